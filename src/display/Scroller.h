@@ -1,0 +1,85 @@
+// A window onto its children, which a drag, a fling or the wheel moves. Add children as to any sprite, at positions
+// from (0, 0); it scrolls as far as the visible ones reach. Once a touch has become a scroll, the children see it
+// cancelled, so nothing in the list is pressed by it.
+#pragma once
+
+#include "display/Sprite.h"
+
+namespace vaq {
+
+class Texture;
+class Tween;
+
+enum class Axes { None, Horizontal, Vertical, Both };
+
+class Scroller : public Boxed<Sprite> {
+public:
+    Scroller(double width, double height, Axes axes = Axes::Vertical);
+    ~Scroller() override;
+
+    // A drag, a fling, a turn of the wheel or scrollTo() has come to rest.
+    Signal<> scrollEnded;
+
+    // Along which the player may scroll; code always may.
+    Axes axes() const { return axes_; }
+    void setAxes(Axes axes) { axes_ = axes; }
+
+    // Setting the position stops any motion. It is kept between 0 and the maximum, so fill the scroller first.
+    double scrollX() const { return -childOffset().x; }
+    double scrollY() const { return -childOffset().y; }
+    void setScrollX(double x) { setScroll(x, scrollY()); }
+    void setScrollY(double y) { setScroll(scrollX(), y); }
+    void setScroll(double x, double y);
+    // Glides there, easing in and out.
+    void scrollTo(double x, double y, double seconds);
+    void stopScrolling();
+    bool isScrolling() const;
+    double maxScrollX() const { return maxScroll().x; }
+    double maxScrollY() const { return maxScroll().y; }
+    // The maximum on the axes that the player may scroll along, 0 on the others.
+    Point playerRange() const;
+
+    // Extra room after the last child.
+    void setEndPadding(double right, double bottom) { endPadding_ = {right, bottom}; }
+    // A bar at the right edge that shows the position while it scrolls.
+    void setThumb(Ref<Texture> texture);
+
+    // False when there is nothing to scroll.
+    bool turnWheel(double notches);
+    Node* hitTest(Point local) override;
+
+protected:
+    // How far the content reaches to the right and down.
+    virtual Point contentSize() const;
+    virtual void onScrolled() {}
+    void keepInRange();
+    void onResized() override;
+    void draw(Painter& painter) override;
+
+private:
+    struct Drag {
+        int touchId = 0;
+        Point last; // local
+        double lastTime = 0;
+        Point velocity;
+        bool scrolling = false;
+    };
+
+    Point maxScroll() const;
+    Point clamped(Point position) const;
+    void moveTo(Point position);
+    void glide(Point goal, double seconds, bool slowsDown);
+    void endScroll();
+    void onTouch(TouchEvent& event);
+    void follow(TouchEvent& event);
+    void fling();
+
+    Axes axes_;
+    Point endPadding_;
+    std::optional<Drag> drag_;
+    Ref<Tween> glide_;
+    Point glideGoal_;
+    Ref<Texture> thumb_;
+};
+
+} // namespace vaq

@@ -1,0 +1,77 @@
+// The root of the display list, as large as the window in pixels. It runs the animations, sends the per-frame event,
+// routes touches and draws.
+#pragma once
+
+#include "display/Sprite.h"
+
+#include <cstdint>
+#include <map>
+
+namespace vaq {
+
+class Stage : public Sprite {
+public:
+    static constexpr int kFramesPerSecond = 30;
+
+    static Stage& instance();
+
+    Signal<> resized;
+    // A touch ended anywhere. Comes before the touched node hears of the end, so that a listener which closes every
+    // floating panel does not close the one that this very tap opens.
+    Signal<> clicked;
+
+    // Lies above the stage and takes touches first: start pictures, the debug console.
+    Sprite& overlay() { return *overlay_; }
+    // The nameless container of the stage and the overlay.
+    Sprite& screen() { return *screen_; }
+
+    // While stopped, animations stand still, and neither per-frame events nor touches are sent.
+    void start();
+    void stop();
+    bool isStarted() const { return started_; }
+
+    Rect boundsUnder(const Matrix& matrix) const override { return matrix.mapRect(area_); }
+    Node* hitTest(Point local) override;
+    // What a touch at this point would begin on.
+    Ref<Node> nodeAt(Point point);
+
+    // The rest is for the main loop and the test driver.
+    void resize(int width, int height);
+    void touch(int id, TouchPhase phase, Point position);
+    // Positive notches scroll towards the end.
+    void wheel(Point position, double notches);
+    // Catches up with the clock: tweens, then the per-frame event and clips for each frame that is due.
+    void update();
+    std::int64_t nextFrameTime() const;
+    bool needsDrawing() const { return changed_; }
+    // Draws a frame into the window, or into the picture that is being taken.
+    void render();
+    int framesDrawn() const { return framesDrawn_; }
+    static void requestRedraw() { changed_ = true; }
+
+    // For leak checks.
+    static int liveNodes();
+
+private:
+    struct Finger {
+        TouchEvent event;
+        std::vector<Ref<Node>> path; // from the target up
+    };
+
+    Stage();
+    void sendFrameEvent();
+    void deliver(Finger& finger);
+    void cancelBelow(Finger& finger, size_t kept);
+    void cancelTouch(int id);
+
+    static inline bool changed_ = true;
+    Sprite* screen_ = nullptr;
+    Sprite* overlay_ = nullptr;
+    Rect area_{0, 0, 768, 1024};
+    std::map<int, Finger> fingers_;
+    std::int64_t updatedAt_ = 0;
+    int framesDrawn_ = 0;
+    bool started_ = true;
+};
+
+} // namespace vaq

@@ -1,0 +1,65 @@
+// A picture, or a region of one. Regions share their page: releasing or refilling any of them acts on the whole page.
+// A page is decoded and uploaded when it is first drawn. Sizes are design units: pixels over the file's density.
+#pragma once
+
+#include "base/Ref.h"
+#include "display/Geometry.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vaq {
+
+struct Bitmap;
+
+class Texture : public Object {
+    struct Page;
+
+public:
+    // From the content of a PNG or PKM (ETC1) file. Null, after a content fault naming `source`, when it is neither
+    // or is cut short.
+    static Ref<Texture> fromBytes(std::string bytes, std::string source);
+    static Ref<Texture> fromBitmap(Bitmap bitmap);
+    static Ref<Texture> fromColor(int width, int height, Color color, double alpha = 1);
+    static Ref<Texture> empty(int width, int height) { return fromColor(width, height, 0, 0); }
+
+    // A part of this texture. `frame` is the picture before its transparent border was trimmed, seen from the
+    // region's corner (so its x and y are 0 or negative).
+    Ref<Texture> region(const Rect& area, const std::optional<Rect>& frame = {}, std::string name = {}) const;
+
+    // With the trimmed border.
+    double width() const { return frame_.width; }
+    double height() const { return frame_.height; }
+    // The region's name, or the page's source.
+    const std::string& name() const { return name_; }
+
+    // Frees the page's memory. The texture and all built on it stay valid, but drawing it is a fault until a refill.
+    void release();
+    bool isLoaded() const;
+    // False, after a content fault, for bytes that are no picture.
+    bool refill(std::string bytes);
+    // Whether sampling beyond the page's edge wraps round.
+    void setRepeat(bool repeat);
+
+    // Pages that hold memory, for leak checks.
+    static int livePages();
+
+    Texture(std::shared_ptr<Page> page, const Rect& area, const Rect& frame, std::string name);
+
+private:
+    friend class Painter;
+
+    static Ref<Texture> whole(std::shared_ptr<Page> page);
+    // The page in graphics memory; 0 when there is nothing to draw.
+    unsigned upload() const;
+    bool repeats() const;
+
+    std::shared_ptr<Page> page_;
+    Rect area_; // on the page
+    Rect frame_;
+    Point texel_; // 1 / the page's size
+    std::string name_;
+};
+
+} // namespace vaq

@@ -1,0 +1,47 @@
+// The one window, its input and the clipboard. Life events (minimising, Escape, closing) go to Application.
+// Until open() is called the client is headless: nothing here fails, and the clipboard is the process's own.
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Key.h"
+
+namespace vaq {
+
+// Positions are pixels of the drawing surface.
+class WindowListener {
+public:
+    enum class Pointer { Down, Move, Up };
+
+    virtual ~WindowListener() = default;
+    virtual void onPointer(int id, Pointer action, double x, double y) = 0;
+    // Positive notches scroll towards the end.
+    virtual void onWheel(double x, double y, double notches) = 0;
+    virtual void onKey(Key key) = 0;
+    virtual void onText(const std::string& text) = 0;
+    virtual void onComposition(const std::string& text) = 0;
+    // The size changed, or the content has to be drawn again.
+    virtual void onExposed(PixelSize size) = 0;
+};
+
+class Window {
+public:
+    // Without a size: portrait, as tall as fits the desktop. Throws, with one line that says why, when it cannot.
+    static void open(const std::string& title, std::optional<PixelSize> size = {});
+    static void close();
+    static bool isOpen();
+    static PixelSize size();
+
+    // Waits up to `timeoutMs` for input and hands on all that there is.
+    static void pump(WindowListener& listener, int timeoutMs);
+    static void present();
+    // Makes sure that Gl can draw, headless too.
+    static void requireGl();
+
+    // The box being typed in tells an input method where to put its candidates.
+    static void startTextEntry(double x, double y, double width, double height);
+    static void stopTextEntry();
+    static std::string clipboard();
+    static void setClipboard(const std::string& text);
+};
+
+} // namespace vaq
