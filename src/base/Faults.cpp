@@ -1,0 +1,48 @@
+#include "base/Faults.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef VAQ_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace vaq {
+
+Signal<Faults::Kind, const std::string&>& Faults::reported()
+{
+    static Signal<Kind, const std::string&> signal;
+    return signal;
+}
+
+void Faults::caught(const std::string& message)
+{
+    reported().emit(Kind::Caught, message);
+}
+
+void Faults::content(const std::string& message)
+{
+    reported().emit(Kind::Content, message);
+}
+
+bool Faults::guard(std::string_view context, const Callback& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        caught(std::string(context) + ":" + error.what());
+        return false;
+    }
+}
+
+void endProcess(int exitCode)
+{
+    std::fflush(nullptr);
+#ifdef VAQ_SANITIZE
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(exitCode);
+}
+
+} // namespace vaq

@@ -1,0 +1,25 @@
+#include "platform/Application.h"
+
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+namespace vaq {
+
+Application& Application::instance()
+{
+    static Application application;
+    return application;
+}
+
+std::string Application::descriptor()
+{
+    return fmt::format("<application><id>{}</id><versionNumber>{}</versionNumber></application>", kId, kVersionNumber);
+}
+
+std::string Application::osName()
+{
+    utsname system{};
+    return uname(&system) == 0 ? system.sysname : "";
+}
+
+} // namespace vaq

@@ -1,0 +1,58 @@
+#include "base/Value.h"
+#include "base/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace vaq::test {
+namespace {
+
+TEST(Value, RoundTripKeepsOrderAndLargeNumbers)
+{
+    const std::string json = R"({"z":1767589200123,"a":[1.5,"น้ำ\n\"",null,true],"m":{}})";
+    EXPECT_EQ(Value::parse(json)->json(), json);
+}
+
+TEST(Value, RefusesWhatIsNotJson)
+{
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {std::string(), std::string("<html>"), std::string("{\"a\":1"), deep})
+        EXPECT_FALSE(Value::parse(text)) << text.substr(0, 20);
+}
+
+TEST(Value, ReadsLoosely)
+{
+    const Value record = *Value::parse(R"({"text":" 12.7 ","word":"12x","zero":0,"huge":1e300})");
+    EXPECT_EQ(record["text"].toInt(), 12);
+    EXPECT_EQ(record["word"].toInt(), 0);
+    EXPECT_EQ(record["huge"].toInt(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(record.has("zero"));
+    EXPECT_TRUE(record["absent"]["deeper"][3].isMissing());
+    EXPECT_TRUE(std::isnan(record["absent"].toNumber()));
+}
+
+TEST(Value, ACopyIsIndependent)
+{
+    Value first = Value::object({{"list", Value::array({1})}});
+    const Value second = first;
+    first.edit("list").push(2);
+    EXPECT_EQ(first.json() + second.json(), R"({"list":[1,2]}{"list":[1]})");
+}
+
+TEST(Text, NumbersPrintPlainly)
+{
+    const std::pair<double, std::string> cases[] = {
+        {5, "5"}, {-0.0, "0"}, {0.1, "0.1"}, {1e21, "1000000000000000000000"}, {1e-7, "0.0000001"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(formatNumber(number), text);
+}
+
+TEST(Text, LengthsCountUtf16UnitsAndSplitKeepsEmptyFields)
+{
+    EXPECT_EQ(textLength("น้ำ😀"), 5);
+    EXPECT_EQ(textPrefix("น้ำ😀", 4), "น้ำ");
+    EXPECT_EQ(split(";a;;", ";"), (std::vector<std::string>{"", "a", "", ""}));
+    EXPECT_EQ(percentDecode(percentEncode("น้ำ #+%") + "%zz%4"), "น้ำ #+%%zz%4");
+}
+
+} // namespace
+} // namespace vaq::test
