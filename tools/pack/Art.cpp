@@ -52,7 +52,8 @@ void addAtlas(const Element& atlas, const Templates& templates, Output& output)
     }
     const Page page = packOnePage(pictures);
     Element description{"TextureAtlas", atlas.attributes, page.subTextures()};
-    std::erase_if(description.attributes, [](const auto& a) { return a.first == "path" || a.first == "density" || a.first == "fallback"; });
+    std::erase_if(description.attributes,
+        [](const auto& a) { return a.first == "path" || a.first == "density" || a.first == "fallback"; });
     for (Element& region : description.children) {
         // A trim frame that shifts the picture puts its origin at that point.
         if (const auto& origin = origins[region.get("name")]; !origin.empty()) {
@@ -129,8 +130,8 @@ Elements withAtlasesJoined(Elements products)
 
 void addArt(Elements products, const Templates& templates, Output& output)
 {
-    static const std::map<std::string, void (*)(const Element&, const Templates&, Output&)> kMakers
-        = {{"png", addLoosePicture}, {"atlas", addAtlas}, {"font", addFont}};
+    static const std::map<std::string, void (*)(const Element&, const Templates&, Output&)> kMakers = {
+        {"png", addLoosePicture}, {"atlas", addAtlas}, {"font", addFont}};
     for (const Element& product : products) {
         if (!kMakers.contains(product.tag))
             throw PackError(product.where, "an art file holds <def>, <let>, <defs>, <png>, <atlas> and <font> only");

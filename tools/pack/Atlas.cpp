@@ -67,7 +67,8 @@ std::vector<Page> pack(const NamedPictures& pictures, int sidePixels)
         if (picture.density < 1)
             throw PackError("a packed picture needs a density of 1 or more: " + name);
         auto& regions = byDensity[picture.density];
-        const auto same = std::ranges::find(regions, picture.hash, [](const auto& region) { return region.picture.hash; });
+        const auto same =
+            std::ranges::find(regions, picture.hash, [](const auto& region) { return region.picture.hash; });
         if (same == regions.end())
             regions.push_back({picture, {name}});
         else

@@ -150,7 +150,8 @@ void resolveBox(Element& element, double defaultWidth, double defaultHeight)
         element.set("x", element.real("cx") - element.real("w", defaultWidth) / 2);
     if (!element.get("cy").empty())
         element.set("y", element.real("cy") - element.real("h", defaultHeight) / 2);
-    std::erase_if(element.attributes, [](const auto& a) { return a.first == "at" || a.first == "cx" || a.first == "cy"; });
+    std::erase_if(
+        element.attributes, [](const auto& a) { return a.first == "at" || a.first == "cx" || a.first == "cy"; });
 }
 
 } // namespace vaq::pack

@@ -35,7 +35,8 @@ std::string mixColours(const std::string& from, const std::string& to, double am
     };
     std::string mixed = "#";
     for (int i = 0; i < 3; ++i)
-        mixed += fmt::format("{:02x}", std::lround(std::lerp(channel(from, i), channel(to, i), std::clamp(amount, 0., 1.))));
+        mixed +=
+            fmt::format("{:02x}", std::lround(std::lerp(channel(from, i), channel(to, i), std::clamp(amount, 0., 1.))));
     return mixed;
 }
 
@@ -210,13 +211,14 @@ private:
 
     std::string binary(size_t level, bool live)
     {
-        static const std::vector<std::vector<std::string_view>> kLevels
-            = {{"==", "!=", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}};
+        static const std::vector<std::vector<std::string_view>> kLevels = {
+            {"==", "!=", "<=", ">=", "<", ">"}, {"+", "-"}, {"*", "/", "%"}};
         if (level == kLevels.size())
             return unary(live);
         std::string value = binary(level + 1, live);
         while (!rest_.empty()) {
-            const auto op = std::ranges::find_if(kLevels[level], [this](std::string_view token) { return take(token); });
+            const auto op =
+                std::ranges::find_if(kLevels[level], [this](std::string_view token) { return take(token); });
             if (op == kLevels[level].end())
                 break;
             const std::string right = binary(level + 1, live);

@@ -61,7 +61,8 @@ std::vector<fs::path> filesBelow(const fs::path& folder, std::string_view extens
 
 std::string digest(std::string_view bytes)
 {
-    gchar* sum = g_compute_checksum_for_data(G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+    gchar* sum =
+        g_compute_checksum_for_data(G_CHECKSUM_MD5, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
     std::string text = sum;
     g_free(sum);
     return text;

@@ -47,7 +47,8 @@ public:
         Element textures{"textures"};
         for (const Page& page : isEmbedded ? std::vector{packOnePage(pictures_)} : packPages(pictures_)) {
             const std::string name = fmt::format("{:02}", textures.children.size() + 1);
-            textures.children.push_back({"TextureAtlas", {{"page", name + ".png"}, {"scaleXY", "1"}}, page.subTextures()});
+            textures.children.push_back(
+                {"TextureAtlas", {{"page", name + ".png"}, {"scaleXY", "1"}}, page.subTextures()});
             page.addTo(output, isEmbedded ? path + ".png" : (base.parent_path() / name).string() + ".atf");
         }
         output.add(base.string() + ".ui", toXml({"ui", {}, {textures, grids_, clips_, groups_}}));

@@ -70,7 +70,8 @@ Element outlineLetters(const Element& letters)
         if (letters.find(passed))
             group.set(passed, letters.get(passed));
     }
-    double baseline = letters.real("y") + size * (kMiddleToBaseline - kLineHeight * static_cast<double>(lines.size() - 1) / 2);
+    double baseline =
+        letters.real("y") + size * (kMiddleToBaseline - kLineHeight * static_cast<double>(lines.size() - 1) / 2);
     for (const Line& line : lines) {
         const double x = letters.real("x") - share * line.width * scale;
         group.children.push_back(

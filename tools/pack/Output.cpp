@@ -78,7 +78,8 @@ void Output::add(const std::string& path, std::string bytes)
 
 void Output::add(const std::string& path, std::string_view recipe, Maker make)
 {
-    addFile(path, {recipeHash(recipe), [this, key = digest(recipe), make = std::move(make)] { return cache_.get(key, make); }});
+    addFile(path,
+        {recipeHash(recipe), [this, key = digest(recipe), make = std::move(make)] { return cache_.get(key, make); }});
 }
 
 void Output::addFile(const std::string& path, File file)

@@ -110,9 +110,11 @@ Bitmap Picture::render() const
 
     Bitmap bitmap(static_cast<int>(std::ceil(width * density)), static_cast<int>(std::ceil(height * density)));
     GError* error = nullptr;
-    if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error)) {
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
+    if (RsvgHandle* handle =
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(xml.data()), xml.size(), &error)) {
+        cairo_surface_t* surface =
+            cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4);
         cairo_t* cairo = cairo_create(surface);
         const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
         rsvg_handle_render_document(handle, cairo, &viewport, &error);

@@ -139,7 +139,8 @@ void Templates::expandOne(const Element& source, const Scope& scope, const Call*
     }
 }
 
-void Templates::expandLoop(const Element& loop, const Element& header, const Scope& scope, const Call* call, Elements& result) const
+void Templates::expandLoop(
+    const Element& loop, const Element& header, const Scope& scope, const Call* call, Elements& result) const
 {
     int index = 0;
     const auto pass = [&](Variables variables) {
@@ -178,7 +179,8 @@ void Templates::expandLoop(const Element& loop, const Element& header, const Sco
     }
 }
 
-void Templates::expandCall(const Element& source, Element arguments, const Scope& scope, const Call* outer, Elements& result) const
+void Templates::expandCall(
+    const Element& source, Element arguments, const Scope& scope, const Call* outer, Elements& result) const
 {
     // <call> names its template at run time, so it may offer arguments that the template has no use for.
     const bool isDynamic = source.tag == "call";

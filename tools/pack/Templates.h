@@ -28,8 +28,10 @@ private:
     static void define(Definitions& definitions, Element element);
     void expand(const Elements& source, const Scope& outer, const Call* call, Elements& result) const;
     void expandOne(const Element& source, const Scope& scope, const Call* call, Elements& result) const;
-    void expandLoop(const Element& loop, const Element& header, const Scope& scope, const Call* call, Elements& result) const;
-    void expandCall(const Element& source, Element arguments, const Scope& scope, const Call* outer, Elements& result) const;
+    void expandLoop(
+        const Element& loop, const Element& header, const Scope& scope, const Call* call, Elements& result) const;
+    void expandCall(
+        const Element& source, Element arguments, const Scope& scope, const Call* outer, Elements& result) const;
 
     const Tables* tables_;
     Scope globals_;

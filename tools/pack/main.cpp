@@ -13,8 +13,8 @@ int main(int argc, char** argv)
     Folders folders;
     if (const char* cache = std::getenv("VAQ_PACK_CACHE"))
         folders.cache = cache;
-    const std::map<std::string, fs::path*> options
-        = {{"--source", &folders.source}, {"--out", &folders.out}, {"--code", &folders.code}};
+    const std::map<std::string, fs::path*> options = {
+        {"--source", &folders.source}, {"--out", &folders.out}, {"--code", &folders.code}};
     int next = 1;
     for (; next + 1 < argc && options.contains(argv[next]); next += 2)
         *options.at(argv[next]) = argv[next + 1];
