@@ -1,0 +1,124 @@
+// One request, as a method sees it: its arguments, the stored state, the tables, the time and the dice.
+// What a method changes is written when it returns; throwing a Refusal leaves everything as it was.
+//
+//   Value sell(Call& call)
+//   {
+//       const int num = call.quantity("num");
+//       ...
+//       return record(kSold, {{"coin", coins}});
+//   }
+//   const Method kSell("prop_sell", {"propId", "num"}, &sell);
+#pragma once
+
+#include "base/Chance.h"
+#include "base/Value.h"
+#include "server/Tables.h"
+
+#include <functional>
+#include <map>
+
+namespace vaq::server {
+
+class Database;
+struct Options;
+
+/// Codes that the client answers with a message box of its own.
+constexpr int kServerError = -1;
+constexpr int kBadRequest = -2;
+constexpr int kNotAllowed = -3;
+/// The client shows this record's `showtext`.
+constexpr int kServerMessage = 2;
+
+/// A message record: `record(203, {{"coin", 5}})`.
+Value record(int code, std::initializer_list<Value::Field> fields = {});
+
+/// Thrown to end a request with this reply and no change.
+struct Refusal {
+    explicit Refusal(int code);
+    explicit Refusal(Value reply);
+    Value reply;
+};
+
+class Call {
+public:
+    enum class SignIn { Created, Accepted, Refused };
+
+    Call(Database& database, const Tables& tables, const Options& options, int zone);
+
+    const Tables& tables;
+    /// Milliseconds since the epoch; the same throughout the request.
+    const int64_t now;
+    /// Follows from the server's seed and the requests before.
+    Chance chance;
+
+    /// The argument as it arrived, percent-decoded.
+    const std::string& text(std::string_view name) const;
+    /// Refuses what is no whole number; an empty argument is 0.
+    int64_t id(std::string_view name) const;
+    int number(std::string_view name) const;
+    /// Refuses what is not from 1 to `most`.
+    int quantity(std::string_view name, int most = 9999) const;
+    /// "true" or "1".
+    bool flag(std::string_view name) const;
+
+    int64_t playerId() const { return playerId_; }
+    /// One named part of the player's state ("role", "jobs"); missing until first written.
+    /// The reference holds for the whole request.
+    Value& state(const std::string& part) { return load(playerId_, part); }
+    /// State that all players of the zone share.
+    Value& shared(const std::string& part);
+    /// Runs `work` with state() and playerId() meaning another player of the zone.
+    void asPlayer(int64_t otherId, const std::function<void()>& work);
+    /// Everyone with an account in this zone.
+    std::vector<int64_t> playerIds() const;
+
+    /// Days since the epoch at the edition's midnight (UTC+7), for what is reset daily.
+    int64_t day() const;
+    int64_t msUntilNextDay() const;
+
+    // For the two account methods.
+    /// Makes the account when the name is new. Unless refused, the call is now that player's, in a new session.
+    SignIn signIn(const std::string& account, const std::string& password);
+    bool hasAccount(const std::string& account) const;
+    const std::string& account() const { return account_; }
+    const std::string& session() const { return session_; }
+    /// Whether this is the account that starts far into the game.
+    bool isVeteran() const;
+
+private:
+    friend class World;
+
+    struct Part {
+        std::string stored;
+        Value value;
+    };
+
+    Value& load(int64_t owner, const std::string& part);
+    void save();
+
+    Database& database_;
+    const Options& options_;
+    int zone_;
+    int64_t playerId_ = 0;
+    std::string account_;
+    std::string session_;
+    std::map<std::string, std::string, std::less<>> arguments_;
+    std::map<std::pair<int64_t, std::string>, Part> parts_;
+};
+
+/// Declares a server method; define one as a constant beside its handler.
+struct Method {
+    using Handler = std::function<Value(Call&)>;
+    enum class Access { Session, Open };
+
+    /// `parameters` are those after the player id and the session, which only an open method lacks.
+    Method(std::string name, std::vector<std::string> parameters, Handler handler, Access access = Access::Session);
+
+    static const std::map<std::string, const Method*>& all();
+
+    std::vector<std::string> parameters;
+    Handler handler;
+    Access access;
+};
+
+} // namespace vaq::server

@@ -1,0 +1,24 @@
+// How a local server is set up.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vaq::server {
+
+int64_t systemTime();
+
+struct Options {
+    int port = 0; ///< 0 takes any free one
+    std::string databaseFile = ":memory:";
+    std::string contentFolder;
+    uint64_t seed = 1;
+    std::string veteran;
+    /// Milliseconds since the epoch.
+    std::function<int64_t()> clock = systemTime;
+    /// The weakest password hashing, so that a test's login takes no time.
+    bool cheapHashes = false;
+};
+
+} // namespace vaq::server

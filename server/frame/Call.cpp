@@ -1,0 +1,203 @@
+#include "server/Call.h"
+
+#include "server/Options.h"
+#include "server/frame/Database.h"
+#include "server/frame/Secrets.h"
+
+#include <charconv>
+#include <chrono>
+
+namespace vaq::server {
+namespace {
+    constexpr int64_t kFirstPlayerId = 10'000'101;
+    constexpr int64_t kDayMs = 86'400'000;
+    constexpr int64_t kAheadOfUtcMs = 7 * 3'600'000;
+    constexpr const char* kRequestCount = "requestCount";
+
+    std::map<std::string, const Method*>& registry()
+    {
+        static std::map<std::string, const Method*> methods;
+        return methods;
+    }
+} // namespace
+
+int64_t systemTime()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Value record(int code, std::initializer_list<Value::Field> fields)
+{
+    Value made = Value::object({{"msg", code}});
+    for (const auto& [name, value] : fields)
+        made.set(name, value);
+    return made;
+}
+
+Refusal::Refusal(int code)
+    : reply(record(code))
+{
+}
+
+Refusal::Refusal(Value reply)
+    : reply(std::move(reply))
+{
+}
+
+Method::Method(std::string name, std::vector<std::string> parameters, Handler handler, Access access)
+    : parameters(std::move(parameters))
+    , handler(std::move(handler))
+    , access(access)
+{
+    if (!registry().emplace(name, this).second)
+        throw std::logic_error("two methods are named " + name);
+}
+
+const std::map<std::string, const Method*>& Method::all()
+{
+    return registry();
+}
+
+Call::Call(Database& database, const Tables& tables, const Options& options, int zone)
+    : tables(tables)
+    , now(options.clock())
+    , chance(0)
+    , database_(database)
+    , options_(options)
+    , zone_(zone)
+{
+    Value& count = shared(kRequestCount);
+    count = count.toInt64() + 1;
+    chance = Chance(Chance(options.seed).bits() ^ Chance(count.toInt64()).bits() << 1);
+}
+
+const std::string& Call::text(std::string_view name) const
+{
+    const auto found = arguments_.find(name);
+    if (found == arguments_.end())
+        throw std::logic_error("no parameter " + std::string(name));
+    return found->second;
+}
+
+int64_t Call::id(std::string_view name) const
+{
+    constexpr int64_t kLargestExact = int64_t{1} << 53;
+    const std::string& digits = text(name);
+    const char* last = digits.data() + digits.size();
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), last, value);
+    if (!digits.empty() && (error != std::errc() || end != last || value > kLargestExact || value < -kLargestExact))
+        throw Refusal(kBadRequest);
+    return value;
+}
+
+int Call::number(std::string_view name) const
+{
+    const int64_t value = id(name);
+    if (!std::in_range<int>(value))
+        throw Refusal(kBadRequest);
+    return static_cast<int>(value);
+}
+
+int Call::quantity(std::string_view name, int most) const
+{
+    const int value = number(name);
+    if (value < 1 || value > most)
+        throw Refusal(kBadRequest);
+    return value;
+}
+
+bool Call::flag(std::string_view name) const
+{
+    return text(name) == "true" || text(name) == "1";
+}
+
+Value& Call::shared(const std::string& part)
+{
+    return load(-zone_, part);
+}
+
+void Call::asPlayer(int64_t otherId, const std::function<void()>& work)
+{
+    if (database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {otherId, zone_}).size() == 0)
+        throw Refusal(kBadRequest);
+    struct Restore {
+        int64_t& current;
+        int64_t own;
+        ~Restore() { current = own; }
+    } restore{playerId_, std::exchange(playerId_, otherId)};
+    work();
+}
+
+std::vector<int64_t> Call::playerIds() const
+{
+    std::vector<int64_t> ids;
+    const Value rows = database_.query("SELECT id FROM accounts WHERE zone = ? ORDER BY id", {zone_});
+    for (const Value& row : rows.items())
+        ids.push_back(row[0].toInt64());
+    return ids;
+}
+
+int64_t Call::day() const
+{
+    return (now + kAheadOfUtcMs) / kDayMs;
+}
+
+int64_t Call::msUntilNextDay() const
+{
+    return kDayMs - (now + kAheadOfUtcMs) % kDayMs;
+}
+
+Call::SignIn Call::signIn(const std::string& account, const std::string& password)
+{
+    const Value known
+        = database_.query("SELECT id, password_hash FROM accounts WHERE zone = ? AND name = ?", {zone_, account})[0];
+    if (account.empty() || (!known.isMissing() && !passwordMatches(known[1].toText(), password)))
+        return SignIn::Refused;
+
+    playerId_ = known[0].toInt64();
+    if (known.isMissing()) {
+        playerId_ = std::max(kFirstPlayerId, database_.query("SELECT max(id) FROM accounts")[0][0].toInt64() + 1);
+        database_.query("INSERT INTO accounts (id, zone, name, password_hash) VALUES (?, ?, ?, ?)",
+            {playerId_, zone_, account, hashPassword(password, options_.cheapHashes)});
+    }
+    account_ = account;
+    session_ = newSession();
+    database_.query(
+        "UPDATE accounts SET session_hash = ?, last_request_hash = NULL WHERE id = ?", {digest(session_), playerId_});
+    return known.isMissing() ? SignIn::Created : SignIn::Accepted;
+}
+
+bool Call::hasAccount(const std::string& account) const
+{
+    return database_.query("SELECT id FROM accounts WHERE zone = ? AND name = ?", {zone_, account}).size() > 0;
+}
+
+bool Call::isVeteran() const
+{
+    return !account_.empty() && account_ == options_.veteran;
+}
+
+Value& Call::load(int64_t owner, const std::string& part)
+{
+    const auto [entry, isNew] = parts_.try_emplace({owner, part});
+    Part& loaded = entry->second;
+    if (isNew) {
+        const Value rows = database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {owner, part});
+        loaded.stored = rows[0][0].toText();
+        loaded.value = Value::parse(loaded.stored).value_or(Value());
+    }
+    return loaded.value;
+}
+
+void Call::save()
+{
+    for (const auto& [key, part] : parts_) {
+        const std::string json = part.value.isMissing() ? "" : part.value.json();
+        if (json != part.stored)
+            database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)", {key.first, key.second, json});
+    }
+}
+
+} // namespace vaq::server

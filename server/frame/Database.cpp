@@ -1,0 +1,90 @@
+#include "server/frame/Database.h"
+
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace vaq::server {
+namespace {
+    // A zone's shared state is owned by the negative of its number.
+    constexpr const char* kSchema = R"(
+        PRAGMA journal_mode = WAL;
+        PRAGMA synchronous = NORMAL;
+        CREATE TABLE IF NOT EXISTS accounts (
+            id INTEGER PRIMARY KEY, zone INTEGER NOT NULL, name TEXT NOT NULL, password_hash TEXT NOT NULL,
+            session_hash TEXT, last_request_hash TEXT, last_reply TEXT, UNIQUE (zone, name));
+        CREATE TABLE IF NOT EXISTS state (
+            owner INTEGER NOT NULL, part TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (owner, part));
+    )";
+    constexpr int kBusyWaitMs = 2000;
+
+    Value column(sqlite3_stmt* statement, int index)
+    {
+        switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_NULL: return nullptr;
+        case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
+        default: return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        }
+    }
+} // namespace
+
+Database::Database(const std::string& file)
+    : file_(file)
+{
+    if (sqlite3_open(file.c_str(), &handle_) != SQLITE_OK || sqlite3_busy_timeout(handle_, kBusyWaitMs) != SQLITE_OK
+        || sqlite3_exec(handle_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(handle_, sqlite3_close);
+        fail();
+    }
+}
+
+Database::~Database()
+{
+    sqlite3_close(handle_);
+}
+
+Value Database::query(const char* sql, std::initializer_list<Value> arguments)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle_, sql, -1, &statement, nullptr) != SQLITE_OK)
+        fail();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finisher(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Value& argument : arguments) {
+        const std::string text = argument.toText();
+        if (argument.isNumber())
+            sqlite3_bind_int64(statement, ++index, argument.toInt64());
+        else
+            sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+
+    Value rows = Value::array();
+    for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement)) {
+        if (step != SQLITE_ROW)
+            fail();
+        Value row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            row.push(column(statement, i));
+        rows.push(row);
+    }
+    return rows;
+}
+
+void Database::transaction(const std::function<void()>& work)
+{
+    query("BEGIN IMMEDIATE");
+    try {
+        work();
+        query("COMMIT");
+    } catch (...) {
+        sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::fail() const
+{
+    throw std::runtime_error(file_ + ": " + sqlite3_errmsg(handle_));
+}
+
+} // namespace vaq::server

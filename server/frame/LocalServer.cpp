@@ -1,0 +1,107 @@
+#include "server/LocalServer.h"
+
+#include "server/World.h"
+
+#include <httplib.h>
+#include <thread>
+
+namespace vaq::server {
+namespace {
+    constexpr const char* kHost = "127.0.0.1";
+    constexpr const char* kJson = "application/json; charset=utf-8";
+    constexpr const char* kZoneNames[World::kZoneCount] = {"หุบเขาดอกท้อ", "ทะเลสาบจันทรา"};
+    constexpr int kRunning = 1;
+    constexpr int kRecommended = 2;
+    constexpr size_t kThreads = 2;
+
+    std::string zonePath(int zone) { return fmt::format("/zone{}/qeb_server/main.php", zone); }
+
+    // The library's own reading of the query would turn "+" into a blank and split at "=".
+    std::string_view rawQuery(const httplib::Request& request)
+    {
+        const size_t mark = request.target.find('?');
+        return mark == std::string::npos ? std::string_view() : std::string_view(request.target).substr(mark + 1);
+    }
+
+    Value zoneList(const LocalServer& server)
+    {
+        Value zones;
+        for (int zone = 1; zone <= World::kZoneCount; ++zone) {
+            zones.push(Value::object({{"serverId", std::to_string(zone)}, {"serverName", kZoneNames[zone - 1]},
+                {"gameServerURL", server.zoneUrl(zone)}, {"status", kRunning},
+                {"features", zone == 1 ? kRecommended : 0}, {"vision", 1}}));
+        }
+        return zones;
+    }
+} // namespace
+
+struct LocalServer::Parts {
+    explicit Parts(Options options)
+        : port(options.port)
+        , world(std::move(options))
+    {
+    }
+
+    int port;
+    World world;
+    httplib::Server http;
+    std::thread listener;
+};
+
+LocalServer::LocalServer(Options options)
+    : parts_(std::make_unique<Parts>(std::move(options)))
+{
+    httplib::Server& http = parts_->http;
+    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http.set_tcp_nodelay(true);
+    http.set_keep_alive_max_count(1); // an idle connection would hold a thread, and hold up stopping
+    http.set_socket_options([](socket_t socket) { // not the default, which lets two servers share a port
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    http.Get("/mxserver/main.php",
+        [this](const auto&, httplib::Response& response) { response.set_content(zoneList(*this).json(), kJson); });
+    for (int zone = 1; zone <= World::kZoneCount; ++zone) {
+        http.Get(zonePath(zone), [this, zone](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(world().answer(rawQuery(request), zone), kJson);
+        });
+    }
+
+    const int wanted = parts_->port;
+    if (wanted == 0)
+        parts_->port = http.bind_to_any_port(kHost);
+    if (wanted == 0 ? parts_->port < 0 : !http.bind_to_port(kHost, wanted))
+        throw std::runtime_error(fmt::format("cannot listen on {}:{}", kHost, wanted));
+    parts_->listener = std::thread([&http] { http.listen_after_bind(); });
+    while (!http.is_running())
+        std::this_thread::yield();
+}
+
+LocalServer::~LocalServer()
+{
+    parts_->http.stop();
+    parts_->listener.join();
+}
+
+int LocalServer::port() const
+{
+    return parts_->port;
+}
+
+std::string LocalServer::zoneListUrl() const
+{
+    return fmt::format("http://{}:{}/mxserver/main.php", kHost, port());
+}
+
+std::string LocalServer::zoneUrl(int zone) const
+{
+    return fmt::format("http://{}:{}{}", kHost, port(), zonePath(zone));
+}
+
+World& LocalServer::world()
+{
+    return parts_->world;
+}
+
+} // namespace vaq::server

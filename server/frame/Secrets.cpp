@@ -1,0 +1,55 @@
+#include "server/frame/Secrets.h"
+
+#include <sodium.h>
+#include <stdexcept>
+
+namespace vaq::server {
+namespace {
+    void startLibrary()
+    {
+        if (sodium_init() < 0)
+            throw std::runtime_error("no source of randomness");
+    }
+
+    template <size_t N>
+    std::string toHex(const unsigned char (&bytes)[N])
+    {
+        char hex[2 * N + 1];
+        return sodium_bin2hex(hex, sizeof hex, bytes, N);
+    }
+} // namespace
+
+std::string hashPassword(const std::string& password, bool cheaply)
+{
+    startLibrary();
+    char hash[crypto_pwhash_STRBYTES];
+    const auto passes = cheaply ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const auto memory = cheaply ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(hash, password.data(), password.size(), passes, memory) != 0)
+        throw std::runtime_error("not enough memory to hash a password");
+    return hash;
+}
+
+bool passwordMatches(const std::string& hash, const std::string& password)
+{
+    startLibrary();
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string newSession()
+{
+    startLibrary();
+    unsigned char bytes[16];
+    randombytes_buf(bytes, sizeof bytes);
+    return toHex(bytes);
+}
+
+std::string digest(std::string_view text)
+{
+    startLibrary();
+    unsigned char hash[crypto_generichash_BYTES];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
+    return toHex(hash);
+}
+
+} // namespace vaq::server

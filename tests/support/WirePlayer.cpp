@@ -1,0 +1,58 @@
+#include "tests/support/WirePlayer.h"
+
+#include "base/Text.h"
+#include "platform/Clock.h"
+#include "tests/support/Folders.h"
+
+namespace vaq::test {
+namespace {
+    constexpr int kLoginAccepted = 110;
+} // namespace
+
+server::Options serverOptions()
+{
+    return {.contentFolder = packFolder(), .veteran = kVeteran, .clock = &Clock::epoch, .cheapHashes = true};
+}
+
+Value recordOf(const Value& reply, int code)
+{
+    for (const Value& each : reply.isArray() ? reply.items() : Value::Items{reply}) {
+        if (each["msg"].toInt() == code)
+            return each;
+    }
+    return {};
+}
+
+WirePlayer::WirePlayer(server::World& world, std::string account, const std::string& password)
+    : world_(world)
+    , account_(std::move(account))
+{
+    loginReply = request("account_login", {account_, password, "yor5", ""});
+    const Value accepted = recordOf(loginReply, kLoginAccepted);
+    id = accepted["playerid"].toInt64();
+    session = accepted["sessionid"].toText();
+}
+
+Value WirePlayer::send(const std::string& method, const std::vector<Value>& arguments)
+{
+    std::vector<Value> all{id, session};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return request(method, all);
+}
+
+Value WirePlayer::resend()
+{
+    return Value::parse(world_.answer(lastQuery_)).value();
+}
+
+Value WirePlayer::request(const std::string& method, const std::vector<Value>& arguments)
+{
+    lastQuery_ = "method=" + method;
+    for (const Value& argument : arguments)
+        lastQuery_ += "~" + percentEncode(argument.toText());
+    flag_ = -flag_;
+    lastQuery_ += "&flag=" + std::to_string(flag_);
+    return resend();
+}
+
+} // namespace vaq::test
