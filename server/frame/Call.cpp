@@ -9,16 +9,16 @@
 
 namespace vaq::server {
 namespace {
-    constexpr int64_t kFirstPlayerId = 10'000'101;
-    constexpr int64_t kDayMs = 86'400'000;
-    constexpr int64_t kAheadOfUtcMs = 7 * 3'600'000;
-    constexpr const char* kRequestCount = "requestCount";
+constexpr int64_t kFirstPlayerId = 10'000'101;
+constexpr int64_t kDayMs = 86'400'000;
+constexpr int64_t kAheadOfUtcMs = 7 * 3'600'000;
+constexpr const char* kRequestCount = "requestCount";
 
-    std::map<std::string, const Method*>& registry()
-    {
-        static std::map<std::string, const Method*> methods;
-        return methods;
-    }
+std::map<std::string, const Method*>& registry()
+{
+    static std::map<std::string, const Method*> methods;
+    return methods;
+}
 } // namespace
 
 int64_t systemTime()
@@ -151,8 +151,8 @@ int64_t Call::msUntilNextDay() const
 
 Call::SignIn Call::signIn(const std::string& account, const std::string& password)
 {
-    const Value known
-        = database_.query("SELECT id, password_hash FROM accounts WHERE zone = ? AND name = ?", {zone_, account})[0];
+    const Value known =
+        database_.query("SELECT id, password_hash FROM accounts WHERE zone = ? AND name = ?", {zone_, account})[0];
     if (account.empty() || (!known.isMissing() && !passwordMatches(known[1].toText(), password)))
         return SignIn::Refused;
 

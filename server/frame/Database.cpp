@@ -5,8 +5,8 @@
 
 namespace vaq::server {
 namespace {
-    // A zone's shared state is owned by the negative of its number.
-    constexpr const char* kSchema = R"(
+// A zone's shared state is owned by the negative of its number.
+constexpr const char* kSchema = R"(
         PRAGMA journal_mode = WAL;
         PRAGMA synchronous = NORMAL;
         CREATE TABLE IF NOT EXISTS accounts (
@@ -15,16 +15,16 @@ namespace {
         CREATE TABLE IF NOT EXISTS state (
             owner INTEGER NOT NULL, part TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (owner, part));
     )";
-    constexpr int kBusyWaitMs = 2000;
+constexpr int kBusyWaitMs = 2000;
 
-    Value column(sqlite3_stmt* statement, int index)
-    {
-        switch (sqlite3_column_type(statement, index)) {
-        case SQLITE_NULL: return nullptr;
-        case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
-        default: return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-        }
+Value column(sqlite3_stmt* statement, int index)
+{
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL: return nullptr;
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
+    default: return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
     }
+}
 } // namespace
 
 Database::Database(const std::string& file)

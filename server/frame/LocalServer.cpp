@@ -7,32 +7,35 @@
 
 namespace vaq::server {
 namespace {
-    constexpr const char* kHost = "127.0.0.1";
-    constexpr const char* kJson = "application/json; charset=utf-8";
-    constexpr const char* kZoneNames[World::kZoneCount] = {"หุบเขาดอกท้อ", "ทะเลสาบจันทรา"};
-    constexpr int kRunning = 1;
-    constexpr int kRecommended = 2;
-    constexpr size_t kThreads = 2;
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr const char* kZoneNames[World::kZoneCount] = {"หุบเขาดอกท้อ", "ทะเลสาบจันทรา"};
+constexpr int kRunning = 1;
+constexpr int kRecommended = 2;
+constexpr size_t kThreads = 2;
 
-    std::string zonePath(int zone) { return fmt::format("/zone{}/qeb_server/main.php", zone); }
+std::string zonePath(int zone)
+{
+    return fmt::format("/zone{}/qeb_server/main.php", zone);
+}
 
-    // The library's own reading of the query would turn "+" into a blank and split at "=".
-    std::string_view rawQuery(const httplib::Request& request)
-    {
-        const size_t mark = request.target.find('?');
-        return mark == std::string::npos ? std::string_view() : std::string_view(request.target).substr(mark + 1);
+// The library's own reading of the query would turn "+" into a blank and split at "=".
+std::string_view rawQuery(const httplib::Request& request)
+{
+    const size_t mark = request.target.find('?');
+    return mark == std::string::npos ? std::string_view() : std::string_view(request.target).substr(mark + 1);
+}
+
+Value zoneList(const LocalServer& server)
+{
+    Value zones;
+    for (int zone = 1; zone <= World::kZoneCount; ++zone) {
+        zones.push(Value::object({{"serverId", std::to_string(zone)}, {"serverName", kZoneNames[zone - 1]},
+            {"gameServerURL", server.zoneUrl(zone)}, {"status", kRunning}, {"features", zone == 1 ? kRecommended : 0},
+            {"vision", 1}}));
     }
-
-    Value zoneList(const LocalServer& server)
-    {
-        Value zones;
-        for (int zone = 1; zone <= World::kZoneCount; ++zone) {
-            zones.push(Value::object({{"serverId", std::to_string(zone)}, {"serverName", kZoneNames[zone - 1]},
-                {"gameServerURL", server.zoneUrl(zone)}, {"status", kRunning},
-                {"features", zone == 1 ? kRecommended : 0}, {"vision", 1}}));
-        }
-        return zones;
-    }
+    return zones;
+}
 } // namespace
 
 struct LocalServer::Parts {

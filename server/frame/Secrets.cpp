@@ -5,18 +5,18 @@
 
 namespace vaq::server {
 namespace {
-    void startLibrary()
-    {
-        if (sodium_init() < 0)
-            throw std::runtime_error("no source of randomness");
-    }
+void startLibrary()
+{
+    if (sodium_init() < 0)
+        throw std::runtime_error("no source of randomness");
+}
 
-    template <size_t N>
-    std::string toHex(const unsigned char (&bytes)[N])
-    {
-        char hex[2 * N + 1];
-        return sodium_bin2hex(hex, sizeof hex, bytes, N);
-    }
+template <size_t N>
+std::string toHex(const unsigned char (&bytes)[N])
+{
+    char hex[2 * N + 1];
+    return sodium_bin2hex(hex, sizeof hex, bytes, N);
+}
 } // namespace
 
 std::string hashPassword(const std::string& password, bool cheaply)

@@ -7,7 +7,7 @@
 
 namespace vaq::server {
 namespace {
-    const Value kNoRow;
+const Value kNoRow;
 } // namespace
 
 Tables::Tables(Value all)

@@ -6,11 +6,14 @@
 
 namespace vaq::server {
 namespace {
-    constexpr int kSessionEnded = 4;
-    constexpr std::string_view kMethodPrefix = "method=";
+constexpr int kSessionEnded = 4;
+constexpr std::string_view kMethodPrefix = "method=";
 
-    // Inside a list, this record takes the client back to its login screen; alone it would only show a box.
-    Refusal sessionEnded() { return Refusal(Value::array({record(kSessionEnded)})); }
+// Inside a list, this record takes the client back to its login screen; alone it would only show a box.
+Refusal sessionEnded()
+{
+    return Refusal(Value::array({record(kSessionEnded)}));
+}
 } // namespace
 
 World::World(Options options)

@@ -6,7 +6,7 @@
 
 namespace vaq::test {
 namespace {
-    constexpr int kLoginAccepted = 110;
+constexpr int kLoginAccepted = 110;
 } // namespace
 
 server::Options serverOptions()
