@@ -1,0 +1,39 @@
+// Owns the web service, ties its events to the busy indicator and the retry panel, and keeps the in-memory log.
+#pragma once
+
+#include "core/web/WebService.h"
+
+namespace vaq {
+
+/// What the retry panel is shown with.
+struct RetryChoice {
+    Callback retry;
+    Callback cancelRetry;
+};
+
+class IOManager {
+public:
+    /// Beyond this the log drops its oldest lines.
+    static constexpr size_t kMaxLogBytes = 1 << 20;
+
+    /// Call once the edition's settings are in place.
+    static void init();
+    /// Every method of the game server.
+    static const std::vector<MethodEntry>& methodArray();
+
+    static inline Ref<WebService> http;
+    /// While false, requests do not show the busy indicator.
+    static inline bool isShowLoading = true;
+
+    static void addLog(const std::string& text);
+    /// Takes the log, each line ended by a line feed, and leaves it empty.
+    static std::string getLog();
+};
+
+class ErrorManager {
+public:
+    /// Logs "name:text". What Faults::guard catches is logged in the same form by itself.
+    static void output(const std::string& name, const std::string& text);
+};
+
+} // namespace vaq

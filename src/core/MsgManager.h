@@ -1,0 +1,29 @@
+// Hands the records of each reply to the global listeners and keeps the rest for the caller.
+// The game's four listeners are in app/MsgListeners.
+#pragma once
+
+#include "core/Hashtable.h"
+
+namespace vaq {
+
+class IMsgListener : public Object {
+public:
+    virtual void doSomeThing(const Value& record) = 0;
+    virtual std::vector<int> getListeningMsgID() const = 0;
+};
+
+class MsgManager {
+public:
+    /// Takes the listener's codes over from whoever held them. Throws when the name is in use.
+    static void registerListener(const std::string& name, const Ref<IMsgListener>& listener);
+    static void removeListener(const std::string& name);
+    static void clearListener();
+
+    /// `value` is a list of records, or one record.
+    static void processingMsg(const Value& value);
+    /// The records of the last reply that no listener took, by code.
+    static Hashtable<int, Value> getUnProgressedMsg();
+    static void clearUnProgressedMsg();
+};
+
+} // namespace vaq

@@ -1,0 +1,162 @@
+#include "core/web/WebService.h"
+
+#include "base/Faults.h"
+#include "base/Text.h"
+#include "core/Global.h"
+#include "core/Lang.h"
+#include "core/web/HttpService.h"
+#include "core/web/Masking.h"
+#include "platform/Clock.h"
+
+#include <fmt/format.h>
+
+namespace vaq {
+namespace {
+constexpr std::string_view kSessionExpiredReply = R"({"msg":4})";
+}
+
+WebService::WebService()
+    : transport_(make<HttpService>())
+{
+    instance = this;
+}
+
+void WebService::initMethod(const std::vector<MethodEntry>& table)
+{
+    for (const MethodEntry& entry : table)
+        methods_.insert_or_assign(entry.name, WebMethod(*this, entry));
+}
+
+void WebService::call(const std::string& methodName, const Reply& callback, const std::vector<std::string>& arguments)
+{
+    const auto found = methods_.find(methodName);
+    if (found == methods_.end())
+        throw std::invalid_argument("no server method " + methodName);
+    found->second.myMethod(callback, arguments);
+}
+
+void WebService::callMethod(const Reply& callback, const std::string& arguments, const WebMethod& method)
+{
+    callQueue_.push_back({callback, arguments, &method});
+    if (!busyOnCall_) {
+        trace("[网] 没有请求，直接请求" + method.MethodName());
+        return requestNext();
+    }
+    trace(fmt::format("[网] 前面有{}个请求，等待中。{}", callQueue_.size(), method.MethodName()));
+    for (const Request& waiting : callQueue_)
+        trace(waiting.wsmethod->MethodName());
+}
+
+void WebService::retry()
+{
+    if (!std::exchange(awaitsChoice_, false))
+        return;
+    callService();
+    isRetrying_ = true;
+}
+
+void WebService::cancelRetry()
+{
+    if (std::exchange(awaitsChoice_, false))
+        requestNext();
+}
+
+void WebService::clearRequestQuery()
+{
+    callQueue_.clear();
+    cancelRetry();
+}
+
+const std::string& WebService::url() const
+{
+    return transport_->url;
+}
+
+void WebService::setUrl(const std::string& address)
+{
+    transport_->url = address;
+}
+
+int WebService::outTime() const
+{
+    return transport_->outTime;
+}
+
+void WebService::setOutTime(int seconds)
+{
+    transport_->outTime = seconds;
+}
+
+void WebService::requestNext()
+{
+    if (std::exchange(isRetrying_, false))
+        dispatch(WebEvent::RETRY_COMPLETE);
+    lastRequest_.load = nullptr; // lets go of the screen that sent it
+    busyOnCall_ = !callQueue_.empty();
+    if (!busyOnCall_)
+        return;
+    lastRequest_ = std::move(callQueue_.front());
+    callQueue_.pop_front();
+    lastFlag_ = -lastFlag_;
+    callService();
+}
+
+void WebService::callService()
+{
+    startTime_ = Clock::now();
+    const std::string query = fmt::format("method={}{}&flag={}", lastMethodName(), lastRequest_.req, lastFlag_);
+    trace(fmt::format("[网] 完整地址:{}?{}", url(), maskQuery(query)));
+    dispatch(WebEvent::LOAD_START);
+    transport_->postSring(query, then(&WebService::strDataHandler));
+}
+
+void WebService::strDataHandler(int code, const std::string& text)
+{
+    dispatch(WebEvent::LOAD_COMPLETE);
+    const std::string name = lastMethodName();
+    const int64_t elapsed = Clock::now() - startTime_;
+    if (code != HttpService::CODE_SUCCESS) {
+        const char* cause = code == HttpService::CODE_TIMEOUT ? "超时" : "IO错误";
+        trace(fmt::format("[网] 请求{}{}，耗时{}毫秒", name, cause, elapsed));
+        return notifyRetry();
+    }
+    trace(fmt::format("[网] {}返回结果：", name));
+    trace("[网] 数据内容：" + maskSession(text));
+    trace(fmt::format("[网] 数据长度：{}字符", textLength(text)));
+    trace(fmt::format("[网] 耗时：{}毫秒", elapsed));
+    Faults::guard(name + "serverResultError", [&] { deliver(text); });
+    requestNext();
+}
+
+void WebService::deliver(const std::string& text)
+{
+    if (text == kSessionExpiredReply)
+        Global::viewManager->alert(getLang("utils.webservice.WebService_0"));
+    else
+        vaq::call(lastRequest_.load, text);
+}
+
+void WebService::notifyRetry()
+{
+    isRetrying_ = false;
+    if (lastRequest_.wsmethod->canRetry()) {
+        awaitsChoice_ = true;
+        dispatch(WebEvent::RETRY_NEED);
+    } else {
+        dispatch(WebEvent::RETRY_NORETRY);
+        requestNext();
+    }
+}
+
+void WebService::dispatch(WebEvent event)
+{
+    // A listener's error must not leave the queue blocked.
+    Faults::guard("webEventError", [&] { events.emit(event); });
+}
+
+void WebService::trace(const std::string& line) const
+{
+    vaq::call(traceFunc, line);
+}
+
+} // namespace vaq

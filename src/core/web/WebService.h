@@ -1,0 +1,78 @@
+// The queue of requests to the game server: one in flight at a time, with the player's choice after a failure.
+// Screens do not call it; they go through Service.
+#pragma once
+
+#include "base/Signal.h"
+#include "core/web/WebMethod.h"
+
+#include <deque>
+#include <map>
+
+namespace vaq {
+
+class HttpService;
+
+enum class WebEvent { LOAD_START, LOAD_COMPLETE, RETRY_NEED, RETRY_NORETRY, RETRY_COMPLETE };
+
+class WebService : public Object {
+public:
+    WebService();
+
+    /// The web service made last.
+    static inline Weak<WebService> instance;
+
+    Signal<WebEvent> events;
+    std::function<void(const std::string& line)> traceFunc;
+
+    void initMethod(const std::vector<MethodEntry>& table);
+    /// Sends the method of that wire name; throws when the table has none.
+    void call(const std::string& methodName, const Reply& callback, const std::vector<std::string>& arguments);
+    /// Queues a request whose arguments are encoded already.
+    void callMethod(const Reply& callback, const std::string& arguments, const WebMethod& method);
+
+    /// The player's two answers to RETRY_NEED; they do nothing unless a failed request is waiting for one.
+    void retry();
+    void cancelRetry();
+    /// Drops every request that is not in flight.
+    void clearRequestQuery();
+
+    const std::string& url() const;
+    void setUrl(const std::string& address);
+    int outTime() const;
+    void setOutTime(int seconds);
+
+    /// Whether a request is in flight or waiting for the player's choice.
+    bool isBusy() const { return busyOnCall_; }
+    bool isRetrying() const { return isRetrying_; }
+    /// Empty while idle.
+    std::string currentMethodName() const { return busyOnCall_ ? lastMethodName() : ""; }
+    std::string lastMethodName() const { return lastRequest_.wsmethod ? lastRequest_.wsmethod->MethodName() : ""; }
+
+private:
+    struct Request {
+        Reply load;
+        std::string req; ///< the encoded arguments, without the flag
+        const WebMethod* wsmethod = nullptr;
+    };
+
+    void requestNext();
+    void callService();
+    void strDataHandler(int code, const std::string& text);
+    void deliver(const std::string& text);
+    void notifyRetry();
+    void dispatch(WebEvent event);
+    void trace(const std::string& line) const;
+
+    std::map<std::string, WebMethod> methods_;
+    Ref<HttpService> transport_;
+    std::deque<Request> callQueue_;
+    Request lastRequest_;
+    bool busyOnCall_ = false;
+    bool awaitsChoice_ = false;
+    bool isRetrying_ = false;
+    /// Flips with each new request, so that the server can tell a resend from a repeat.
+    int lastFlag_ = 1;
+    int64_t startTime_ = 0;
+};
+
+} // namespace vaq

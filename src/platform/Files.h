@@ -1,0 +1,56 @@
+// The file system as the client sees it, and the one door through which every asset is read.
+//
+// A location is one of:
+//   "assets/a.png"            relative to the application folder (the content pack)
+//   "app-storage:/STORAGE"    relative to the application's storage folder
+//   "file:///x/assets/a.png"  absolute, and inside the application or expansion folder
+// Anything else, and anything that would leave its folder, reads as a missing file.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vaq {
+
+/// True for a name without a folder or a scheme in it. Test names that came from the server with this.
+bool isBareFileName(std::string_view name);
+
+/// True for a relative path that stays inside the folder it is appended to.
+bool isContainedPath(std::string_view path);
+
+class Files {
+public:
+    static constexpr std::string_view kStorageScheme = "app-storage:/";
+    static constexpr std::string_view kFileScheme = "file://";
+
+    /// Absolute paths.
+    struct Folders {
+        std::string application; ///< the content pack: <exe dir>/../../pack, else <exe dir>/../share/vaq
+        std::string storage; ///< $XDG_DATA_HOME/vaq
+        std::string documents; ///< $XDG_STATE_HOME/vaq
+        std::string expansion; ///< empty until the expansion file is delivered
+    };
+    using ReadCallback = std::function<void(const std::optional<std::string>& bytes)>;
+
+    /// May be changed before the application starts.
+    static Folders& folders();
+
+    /// The path on disk, or nothing for a location that is refused.
+    static std::optional<std::string> resolve(std::string_view location);
+    static bool exists(std::string_view location);
+    static std::optional<std::string> read(std::string_view location);
+    /// Always completes, and never inside this call.
+    static void readAsync(std::string location, ReadCallback done);
+
+    /// These take paths on disk that the client built itself. Writing makes missing folders.
+    static std::optional<std::string> readPath(const std::string& path);
+    /// A crash leaves either the old content or the new.
+    static bool replace(const std::string& path, std::string_view bytes);
+    static bool append(const std::string& path, std::string_view bytes);
+    /// Makes the folder when it is missing; false when it cannot be written to.
+    static bool ensureWritableFolder(const std::string& path);
+};
+
+} // namespace vaq

@@ -1,0 +1,30 @@
+// A small key-value store: one JSON file in the storage folder, replaced atomically on every change.
+#pragma once
+
+#include "base/Value.h"
+
+namespace vaq {
+
+class Store {
+public:
+    /// A file that cannot be read is set aside under another name, and the store starts empty.
+    explicit Store(const std::string& name);
+
+    const Value& get(std::string_view key) const { return entries_[key]; }
+    /// These answer false when the file could not be written; the change still holds for this run.
+    bool set(std::string_view key, Value value);
+    bool erase(std::string_view key);
+
+    const std::string& path() const { return path_; }
+
+private:
+    void setAside();
+    bool flush();
+
+    std::string path_;
+    Value entries_ = Value::object();
+    bool mayReplace_ = true;
+    bool warned_ = false;
+};
+
+} // namespace vaq
