@@ -44,7 +44,7 @@ private:
     void showFrame(int frame);
 
     std::vector<Ref<Texture>> frames_;
-    double fps_;
+    double fps_ = 0;
     double phase_ = 0; // the part of the current frame's time that has passed
     int current_ = 0;
     bool loop_ = true;

@@ -11,6 +11,7 @@
 #include "display/Touch.h"
 
 #include <string>
+#include <vector>
 
 namespace vaq {
 
@@ -108,6 +109,8 @@ public:
     // The topmost node at a local point, or null. Asked only of visible, touchable nodes.
     virtual Node* hitTest(Point local);
     bool hasTouchListeners() const { return !touched.empty() || !tapped.empty(); }
+    // This node, then its containers up to the top.
+    std::vector<Ref<Node>> bubblePath();
     // Lets `event` bubble from this node.
     void dispatch(Event& event);
 
@@ -123,6 +126,8 @@ public:
 
     // Null unless this is a container; cheaper than a dynamic cast.
     virtual Sprite* asSprite() { return nullptr; }
+    // For leak checks.
+    static int liveCount();
 
 protected:
     // Draws in local coordinates.

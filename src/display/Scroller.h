@@ -25,8 +25,9 @@ public:
     void setAxes(Axes axes) { axes_ = axes; }
 
     // Setting the position stops any motion. It is kept between 0 and the maximum, so fill the scroller first.
-    double scrollX() const { return -childOffset().x; }
-    double scrollY() const { return -childOffset().y; }
+    Point scroll() const { return Point{} - childOffset(); }
+    double scrollX() const { return scroll().x; }
+    double scrollY() const { return scroll().y; }
     void setScrollX(double x) { setScroll(x, scrollY()); }
     void setScrollY(double y) { setScroll(scrollX(), y); }
     void setScroll(double x, double y);
@@ -60,7 +61,8 @@ private:
     struct Drag {
         int touchId = 0;
         Point last; // local
-        double lastTime = 0;
+        Point sampled; // the scroll position when the velocity was last measured
+        std::int64_t sampledAt = 0;
         Point velocity;
         bool scrolling = false;
     };
@@ -68,17 +70,19 @@ private:
     Point maxScroll() const;
     Point clamped(Point position) const;
     void moveTo(Point position);
-    void glide(Point goal, double seconds, bool slowsDown);
+    void glide(Point goal, double seconds, bool thrown);
     void endScroll();
     void onTouch(TouchEvent& event);
     void follow(TouchEvent& event);
-    void fling();
+    void takeOver(TouchEvent& event);
+    void fling(Point velocity);
 
     Axes axes_;
     Point endPadding_;
     std::optional<Drag> drag_;
     Ref<Tween> glide_;
     Point glideGoal_;
+    bool thrown_ = false; // the glide is the player's
     Ref<Texture> thumb_;
 };
 

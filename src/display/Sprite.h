@@ -72,7 +72,8 @@ private:
     Node* lookUp(std::string_view path) const;
     [[noreturn]] void throwNoChild(std::string_view name) const;
     void insert(Ref<Node> child, int index);
-    static void announceStageChange(Node& top);
+    static void detach(Node& child);
+    static void announceStageChange(Node& node);
 
     std::vector<Ref<Node>> children_;
     std::optional<Rect> clip_;

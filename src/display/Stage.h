@@ -3,9 +3,9 @@
 #pragma once
 
 #include "display/Sprite.h"
+#include "display/TouchRouter.h"
 
 #include <cstdint>
-#include <map>
 
 namespace vaq {
 
@@ -43,32 +43,21 @@ public:
     // Catches up with the clock: tweens, then the per-frame event and clips for each frame that is due.
     void update();
     std::int64_t nextFrameTime() const;
-    bool needsDrawing() const { return changed_; }
+    static bool needsDrawing() { return changed_; }
     // Draws a frame into the window, or into the picture that is being taken.
     void render();
     int framesDrawn() const { return framesDrawn_; }
     static void requestRedraw() { changed_ = true; }
 
-    // For leak checks.
-    static int liveNodes();
-
 private:
-    struct Finger {
-        TouchEvent event;
-        std::vector<Ref<Node>> path; // from the target up
-    };
-
     Stage();
     void sendFrameEvent();
-    void deliver(Finger& finger);
-    void cancelBelow(Finger& finger, size_t kept);
-    void cancelTouch(int id);
 
     static inline bool changed_ = true;
-    Sprite* screen_ = nullptr;
-    Sprite* overlay_ = nullptr;
+    Ref<Sprite> screen_;
+    Ref<Sprite> overlay_;
     Rect area_{0, 0, 768, 1024};
-    std::map<int, Finger> fingers_;
+    TouchRouter touches_;
     std::int64_t updatedAt_ = 0;
     int framesDrawn_ = 0;
     bool started_ = true;

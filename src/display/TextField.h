@@ -109,7 +109,7 @@ private:
     }
     void onChanged();
     void dropPicture();
-    const TextLayout& layout() const;
+    TextLayout& layout() const;
     double top() const;
 
     std::string text_;

@@ -58,7 +58,7 @@ private:
     std::shared_ptr<Page> page_;
     Rect area_; // on the page
     Rect frame_;
-    Point texel_; // 1 / the page's size
+    Point unit_; // one unit, as a fraction of the page
     std::string name_;
 };
 

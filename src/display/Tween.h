@@ -12,7 +12,7 @@
 
 namespace vaq {
 
-enum class Ease { Linear, In, InOut, InOutBack };
+enum class Ease { Linear, In, Out, InOut, InOutBack };
 
 // The eased progress for a `ratio` from 0 to 1.
 double eased(Ease ease, double ratio);

@@ -1,4 +1,4 @@
-// The one window, its input and the clipboard. Life events (minimising, Escape, closing) go to Application.
+// The one window, its input and the clipboard. Life events (resizing, minimising, Escape, closing) go to Application.
 // Until open() is called the client is headless: nothing here fails, and the clipboard is the process's own.
 #pragma once
 
@@ -19,8 +19,8 @@ public:
     virtual void onKey(Key key) = 0;
     virtual void onText(const std::string& text) = 0;
     virtual void onComposition(const std::string& text) = 0;
-    // The size changed, or the content has to be drawn again.
-    virtual void onExposed(PixelSize size) = 0;
+    // The content has to be drawn again.
+    virtual void onExposed() = 0;
 };
 
 class Window {
@@ -30,6 +30,8 @@ public:
     static void close();
     static bool isOpen();
     static PixelSize size();
+    // The time between two refreshes of the display.
+    static int refreshMs();
 
     // Waits up to `timeoutMs` for input and hands on all that there is.
     static void pump(WindowListener& listener, int timeoutMs);

@@ -1,0 +1,275 @@
+// Text in an installed font: shaped and wrapped by Pango in design units, so that it breaks alike at every window size,
+// and rasterised by Cairo at the scale at which it is drawn.
+#include "base/Text.h"
+#include "display/Painter.h"
+#include "display/Stage.h"
+#include "display/TextLayout.h"
+#include "display/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+namespace vaq {
+namespace {
+
+// Sizes throughout the game assume a small face; these two fit the default font to them.
+constexpr double kEmPerSize = 0.8;
+constexpr double kLinePerSize = 1.25;
+constexpr double kBaselineBelowMiddle = 0.33; // in em
+constexpr const char* kDefaultFonts = "Laksaman,Droid Sans Fallback";
+constexpr double kMaxPictureSide = 4000;
+constexpr gunichar kSaraAm = 0x0E33;
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* pointer) const { release(pointer); }
+};
+template <class T, auto release>
+using Owned = std::unique_ptr<T, Releaser<release>>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Canvas = Owned<cairo_t, cairo_destroy>;
+
+PangoContext* sharedContext()
+{
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(made, options.get());
+        pango_context_set_round_glyph_positions(made, FALSE);
+        pango_context_set_language(made, pango_language_from_string("th"));
+        return made;
+    }();
+    return context;
+}
+
+void setSource(cairo_t* canvas, Color color, double alpha)
+{
+    cairo_set_source_rgba(canvas, (color >> 16 & 255) / 255.0, (color >> 8 & 255) / 255.0, (color & 255) / 255.0, alpha);
+}
+
+Rect toRect(const PangoRectangle& r)
+{
+    return Matrix{1.0 / PANGO_SCALE, 0, 0, 1.0 / PANGO_SCALE}.mapRect(
+        {1.0 * r.x, 1.0 * r.y, 1.0 * r.width, 1.0 * r.height});
+}
+
+// Stamping the letters round a circle is ten times faster than stroking their outlines.
+void addShadow(cairo_surface_t* letters, PixelSize size, const TextShadow& shadow, double scale)
+{
+    const Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, size.width, size.height));
+    const Canvas stamper(cairo_create(mask.get()));
+    const Point middle = shadow.offset * scale;
+    cairo_mask_surface(stamper.get(), letters, middle.x, middle.y);
+    for (double radius = shadow.spread * scale; radius > 0.3; radius -= 2) {
+        const int stamps = std::clamp(static_cast<int>(radius * 5), 8, 24);
+        for (int index = 0; index < stamps; ++index) {
+            const double angle = 2 * std::numbers::pi * index / stamps;
+            cairo_mask_surface(
+                stamper.get(), letters, middle.x + radius * std::cos(angle), middle.y + radius * std::sin(angle));
+        }
+    }
+    const Canvas canvas(cairo_create(letters));
+    cairo_set_operator(canvas.get(), CAIRO_OPERATOR_DEST_OVER);
+    setSource(canvas.get(), shadow.color, shadow.alpha);
+    cairo_mask_surface(canvas.get(), mask.get(), 0, 0);
+}
+
+Bitmap toBitmap(cairo_surface_t* surface, PixelSize size)
+{
+    cairo_surface_flush(surface);
+    Bitmap bitmap(size);
+    auto out = bitmap.pixels.begin();
+    for (int y = 0; y < size.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface));
+        for (const std::uint32_t argb : std::span(row, static_cast<size_t>(size.width))) {
+            for (const int shift : {16, 8, 0, 24})
+                *out++ = static_cast<std::uint8_t>(argb >> shift);
+        }
+    }
+    return bitmap;
+}
+
+class FontLayout : public TextLayout {
+public:
+    FontLayout(const std::vector<TextSpan>& spans, const TextFormat& format, const Rect& box)
+        : TextLayout(format, box)
+    {
+        lineHeight_ = format.size * kLinePerSize;
+        if (std::ranges::all_of(spans, [](const TextSpan& span) { return span.text.empty(); }) || !(format.size > 0))
+            return;
+        layout_.reset(pango_layout_new(sharedContext()));
+        setFont();
+        setContent(spans);
+        if (format.wrap) {
+            pango_layout_set_width(layout_.get(), pango_units_from_double(std::min(box.width, kMaxPictureSide)));
+            pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+        }
+        for (GSList* entry = pango_layout_get_lines_readonly(layout_.get()); entry; entry = entry->next) {
+            PangoRectangle ink;
+            PangoRectangle logical;
+            auto* line = static_cast<PangoLayoutLine*>(entry->data);
+            pango_layout_line_get_extents(line, &ink, &logical);
+            lines_.push_back({line, toRect(ink)});
+            lineWidths_.push_back(toRect(logical).width);
+        }
+    }
+
+    void draw(Painter& painter, double top) override
+    {
+        Rect area = inkArea();
+        area.y += top;
+        if (area.isEmpty() || !painter.canSee(area))
+            return;
+        const Matrix& matrix = painter.matrix();
+        const double drawnScale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+        updatePicture(std::min(drawnScale, kMaxPictureSide / std::max(area.width, area.height)));
+
+        // On whole pixels the letters stay sharp.
+        const Point corner = matrix.map({area.x, area.y});
+        const Point snapped = matrix.inverted().map({std::round(corner.x), std::round(corner.y)});
+        painter.drawTexture(
+            *picture_, {snapped.x, snapped.y, picture_->width() / pictureScale_, picture_->height() / pictureScale_});
+    }
+
+    void dropPicture() override { picture_ = nullptr; }
+
+private:
+    struct Line {
+        PangoLayoutLine* line;
+        Rect ink; // from the start of its baseline
+    };
+
+    double em() const { return format_.size * kEmPerSize; }
+
+    void setFont()
+    {
+        const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+        const std::string families = format_.fontName.empty() ? kDefaultFonts : format_.fontName + "," + kDefaultFonts;
+        pango_font_description_set_family(font.get(), families.c_str());
+        pango_font_description_set_weight(font.get(), format_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_absolute_size(font.get(), em() * PANGO_SCALE);
+        pango_layout_set_font_description(layout_.get(), font.get());
+    }
+
+    void setContent(const std::vector<TextSpan>& spans)
+    {
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+        if (format_.underline)
+            pango_attr_list_insert(attributes.get(), pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        std::string text;
+        for (const TextSpan& span : spans) {
+            const auto start = static_cast<guint>(text.size());
+            text += encodeUtf8(decodeUtf8(span.text));
+            if (!span.color)
+                continue;
+            const auto wide = [&](int shift) { return static_cast<guint16>((*span.color >> shift & 255) * 257); };
+            PangoAttribute* color = pango_attr_foreground_new(wide(16), wide(8), wide(0));
+            color->start_index = start;
+            color->end_index = static_cast<guint>(text.size());
+            pango_attr_list_insert(attributes.get(), color);
+        }
+        pango_layout_set_text(layout_.get(), text.c_str(), -1);
+        pango_layout_set_attributes(layout_.get(), attributes.get());
+    }
+
+    Point baseline(int line) const
+    {
+        return {leftOf(lineWidths_[static_cast<size_t>(line)]),
+            lineTop(line) + lineHeight_ / 2 + kBaselineBelowMiddle * em()};
+    }
+
+    // All that is drawn. Thai marks reach beyond their line, so the lines' boxes would not do.
+    Rect inkArea() const
+    {
+        std::optional<Rect> all;
+        for (int index = 0, shown = shownLines(); index < shown; ++index) {
+            const Rect ink = Matrix().shifted(baseline(index)).mapRect(lines_[static_cast<size_t>(index)].ink);
+            if (!ink.isEmpty())
+                all = all ? all->united(ink) : ink;
+        }
+        if (!all)
+            return {};
+        const double margin = 2 + format_.shadow.spread + format_.shadow.offset.length();
+        const double overhang = margin + em() / 4;
+        return all->inflated(margin).intersected({-overhang, -1e6, box_.width + 2 * overhang, 2e6});
+    }
+
+    // While the scale keeps changing, as in a zoom, the picture at hand is stretched, within limits.
+    void updatePicture(double scale)
+    {
+        const bool settled = std::exchange(lastScale_, scale) == scale;
+        const double stretch = scale / pictureScale_;
+        if (picture_ && std::abs(stretch - 1) < 1e-4)
+            return;
+        if (picture_ && !settled && stretch > 0.6 && stretch < 1.3)
+            Stage::requestRedraw();
+        else
+            rasterise(scale);
+    }
+
+    void rasterise(double scale)
+    {
+        const Rect area = inkArea();
+        const PixelSize size{static_cast<int>(area.width * scale) + 1, static_cast<int>(area.height * scale) + 1};
+        const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
+        const Canvas canvas(cairo_create(surface.get()));
+        cairo_scale(canvas.get(), scale, scale);
+        setSource(canvas.get(), format_.color, 1);
+        for (int index = 0, shown = shownLines(); index < shown; ++index) {
+            const Point start = baseline(index) - Point{area.x, area.y};
+            cairo_move_to(canvas.get(), start.x, std::round(start.y * scale) / scale);
+            pango_cairo_show_layout_line(canvas.get(), lines_[static_cast<size_t>(index)].line);
+        }
+        if (format_.shadow.alpha > 0)
+            addShadow(surface.get(), size, format_.shadow, scale);
+        picture_ = Texture::fromBitmap(toBitmap(surface.get(), size));
+        pictureScale_ = scale;
+    }
+
+    Owned<PangoLayout, g_object_unref> layout_;
+    std::vector<Line> lines_;
+    Ref<Texture> picture_;
+    double pictureScale_ = 1;
+    double lastScale_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<TextLayout> layOutText(const std::vector<TextSpan>& spans, const TextFormat& format, const Rect& box)
+{
+    return std::make_unique<FontLayout>(spans, format, box);
+}
+
+std::vector<size_t> caretStops(const std::string& text)
+{
+    std::vector<PangoLogAttr> letters(static_cast<size_t>(g_utf8_strlen(text.c_str(), -1)) + 1);
+    pango_get_log_attrs(
+        text.c_str(), -1, -1, pango_language_from_string("th"), letters.data(), static_cast<int>(letters.size()));
+    std::vector<size_t> stops{0};
+    const char* at = text.c_str();
+    for (size_t index = 1; index < letters.size(); ++index) {
+        at = g_utf8_next_char(at);
+        // Sara am puts its ring over the letter before it.
+        if (letters[index].is_cursor_position && g_utf8_get_char(at) != kSaraAm)
+            stops.push_back(static_cast<size_t>(at - text.c_str()));
+    }
+    return stops;
+}
+
+bool addFontFile(const std::string& path)
+{
+    if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str())))
+        return false;
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
+    return true;
+}
+
+} // namespace vaq

@@ -1,0 +1,223 @@
+#include "display/Scroller.h"
+
+#include "display/Painter.h"
+#include "display/Texture.h"
+#include "display/Tween.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vaq {
+namespace {
+
+// Distances are design units, speeds units a second.
+constexpr double kFlingSeconds = 1;
+constexpr double kMinFlingSpeed = 120;
+constexpr double kMaxFlingSpeed = 6000;
+// A finger that rested this long before it lifted throws nothing.
+constexpr std::int64_t kRestMs = 100;
+constexpr std::int64_t kSpeedSampleMs = 15;
+// A touch on a fling that has this far to go stops it, and presses nothing.
+constexpr double kCatchDistance = 20;
+constexpr double kWheelStep = 110;
+constexpr double kWheelSeconds = 0.2;
+constexpr double kThumbWidth = 5;
+constexpr double kMinThumbLength = 30;
+
+} // namespace
+
+Scroller::Scroller(double width, double height, Axes axes)
+    : Boxed(width, height)
+    , axes_(axes)
+{
+    setClip(box());
+    touched.connect(this, &Scroller::onTouch);
+    // Children come, go and change size without telling their container.
+    enterFrame.connect(this, &Scroller::keepInRange);
+}
+
+Scroller::~Scroller() = default;
+
+void Scroller::setScroll(double x, double y)
+{
+    stopScrolling();
+    moveTo({x, y});
+}
+
+void Scroller::scrollTo(double x, double y, double seconds)
+{
+    glide(clamped({x, y}), seconds, false);
+}
+
+void Scroller::stopScrolling()
+{
+    if (const auto running = std::exchange(glide_, {}))
+        running->cancel();
+}
+
+bool Scroller::isScrolling() const
+{
+    return (drag_ && drag_->scrolling) || (glide_ && glide_->isRunning());
+}
+
+Point Scroller::contentSize() const
+{
+    Point size;
+    for (const auto& child : children()) {
+        if (!child->visible())
+            continue;
+        const Rect bounds = child->bounds();
+        size = {std::max(size.x, bounds.right()), std::max(size.y, bounds.bottom())};
+    }
+    return size;
+}
+
+Point Scroller::maxScroll() const
+{
+    const Point size = contentSize() + endPadding_;
+    return {std::max(size.x - box().width, 0.0), std::max(size.y - box().height, 0.0)};
+}
+
+Point Scroller::playerRange() const
+{
+    const Point max = maxScroll();
+    const auto allows = [&](Axes axis) { return axes_ == axis || axes_ == Axes::Both; };
+    return {allows(Axes::Horizontal) ? max.x : 0, allows(Axes::Vertical) ? max.y : 0};
+}
+
+Point Scroller::clamped(Point position) const
+{
+    const Point max = maxScroll();
+    return {position.x > 0 ? std::min(position.x, max.x) : 0, position.y > 0 ? std::min(position.y, max.y) : 0};
+}
+
+void Scroller::moveTo(Point position)
+{
+    const Point offset = Point{} - clamped(position);
+    if (offset == childOffset())
+        return;
+    setChildOffset(offset);
+    onScrolled();
+}
+
+void Scroller::keepInRange()
+{
+    if (scroll() != Point{})
+        moveTo(scroll());
+}
+
+void Scroller::onResized()
+{
+    setClip(box());
+    keepInRange();
+}
+
+void Scroller::setThumb(Ref<Texture> texture)
+{
+    thumb_ = std::move(texture);
+}
+
+bool Scroller::turnWheel(double notches)
+{
+    const Point range = playerRange();
+    if (range == Point{})
+        return false;
+    const Point step = range.y > 0 ? Point{0, kWheelStep} : Point{kWheelStep, 0};
+    const Point from = glide_ && glide_->isRunning() ? glideGoal_ : scroll();
+    glide(clamped(from + step * notches), kWheelSeconds, true);
+    return true;
+}
+
+void Scroller::glide(Point goal, double seconds, bool thrown)
+{
+    stopScrolling();
+    glideGoal_ = goal;
+    thrown_ = thrown;
+    glide_ = tween(this, seconds, thrown ? Ease::Out : Ease::InOut);
+    glide_->value(0, 1, then([this, from = scroll(), goal](double ratio) { moveTo(goal + (from - goal) * (1 - ratio)); }));
+    glide_->onComplete(then(&Scroller::endScroll));
+}
+
+void Scroller::endScroll()
+{
+    invalidate(); // the thumb goes
+    scrollEnded.emit();
+}
+
+Node* Scroller::hitTest(Point local)
+{
+    Node* hit = Sprite::hitTest(local);
+    return hit || !box().contains(local) ? hit : this;
+}
+
+void Scroller::onTouch(TouchEvent& event)
+{
+    if (event.began() && !(drag_ && drag_->scrolling)) {
+        drag_ = Drag{event.id};
+        if (!event.scroller && isScrolling() && thrown_ && (glideGoal_ - scroll()).length() > kCatchDistance)
+            takeOver(event);
+    } else if (!drag_ || drag_->touchId != event.id) {
+        return;
+    } else if (event.moved()) {
+        follow(event);
+    } else if (const Drag drag = *std::exchange(drag_, {}); drag.scrolling) {
+        const bool thrown = event.ended() && Clock::now() - drag.sampledAt < kRestMs;
+        fling(thrown ? drag.velocity : Point{});
+    }
+}
+
+void Scroller::takeOver(TouchEvent& event)
+{
+    stopScrolling();
+    event.scroller = this;
+    drag_ = Drag{.touchId = event.id,
+        .last = stageToLocal(event.position),
+        .sampled = scroll(),
+        .sampledAt = Clock::now(),
+        .scrolling = true};
+}
+
+void Scroller::follow(TouchEvent& event)
+{
+    const Point range = playerRange();
+    if (!drag_->scrolling) {
+        const Point travel = event.position - event.start;
+        const double rangeThatWay = std::abs(travel.x) > std::abs(travel.y) ? range.x : range.y;
+        if (!event.scroller && travel.length() >= TouchEvent::kTapDistance && rangeThatWay > 0)
+            takeOver(event);
+        return;
+    }
+    const Point here = stageToLocal(event.position);
+    const Point pull = std::exchange(drag_->last, here) - here;
+    if (const std::int64_t elapsed = Clock::now() - drag_->sampledAt; elapsed >= kSpeedSampleMs) {
+        drag_->velocity = (scroll() - drag_->sampled) * (1000.0 / static_cast<double>(elapsed));
+        drag_->sampled = scroll();
+        drag_->sampledAt = Clock::now();
+    }
+    moveTo(scroll() + Point{range.x > 0 ? pull.x : 0, range.y > 0 ? pull.y : 0});
+}
+
+void Scroller::fling(Point velocity)
+{
+    const double speed = std::min(velocity.length(), kMaxFlingSpeed);
+    if (speed < kMinFlingSpeed)
+        return endScroll();
+    // Easing out starts at three times the average speed.
+    const Point way = velocity * (speed / velocity.length() * kFlingSeconds / 3);
+    const Point goal = clamped(scroll() + way);
+    glide(goal, kFlingSeconds * (goal - scroll()).length() / way.length(), true);
+}
+
+void Scroller::draw(Painter& painter)
+{
+    Sprite::draw(painter);
+    const double max = thumb_ && isScrolling() ? maxScrollY() : 0;
+    if (max <= 0)
+        return;
+    const double window = box().height;
+    const double length = std::max(window * window / (window + max), kMinThumbLength);
+    painter.drawTexture(*thumb_, {box().width - kThumbWidth, (window - length) * scrollY() / max, kThumbWidth, length});
+}
+
+} // namespace vaq

@@ -1,0 +1,143 @@
+#include "display/Sprite.h"
+
+#include "base/Faults.h"
+#include "display/Painter.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace vaq {
+
+Sprite::~Sprite()
+{
+    for (const auto& child : children_)
+        child->parent_ = nullptr;
+}
+
+void Sprite::addChild(const Ref<Node>& child)
+{
+    insert(child, numChildren());
+}
+
+void Sprite::addChildAt(const Ref<Node>& child, int index)
+{
+    insert(child, index);
+}
+
+void Sprite::insert(Ref<Node> child, int index)
+{
+    if (isInside(*child))
+        throw std::logic_error(child->path() + " cannot be put inside itself");
+    detach(*child);
+    children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
+    child->parent_ = this;
+    invalidate();
+    announceStageChange(*child);
+}
+
+void Sprite::removeChild(const Ref<Node>& child)
+{
+    if (!child || child->parent_ != this)
+        return;
+    const Ref<Node> held = child; // `child` may be the very entry that is erased
+    detach(*held);
+    announceStageChange(*held);
+}
+
+void Sprite::removeChildren()
+{
+    for (const auto& child : std::vector(children_))
+        removeChild(child);
+}
+
+void Sprite::detach(Node& child)
+{
+    child.invalidate();
+    if (Sprite* parent = std::exchange(child.parent_, nullptr))
+        std::erase_if(parent->children_, [&](const Ref<Node>& entry) { return entry.get() == &child; });
+}
+
+// Each node is judged when its turn comes, since the listeners before it may have moved it again.
+void Sprite::announceStageChange(Node& node)
+{
+    const bool onStage = node.parent_ && node.parent_->onStage_;
+    if (std::exchange(node.onStage_, onStage) == onStage)
+        return;
+    if (const auto& signal = onStage ? node.addedToStage : node.removedFromStage; !signal.empty())
+        Faults::guard("stage event", [&] { signal.emit(); });
+    if (const Sprite* sprite = node.asSprite()) {
+        for (const auto& child : std::vector(sprite->children_))
+            announceStageChange(*child);
+    }
+}
+
+Ref<Node> Sprite::childAt(int index) const
+{
+    if (index < 0 || index >= numChildren())
+        throw std::out_of_range(fmt::format("{} has no child at {}", path(), index));
+    return children_[static_cast<size_t>(index)];
+}
+
+int Sprite::childIndex(const Ref<Node>& child) const
+{
+    const auto found = std::find(children_.begin(), children_.end(), child);
+    return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
+}
+
+Node* Sprite::lookUp(std::string_view path) const
+{
+    const size_t slash = path.find('/');
+    for (const auto& child : children_) {
+        if (child->name() != path.substr(0, slash))
+            continue;
+        if (slash == std::string_view::npos)
+            return child.get();
+        const Sprite* group = child->asSprite();
+        return group ? group->lookUp(path.substr(slash + 1)) : nullptr;
+    }
+    return nullptr;
+}
+
+void Sprite::throwNoChild(std::string_view name) const
+{
+    if (const Node* other = lookUp(name)) {
+        throw std::runtime_error(
+            fmt::format("child \"{}\" of {} is of the wrong kind: {}", name, path(), className(typeid(*other))));
+    }
+    throw std::runtime_error(fmt::format("{} has no child \"{}\"", path(), name));
+}
+
+Rect Sprite::boundsUnder(const Matrix& matrix) const
+{
+    std::optional<Rect> all;
+    for (const auto& child : children_) {
+        const Rect one = child->boundsUnder(matrix.shifted(childOffset_) * child->transform());
+        all = all ? all->united(one) : one;
+    }
+    return all.value_or(matrix.mapRect({}));
+}
+
+Node* Sprite::hitTest(Point local)
+{
+    if (clip_ && !clip_->contains(local))
+        return nullptr;
+    for (auto entry = children_.rbegin(); entry != children_.rend(); ++entry) {
+        Node& child = **entry;
+        if (!child.visible() || !child.touchable())
+            continue;
+        if (Node* hit = child.hitTest(child.transform().inverted().map(local - childOffset_)))
+            return hit;
+    }
+    return nullptr;
+}
+
+void Sprite::draw(Painter& painter)
+{
+    if (clip_ && !painter.clipTo(*clip_))
+        return;
+    for (const auto& child : children_)
+        painter.paint(*child, childOffset_);
+}
+
+} // namespace vaq

@@ -1,0 +1,61 @@
+// A text broken into lines for a box, ready to be measured and drawn. TextField uses it; screens do not.
+#pragma once
+
+#include "display/TextField.h"
+
+#include <string_view>
+
+namespace vaq {
+
+class BitmapFont;
+
+class TextLayout {
+public:
+    virtual ~TextLayout() = default;
+
+    // `top` is where the first line begins in the box.
+    virtual void draw(Painter& painter, double top) = 0;
+    // Frees what drawing has built up.
+    virtual void dropPicture() {}
+
+    int numLines() const { return static_cast<int>(lineWidths_.size()); }
+    double lineHeight() const { return lineHeight_; }
+    double width() const;
+    double height() const { return heightOf(numLines()); }
+    double shownHeight() const { return heightOf(shownLines()); }
+    bool isCutOff() const;
+    // Where a line of that width begins.
+    double leftOf(double lineWidth) const;
+    // Where lines of that height begin in a box of `boxHeight`.
+    double topOf(double linesHeight, double boxHeight) const;
+
+protected:
+    TextLayout(const TextFormat& format, const Rect& box)
+        : format_(format)
+        , box_(box)
+    {
+    }
+
+    double lineTop(int line) const { return line * (lineHeight_ + format_.leading); }
+    int shownLines() const;
+
+    const TextFormat format_;
+    const Rect box_;
+    double lineHeight_ = 0;
+    std::vector<double> lineWidths_;
+
+private:
+    double heightOf(int lines) const { return lines > 0 ? lineTop(lines - 1) + lineHeight_ : 0; }
+};
+
+// In an installed font.
+std::unique_ptr<TextLayout> layOutText(const std::vector<TextSpan>& spans, const TextFormat& format, const Rect& box);
+// In a bitmap font, which breaks lines only at line ends and blanks.
+std::unique_ptr<TextLayout> layOutGlyphs(
+    const BitmapFont& font, std::string_view text, const TextFormat& format, const Rect& box);
+
+// The byte offsets at which a caret may stand, from 0 to the text's size: never inside a cluster.
+std::vector<size_t> caretStops(const std::string& text);
+bool addFontFile(const std::string& path);
+
+} // namespace vaq
