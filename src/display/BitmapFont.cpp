@@ -33,8 +33,8 @@ BitmapFont::BitmapFont(const Ref<Texture>& texture, const Xml& description)
 
     for (const Xml& entry : description.child("chars").children) {
         const Rect area{entry.number("x"), entry.number("y"), entry.number("width"), entry.number("height")};
-        glyphs_[letterOf(entry, "id")]
-            = {texture->region(area), {entry.number("xoffset"), entry.number("yoffset")}, entry.number("xadvance")};
+        glyphs_[letterOf(entry, "id")] = {
+            texture->region(area), {entry.number("xoffset"), entry.number("yoffset")}, entry.number("xadvance")};
     }
     for (const Xml& entry : description.child("kernings").children) {
         if (const auto second = glyphs_.find(letterOf(entry, "second")); second != glyphs_.end())

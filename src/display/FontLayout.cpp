@@ -50,7 +50,8 @@ PangoContext* sharedContext()
 
 void setSource(cairo_t* canvas, Color color, double alpha)
 {
-    cairo_set_source_rgba(canvas, (color >> 16 & 255) / 255.0, (color >> 8 & 255) / 255.0, (color & 255) / 255.0, alpha);
+    cairo_set_source_rgba(
+        canvas, (color >> 16 & 255) / 255.0, (color >> 8 & 255) / 255.0, (color & 255) / 255.0, alpha);
 }
 
 Rect toRect(const PangoRectangle& r)

@@ -56,7 +56,8 @@ private:
             const BitmapFont::Glyph* glyph = font.glyph(letter);
             if (!glyph)
                 continue;
-            if (const auto kerning = glyph->kerning.find(std::exchange(before, letter)); kerning != glyph->kerning.end())
+            if (const auto kerning = glyph->kerning.find(std::exchange(before, letter));
+                kerning != glyph->kerning.end())
                 line.width += kerning->second * scale;
             const Point corner = glyph->offset * scale;
             line.letters.push_back({glyph->texture,

@@ -54,8 +54,8 @@ bool Painter::clipTo(const Rect& area)
     const Rect exact = context_.matrix.mapRect(area);
     const double left = std::round(exact.x);
     const double top = std::round(exact.y);
-    context_.clip
-        = context_.clip.intersected({left, top, std::round(exact.right()) - left, std::round(exact.bottom()) - top});
+    context_.clip =
+        context_.clip.intersected({left, top, std::round(exact.right()) - left, std::round(exact.bottom()) - top});
     return !context_.clip.isEmpty();
 }
 

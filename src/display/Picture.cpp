@@ -15,7 +15,8 @@ void Picture::setSource(std::string location)
     setTexture({});
     source_ = std::move(location);
     if (!source_.empty())
-        Files::readAsync(source_, then([this, request = request_](const std::optional<std::string>& bytes) { onRead(request, bytes); }));
+        Files::readAsync(source_,
+            then([this, request = request_](const std::optional<std::string>& bytes) { onRead(request, bytes); }));
 }
 
 void Picture::setTexture(Ref<Texture> texture)

@@ -18,7 +18,8 @@ Cuts cut(double textureLength, double middleStart, double middleEnd, double boxL
     const double tail = textureLength - middleEnd;
     // A box smaller than the two borders shrinks them.
     const double shrink = boxLength < middleStart + tail ? boxLength / (middleStart + tail) : 1;
-    return {{0, middleStart, middleEnd, textureLength}, {0, middleStart * shrink, boxLength - tail * shrink, boxLength}};
+    return {
+        {0, middleStart, middleEnd, textureLength}, {0, middleStart * shrink, boxLength - tail * shrink, boxLength}};
 }
 
 Rect slice(const std::array<double, 4>& xs, const std::array<double, 4>& ys, size_t column, size_t row)

@@ -135,7 +135,8 @@ void Scroller::glide(Point goal, double seconds, bool thrown)
     glideGoal_ = goal;
     thrown_ = thrown;
     glide_ = tween(this, seconds, thrown ? Ease::Out : Ease::InOut);
-    glide_->value(0, 1, then([this, from = scroll(), goal](double ratio) { moveTo(goal + (from - goal) * (1 - ratio)); }));
+    glide_->value(
+        0, 1, then([this, from = scroll(), goal](double ratio) { moveTo(goal + (from - goal) * (1 - ratio)); }));
     glide_->onComplete(then(&Scroller::endScroll));
 }
 

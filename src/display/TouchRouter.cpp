@@ -33,7 +33,8 @@ void notify(const Ref<Node>& node, TouchEvent& event)
 void TouchRouter::begin(int id, const Ref<Node>& target, Point position)
 {
     follow(id, TouchPhase::Cancelled, position);
-    fingers_[id] = std::make_shared<Finger>(Finger{{.id = id, .start = position, .target = target}, target->bubblePath()});
+    fingers_[id] =
+        std::make_shared<Finger>(Finger{{.id = id, .start = position, .target = target}, target->bubblePath()});
     follow(id, TouchPhase::Began, position);
 }
 
