@@ -1,0 +1,133 @@
+#include "data/manager/ManagerPlayer.h"
+
+#include "base/Text.h"
+#include "core/Config.h"
+#include "core/Debug.h"
+#include "core/Global.h"
+#include "core/Parser.h"
+#include "core/Service.h"
+#include "data/DataManager.h"
+#include "data/IncomeManager.h"
+#include "data/manager/ManagerActivity.h"
+#include "data/manager/ManagerAdventure.h"
+#include "data/manager/ManagerHero.h"
+#include "data/manager/ManagerProp.h"
+#include "data/player/Player.h"
+
+#include <fmt/format.h>
+#include <optional>
+
+namespace vaq {
+namespace {
+
+constexpr int kPaidOrders = 2205;
+constexpr double kGoldPerUnitOfMoney = 10;
+
+// The player id and the zone of the last login.
+std::optional<std::pair<int64_t, std::string>> lastLogin;
+
+void forgetLastLogin()
+{
+    ManagerHero::clearPlayerData();
+    ManagerProp::clearPlayerData();
+    ManagerAdventure::clearPlayerData();
+    ManagerActivity::clearPlayerData();
+    IncomeManager::clearOneOffData();
+
+    const std::pair login(Global::playerID, Config::controller->gameServerId());
+    if (const auto before = std::exchange(lastLogin, login); before && *before != login) {
+        *Global::player = Player();
+        Service::lastGetTime = 0;
+        ManagerPlayer::playerChanged.emit();
+    }
+}
+
+void reportLogin(const Player& player)
+{
+    DefaultController& controller = *Config::controller;
+    const std::string playerId = std::to_string(Global::playerID);
+    Debug::Trace("开始设置数据");
+    Debug::Trace(playerId);
+    Debug::Trace(formatNumber(player.level));
+    Debug::Trace(controller.gameServerId());
+    controller.setAccountID(playerId);
+    controller.setLevel(player.level);
+    controller.setGameServer(controller.gameServerId());
+    controller.setLog();
+    if (!player.showId.empty()) {
+        Debug::Trace("showId:" + player.showId);
+        controller.setAccountName(player.showId);
+    }
+}
+
+void takePlayerRecord(const Value& record)
+{
+    if (record.isMissing()) {
+        Debug::Trace("刷新玩家信息失败！！！");
+        return;
+    }
+    if (record["info"].isObject())
+        Global::player->fromJSON(record["info"]);
+    Service::lastGetTime = record["lastEventTime"].numberOr(Service::lastGetTime);
+    for (const Value& text : record["events"].items())
+        ManagerPlayer::newsReceived.emit(text.toText());
+}
+
+void reportPaidOrders(const Value& record)
+{
+    for (const Value& order : record["list"].items()) {
+        const std::string orderId = order["orderId"].toText();
+        const double amount = order["money"].numberOr() / 100;
+        Config::controller->onChargeRequest(
+            orderId, "", amount, "CNY", amount * kGoldPerUnitOfMoney, order["platformId"].toText());
+        Config::controller->onChargeSuccess(orderId);
+    }
+}
+
+} // namespace
+
+void ManagerPlayer::init()
+{
+    DataManager::escapeTemplateData(roleLevelTable, "rolelevel");
+}
+
+Ref<RoleLevelTemplate> ManagerPlayer::getRoleLevelModel(int id)
+{
+    if (!roleLevelTable.containsKey(id))
+        Debug::Trace(fmt::format("角色级别模型错误id:{}", id));
+    return roleLevelTable.at(id);
+}
+
+void ManagerPlayer::initPlayer(const Value& record)
+{
+    Global::playerID = record["playerid"].toInt64();
+    Global::session = record["sessionid"].toText();
+    Global::isInit = record["initinfo"].toInt();
+    Global::isTodayReceived = record["isTodayReceived"].toInt();
+    forgetLastLogin();
+
+    Player& player = *Global::player;
+    if (const Value& info = record["pinfo"]; !info.isNull()) {
+        player.name = info["name"].toText();
+        player.avatar = info["avatar"].toText();
+        player.level = info["level"].toInt();
+        player.exp = info["exp"].toInt();
+    }
+    Global::playerLevel = player.level;
+    reportLogin(player);
+}
+
+void ManagerPlayer::refreshPlayerData(Callback callback)
+{
+    Service::Instance().player_getInfo([callback](const std::string& reply) {
+        Debug::Trace("登陆成功" + reply);
+        const MsgTable records = Parser::parseMsg(reply);
+        takePlayerRecord(records.at(Msg::kPlayerInfo));
+        call(callback);
+        reportPaidOrders(records.at(kPaidOrders));
+        refreshed.emit();
+    });
+    newsReceived.emit("");
+}
+
+} // namespace vaq
