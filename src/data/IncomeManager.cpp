@@ -61,27 +61,44 @@ ItemInfo describe(int id)
     switch (ItemKind::of(id)) {
     case ItemKind::kProp:
         if (const auto prop = ManagerProp::getProp(id)) {
-            return {.url = prop->icon, .name = prop->name, .comment = prop->comment, .category = prop->type,
-                .quality = 1, .sellCoin = prop->sellCoin, .useable = prop->useable == 1};
+            return {.url = prop->icon,
+                .name = prop->name,
+                .comment = prop->comment,
+                .category = prop->type,
+                .quality = 1,
+                .sellCoin = prop->sellCoin,
+                .useable = prop->useable == 1};
         }
         break;
     case ItemKind::kHero:
         if (const auto hero = ManagerHero::getChampion_one(id)) {
-            return {.url = hero->resources + ".png", .name = hero->name, .comment = hero->comment,
-                .category = IncomeManager::ITEM_CATEGORY_HERO, .quality = hero->quality, .lev = hero->level};
+            return {.url = hero->resources + ".png",
+                .name = hero->name,
+                .comment = hero->comment,
+                .category = IncomeManager::ITEM_CATEGORY_HERO,
+                .quality = hero->quality,
+                .lev = hero->level};
         }
         break;
     case ItemKind::kKi:
         if (const auto ki = ManagerProp::getKiById(id)) {
-            return {.url = ki->icon, .name = ki->name, .comment = ki->comment,
-                .category = IncomeManager::ITEM_CATEGORY_KI, .quality = ki->quality, .lev = ki->level,
+            return {.url = ki->icon,
+                .name = ki->name,
+                .comment = ki->comment,
+                .category = IncomeManager::ITEM_CATEGORY_KI,
+                .quality = ki->quality,
+                .lev = ki->level,
                 .sellCoin = ki->sellCoin};
         }
         break;
     case ItemKind::kEquipment:
         if (const auto item = ManagerProp::getEquipModel(id)) {
-            return {.url = item->resources, .name = item->name, .comment = item->comment2 + "\n" + item->comment,
-                .category = IncomeManager::ITEM_CATEGORY_EQUIP, .quality = item->quality, .lev = item->level};
+            return {.url = item->resources,
+                .name = item->name,
+                .comment = item->comment2 + "\n" + item->comment,
+                .category = IncomeManager::ITEM_CATEGORY_EQUIP,
+                .quality = item->quality,
+                .lev = item->level};
         }
         break;
     }
@@ -155,8 +172,11 @@ std::vector<ItemInfo> IncomeManager::getIncomeArray(std::string_view text)
     }
     for (const CurrencyEntry& currency : kCurrencyEntries) {
         if (const int amount = (*income).*currency.amount) {
-            entries.push_back({.url = currency.icon, .name = getLang(currency.nameKey),
-                .comment = getLang(currency.commentKey), .quality = 1, .num = amount});
+            entries.push_back({.url = currency.icon,
+                .name = getLang(currency.nameKey),
+                .comment = getLang(currency.commentKey),
+                .quality = 1,
+                .num = amount});
         }
     }
     return entries;

@@ -91,8 +91,10 @@ BaseProperty ManagerHero::getStairAdd(const Ref<ChampionTemplate>& hero, int sta
     const auto stair = hero ? getStair(stairLevel, hero->fiveElem) : nullptr;
     if (!stair)
         return {};
-    return {.hp = hero->hp * (stair->hpRate - 1), .atk = hero->atk * (stair->atkRate - 1),
-        .def = hero->def * (stair->defRate - 1), .speedAdt = stair->speed};
+    return {.hp = hero->hp * (stair->hpRate - 1),
+        .atk = hero->atk * (stair->atkRate - 1),
+        .def = hero->def * (stair->defRate - 1),
+        .speedAdt = stair->speed};
 }
 
 std::array<std::string, ManagerHero::kStatCount> ManagerHero::propertyTexts(

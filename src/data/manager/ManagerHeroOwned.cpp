@@ -123,7 +123,8 @@ bool ManagerHero::hasFreeHero()
 
 bool ManagerHero::hasFightFreeHero()
 {
-    return std::ranges::any_of(playerHero.values(), [](const auto& hero) { return hero->state == Const::STATE_NORMAL; });
+    return std::ranges::any_of(
+        playerHero.values(), [](const auto& hero) { return hero->state == Const::STATE_NORMAL; });
 }
 
 } // namespace vaq

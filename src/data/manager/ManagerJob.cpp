@@ -17,8 +17,8 @@ std::string typeKey(int kind, int level, int duration)
 void ManagerJob::init()
 {
     DataManager::escapeTemplateData(jobItemTable, "jobfield");
-    DataManager::escapeTemplateData(
-        jobTypeTable, "jobincome", [](const JobTypeTemplate& job) { return typeKey(job.id, job.level, job.gridNumber); });
+    DataManager::escapeTemplateData(jobTypeTable, "jobincome",
+        [](const JobTypeTemplate& job) { return typeKey(job.id, job.level, job.gridNumber); });
     jobTable.clear();
     for (const Value& row : DataManager::rows("job"))
         jobTable.put(row["id"].toText() + "_" + row["level"].toText(), row);

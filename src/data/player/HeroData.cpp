@@ -210,9 +210,13 @@ BaseProperty HeroData::getSkillAdd(const Ref<ChampionTemplate>& heroTemplate) co
     for (const auto& skill : getSkillDatas().values()) {
         if (!skill->isPassive() || skill->level <= 0)
             continue;
-        sum.addProperty({.hp = skill->hpAdt, .atk = skill->atkRate * heroTemplate->atk + skill->atkAdt,
-            .def = skill->defRate * heroTemplate->def + skill->defAdt, .hitRate = skill->hitRateAdt,
-            .critRate = skill->critRateAdt, .evadeRate = skill->evadeRateAdt, .speedAdt = skill->speedAdt,
+        sum.addProperty({.hp = skill->hpAdt,
+            .atk = skill->atkRate * heroTemplate->atk + skill->atkAdt,
+            .def = skill->defRate * heroTemplate->def + skill->defAdt,
+            .hitRate = skill->hitRateAdt,
+            .critRate = skill->critRateAdt,
+            .evadeRate = skill->evadeRateAdt,
+            .speedAdt = skill->speedAdt,
             .resistanceAdt = skill->resistanceAdt});
     }
     return sum;

@@ -24,16 +24,11 @@ std::optional<Point> GuideBubble::getOutPosition(const Ref<Node>& control) const
     if (rp != kByArrow)
         return std::nullopt;
     switch (arrow) {
-    case kBottom:
-        return ViewUtil::getOffsetGlobalPoint(control, 0.5, 1);
-    case kTop:
-        return ViewUtil::getOffsetGlobalPoint(control, 0.5, 0);
-    case kRight:
-        return ViewUtil::getOffsetGlobalPoint(control, 1, 0.5);
-    case kLeft:
-        return ViewUtil::getOffsetGlobalPoint(control, 0, 0.5);
-    default:
-        return std::nullopt;
+    case kBottom: return ViewUtil::getOffsetGlobalPoint(control, 0.5, 1);
+    case kTop: return ViewUtil::getOffsetGlobalPoint(control, 0.5, 0);
+    case kRight: return ViewUtil::getOffsetGlobalPoint(control, 1, 0.5);
+    case kLeft: return ViewUtil::getOffsetGlobalPoint(control, 0, 0.5);
+    default: return std::nullopt;
     }
 }
 

@@ -15,9 +15,12 @@ struct OpeningKeys {
 };
 
 const std::map<int, OpeningKeys> kOpeningKeys{
-    {JobItemTemplate::kByLevel, {"data.template.JobItemTemplate_4", "data.template.JobItemTemplate_5", "data.template.JobItemTemplate_8"}},
-    {JobItemTemplate::kByCash, {"data.template.JobItemTemplate_2", "data.template.JobItemTemplate_3", "data.template.JobItemTemplate_7"}},
-    {JobItemTemplate::kByVip, {"data.template.JobItemTemplate_0", "data.template.JobItemTemplate_1", "data.template.JobItemTemplate_6"}},
+    {JobItemTemplate::kByLevel,
+        {"data.template.JobItemTemplate_4", "data.template.JobItemTemplate_5", "data.template.JobItemTemplate_8"}},
+    {JobItemTemplate::kByCash,
+        {"data.template.JobItemTemplate_2", "data.template.JobItemTemplate_3", "data.template.JobItemTemplate_7"}},
+    {JobItemTemplate::kByVip,
+        {"data.template.JobItemTemplate_0", "data.template.JobItemTemplate_1", "data.template.JobItemTemplate_6"}},
 };
 
 } // namespace
