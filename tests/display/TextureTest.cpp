@@ -1,0 +1,150 @@
+#include "base/Xml.h"
+#include "display/BitmapFont.h"
+#include "display/Image.h"
+#include "display/Picture.h"
+#include "display/Scale9Image.h"
+#include "display/TextField.h"
+#include "display/TextureAtlas.h"
+#include "platform/Files.h"
+#include "tests/display/DisplayTest.h"
+#include "tests/support/FaultWatch.h"
+#include "tests/support/Folders.h"
+
+namespace vaq::test {
+namespace {
+
+using TextureTest = DisplayTest;
+
+constexpr Color kRed = 0xFF0000;
+constexpr Color kBlue = 0x0000FF;
+
+Bitmap paint(PixelSize size, const std::function<Color(int, int)>& colorAt)
+{
+    Bitmap bitmap(size);
+    for (int at = 0; at < size.width * size.height; ++at) {
+        const Color color = colorAt(at % size.width, at / size.width) << 8 | 255;
+        for (int channel = 0; channel < 4; ++channel)
+            bitmap.pixels[at * 4 + channel] = static_cast<std::uint8_t>(color >> (24 - 8 * channel));
+    }
+    return bitmap;
+}
+
+// 20 x 20: blue, with a red border of 4.
+std::string framedPng()
+{
+    return paint({20, 20}, [](int x, int y) {
+        return Rect{4, 4, 12, 12}.contains({x + 0., y + 0.}) ? kBlue : kRed;
+    }).toPng();
+}
+
+} // namespace
+
+TEST_F(TextureTest, RegionsScale9AndFiltersDrawWhereTheyShould)
+{
+    const auto page = Texture::fromBytes(framedPng(), "frame.png");
+    const TextureAtlas atlas(page, *Xml::parse(R"(<a>
+        <SubTexture name="hit_2" x="0" y="0" width="8" height="8"/>
+        <SubTexture name="hit_1" x="8" y="8" width="24" height="24" frameX="-20" frameY="-10" frameWidth="80" frameHeight="60"/>
+        <SubTexture name="idle" x="0" y="0" width="2" height="2"/></a>)"),
+        2);
+    const auto hits = atlas.getTextures("hit");
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(stage.add<Image>(hits[0])->bounds(), (Rect{0, 0, 40, 30}));
+    place<Scale9Image>(stage, {100, 0}, make<Scale9Textures>(page, Rect{6, 6, 8, 8}), 200, 100);
+    const auto grey = place<Sprite>(stage, {0, 200});
+    grey->add<Image>(page);
+    grey->setFilter(Filter::Grey);
+    place(stage, {100, 200}, 20, 20, 0xFFFFFF, 0.5);
+    place(stage, {200, 200}, 20, 20)->setFilter(Filter::VerticalBlur);
+
+    const Bitmap picture = driver.picture();
+    const std::vector<std::tuple<int, int, Color>> expected{{9, 5, 0}, {10, 5, kBlue}, {21, 16, kBlue}, {22, 16, 0},
+        {103, 50, kRed}, {104, 50, kBlue}, {295, 95, kBlue}, {296, 95, kRed}, {300, 95, 0}, {1, 201, 0x4C4C4C},
+        {110, 210, 0x808080}, {210, 210, 0xFFFFFF}, {210, 195, 0x404040}, {199, 210, 0}};
+    for (const auto& [x, y, color] : expected)
+        EXPECT_EQ(picture.colorAt(x, y), color) << x << "," << y;
+}
+
+TEST_F(TextureTest, AReleasedPageIsAFaultToDrawUntilItIsRefilled)
+{
+    const int before = Texture::livePages();
+    const auto page = Texture::fromBytes(framedPng(), "frame.png");
+    stage.add<Image>(page->region({4, 4, 12, 12}));
+    EXPECT_EQ(driver.picture().colorAt(5, 5), kBlue);
+
+    page->release();
+    EXPECT_EQ(Texture::livePages(), before);
+    EXPECT_EQ(driver.picture().colorAt(5, 5), 0u);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("frame.png is released")));
+    EXPECT_TRUE(page->refill(framedPng()));
+    EXPECT_EQ(driver.picture().colorAt(5, 5), kBlue);
+}
+
+TEST_F(TextureTest, BrokenFilesGiveOneLineNamingThem)
+{
+    const std::string png = framedPng();
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 20),
+             png.substr(0, png.size() - 5), std::string("PKM 10\0\0\0\x08\0\x08\0\x08\0\x08short", 21)}) {
+        EXPECT_FALSE(Texture::fromBytes(bytes, "bad.atf"));
+        EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("bad.atf")));
+    }
+    std::string damaged = png;
+    damaged[png.find("IDAT") + 8] ^= 0x55;
+    stage.add<Image>(Texture::fromBytes(damaged, "damaged.png"));
+    driver.picture();
+    driver.picture();
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("damaged.png")));
+}
+
+TEST_F(TextureTest, Etc1DecodesExactlyAsItsEncoderDoes)
+{
+    const ScratchFolder folder;
+    const auto noisy = [](int x, int y) {
+        return static_cast<Color>(x < 16 ? x * 0x0F0301 + y * 0x800 : x * y * 2654435761u);
+    };
+    Files::replace(folder.path() + "/in.png", paint({30, 18}, noisy).toPng());
+    const std::string command =
+        "cd '" + folder.path() + "' && etc1tool in.png -o in.pkm && etc1tool in.pkm --decode -o out.png";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto decode = [&](const char* name) {
+        return Bitmap::decode(Files::readPath(folder.path() + name).value()).value();
+    };
+    EXPECT_EQ(decode("/in.pkm").pixels, decode("/out.png").pixels);
+}
+
+TEST_F(TextureTest, APictureShowsItsLatestSourceAndMayBeDroppedWhileLoading)
+{
+    const ScratchFolder folder;
+    Files::folders().application = folder.path();
+    Files::replace(folder.path() + "/a.png", framedPng());
+    const auto picture = stage.add<Picture>("stale.png");
+    picture->loaded.connect(&owner, note("loaded"));
+    picture->failed.connect(&owner, note("failed"));
+    picture->setSource("a.png");
+    picture->setSize(100, 40);
+    stage.add<Picture>("a.png")->removeFromParent();
+    const Bitmap shot = driver.picture();
+    EXPECT_EQ(shot.colorAt(29, 20), 0u);
+    EXPECT_EQ(shot.colorAt(31, 20), kRed);
+
+    picture->setSource("missing.png");
+    driver.settle();
+    EXPECT_THAT(log, ElementsAre("loaded", "failed"));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("missing.png")));
+}
+
+TEST_F(TextureTest, ABitmapFontIsScaledKernedAlignedAndTinted)
+{
+    const auto description = Xml::parse(R"(<font><info size="10"/><common lineHeight="10"/>
+        <chars><char id="49" x="1" y="1" width="8" height="8" xoffset="1" yoffset="1" xadvance="10"/></chars>
+        <kernings><kerning first="49" second="49" amount="-1"/></kernings></font>)");
+    BitmapFont::registerFont("digits", make<BitmapFont>(Texture::fromColor(10, 10, 0xFFFFFF), *description));
+    const auto field = stage.add<TextField>(100, 40, "1?1", "digits", 20, kRed);
+    field->setHAlign(HAlign::Right);
+    EXPECT_EQ(field->textBounds(), (Rect{62, 10, 38, 20}));
+    const Bitmap picture = driver.picture();
+    EXPECT_EQ(picture.colorAt(63, 20), 0u);
+    EXPECT_EQ(picture.colorAt(64, 12), kRed);
+}
+
+} // namespace vaq::test
