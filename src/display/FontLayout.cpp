@@ -19,6 +19,8 @@ namespace {
 constexpr double kEmPerSize = 0.8;
 constexpr double kLinePerSize = 1.25;
 constexpr double kBaselineBelowMiddle = 0.33; // in em
+// The regular face is too thin over pictures and in small windows; this makes it a medium one.
+constexpr double kThickening = 0.013; // in em, on each side
 constexpr const char* kDefaultFonts = "Laksaman,Droid Sans Fallback";
 constexpr double kMaxPictureSide = 4000;
 constexpr gunichar kSaraAm = 0x0E33;
@@ -58,6 +60,17 @@ Rect toRect(const PangoRectangle& r)
 {
     return Matrix{1.0 / PANGO_SCALE, 0, 0, 1.0 / PANGO_SCALE}.mapRect(
         {1.0 * r.x, 1.0 * r.y, 1.0 * r.width, 1.0 * r.height});
+}
+
+// Paints what was drawn since the group was pushed, widened by `reach` to the left and to the right.
+void paintGroup(cairo_t* canvas, double reach)
+{
+    const Owned<cairo_pattern_t, cairo_pattern_destroy> group(cairo_pop_group(canvas));
+    for (const double shift : reach > 0 ? std::vector{-reach, 2 * reach} : std::vector{0.0}) {
+        cairo_translate(canvas, shift, 0);
+        cairo_set_source(canvas, group.get());
+        cairo_paint(canvas);
+    }
 }
 
 // Stamping the letters round a circle is ten times faster than stroking their outlines.
@@ -224,11 +237,13 @@ private:
         const Canvas canvas(cairo_create(surface.get()));
         cairo_scale(canvas.get(), scale, scale);
         setSource(canvas.get(), format_.color, 1);
+        cairo_push_group(canvas.get());
         for (int index = 0, shown = shownLines(); index < shown; ++index) {
             const Point start = baseline(index) - Point{area.x, area.y};
             cairo_move_to(canvas.get(), start.x, std::round(start.y * scale) / scale);
             pango_cairo_show_layout_line(canvas.get(), lines_[static_cast<size_t>(index)].line);
         }
+        paintGroup(canvas.get(), format_.bold ? 0 : kThickening * em());
         if (format_.shadow.alpha > 0)
             addShadow(surface.get(), size, format_.shadow, scale);
         picture_ = Texture::fromBitmap(toBitmap(surface.get(), size));

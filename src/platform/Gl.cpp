@@ -201,11 +201,3 @@ void Gl::forgetContext()
 }
 
 } // namespace vaq
-
-#ifdef VAQ_SANITIZE
-// The software driver is unloaded before the leak check, which would then take its static data for leaks.
-extern "C" int dlclose(void*)
-{
-    return 0;
-}
-#endif

@@ -176,12 +176,11 @@ void Window::open(const std::string& title, std::optional<PixelSize> size)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, the library falls back on drawing nowhere when it finds no display.
+    SDL_SetHintWithPriority(
+        SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("there is no display");
-    // With no display the library falls back on drawing nowhere, which only counts when it was asked for.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw std::runtime_error("there is no display to open a window on");
+        fail("there is no display to open a window on");
 
     create(title, size.value_or(sizeThatFitsDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     shown = true;

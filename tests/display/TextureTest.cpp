@@ -65,6 +65,21 @@ TEST_F(TextureTest, RegionsScale9AndFiltersDrawWhereTheyShould)
         EXPECT_EQ(picture.colorAt(x, y), color) << x << "," << y;
 }
 
+TEST_F(TextureTest, ADensePageIsMeasuredInDesignUnits)
+{
+    constexpr size_t kAfterHeader = 33;
+    const std::string chunk("\0\0\0\x09tEXtDensity\0"
+                            "2"
+                            "\x4E\xE4\x1D\x58",
+        21);
+    const auto page = Texture::fromBytes(framedPng().insert(kAfterHeader, chunk), "dense.png");
+    EXPECT_EQ(page->width(), 10);
+    stage.add<Image>(page->region({1, 1, 4, 4}))->setScale(2);
+    const Bitmap picture = driver.picture();
+    EXPECT_EQ(picture.colorAt(1, 7), kRed);
+    EXPECT_EQ(picture.colorAt(2, 7), kBlue);
+}
+
 TEST_F(TextureTest, AReleasedPageIsAFaultToDrawUntilItIsRefilled)
 {
     const int before = Texture::livePages();

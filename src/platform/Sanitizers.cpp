@@ -1,0 +1,27 @@
+// What the graphics driver and the font libraries need in order to run under the sanitizers.
+#ifdef VAQ_SANITIZE
+
+// LeakSanitizer misreads the thread-local storage of the software driver's threads.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
+
+// Fontconfig keeps its data behind offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+// Once a driver is unloaded, its static data looks like a leak.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+
+#endif
