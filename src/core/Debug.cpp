@@ -1,6 +1,7 @@
 #include "core/Debug.h"
 
 #include "base/Text.h"
+#include "core/DebugConsole.h"
 #include "core/Lang.h"
 #include "core/web/Masking.h"
 #include "platform/TraceOutput.h"
@@ -29,12 +30,23 @@ LineStyle styleOf(int msgType)
 }
 } // namespace
 
+void Debug::initial(const Ref<Sprite>& parent, double x, double y)
+{
+    if (!_instance)
+        _instance = make<DebugConsole>();
+    _instance->setPosition(x, y);
+    parent->addChild(_instance);
+}
+
 void Debug::Trace(const std::string& value, int msgType)
 {
     if (value.empty() || (msgType & ShowType) != msgType)
         return;
     const std::string text = textPrefix(maskSession(value), kLongestLine);
     const LineStyle style = styleOf(msgType);
+    if (_instance)
+        return _instance->WriteLine(
+            fmt::format("<font color='{}'>{}{}</font>", style.color, style.consoleTag, escapeMarkup(text)));
     // Tracing must work even when the language table could not be read.
     const std::string* tag = Resource::find(style.plainTagKey);
     TraceOutput::write(tag ? *tag + text : text);
@@ -42,7 +54,10 @@ void Debug::Trace(const std::string& value, int msgType)
 
 void Debug::WriteBlankLine()
 {
-    TraceOutput::write("");
+    if (_instance)
+        _instance->WriteLine("");
+    else
+        TraceOutput::write("");
 }
 
 } // namespace vaq
