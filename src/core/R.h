@@ -12,6 +12,7 @@ struct R {
     static constexpr const char* iconXML = "embed/icon.xml";
     static constexpr const char* logo = "embed/logo.png";
     static constexpr const char* startPicture = "embed/start.png";
+    static constexpr const char* MyFont = "embed/font.ttf"; // the family Config::fontName; a pack may lack it
 
     // Tables.
     static constexpr const char* championData = "champion";
