@@ -1,5 +1,7 @@
 #include "tools/pack/Letters.h"
 
+#include "tools/pack/Expression.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
@@ -9,6 +11,7 @@ namespace {
 
 // Lines are shaped at one large size and scaled, which keeps hinting out of the outlines.
 constexpr double kShapingSize = 200;
+constexpr double kThickening = 5; // The face's bold is too light for captions.
 constexpr double kLineHeight = 1.4;
 constexpr double kMiddleToBaseline = 0.33;
 
@@ -60,24 +63,28 @@ Element outlineLetters(const Element& letters)
     const double size = scale * kShapingSize;
     const std::string anchor = letters.get("anchor");
     const double share = anchor == "start" || anchor == "left" ? 0 : anchor == "end" || anchor == "right" ? 1 : 0.5;
-    const std::string halo = letters.get("halo", "#24160f");
 
-    Element group{"g", {{"stroke-linejoin", "round"}, {"paint-order", "stroke"}}};
-    group.set("fill", letters.get("fill", "#fff4d6"));
-    group.set("stroke", halo);
-    group.set("stroke-width", letters.real("haloWidth", 1.5 + size / 9) / scale);
+    Elements paths;
+    const double linesAbove = static_cast<double>(lines.size() - 1) / 2;
+    double baseline = letters.real("y") + size * (kMiddleToBaseline - kLineHeight * linesAbove);
+    for (const Line& line : lines) {
+        const double x = letters.real("x") - share * line.width * scale;
+        paths.push_back(
+            {"path", {{"d", line.path}, {"transform", fmt::format("translate({} {}) scale({})", x, baseline, scale)}}});
+        baseline += size * kLineHeight;
+    }
+    const auto layer = [&](const std::string& paint, double strokeWidth) {
+        return Element{"g", {{"fill", paint}, {"stroke", paint}, {"stroke-width", numberText(strokeWidth)}}, paths};
+    };
+
+    Element group{"g", {{"stroke-linejoin", "round"}}};
     for (const char* passed : {"transform", "opacity", "filter"}) {
         if (letters.find(passed))
             group.set(passed, letters.get(passed));
     }
-    double baseline =
-        letters.real("y") + size * (kMiddleToBaseline - kLineHeight * static_cast<double>(lines.size() - 1) / 2);
-    for (const Line& line : lines) {
-        const double x = letters.real("x") - share * line.width * scale;
-        group.children.push_back(
-            {"path", {{"d", line.path}, {"transform", fmt::format("translate({} {}) scale({})", x, baseline, scale)}}});
-        baseline += size * kLineHeight;
-    }
+    const double haloWidth = letters.real("haloWidth", 1.5 + size / 12) / scale;
+    group.children = {layer(letters.get("halo", "#24160f"), kThickening + haloWidth),
+        layer(letters.get("fill", "#fff4d6"), kThickening)};
     return group;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/pack/Art.h"
 #include "tools/pack/Layouts.h"
+#include "tools/pack/Sound.h"
 #include "tools/pack/Tables.h"
 
 namespace vaq::pack {
@@ -32,6 +33,7 @@ void addEverything(const fs::path& source, const Language& language, Output& out
     Templates kit(tables);
     addArt(kit.load(filesBelow(source / "art", ".xml")), kit, output);
     addLayouts(source / "layouts", kit, output);
+    addSounds(source / "sound", output);
 }
 
 } // namespace
