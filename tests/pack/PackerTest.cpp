@@ -49,7 +49,9 @@ TEST(PackExpression, Evaluates)
 TEST(Packer, BuildsTablesAndLanguage)
 {
     const Workshop shop;
-    shop.put("content/tables/hero.tsv", "# heroes\nid\tname\tnext>hero\n@for e 1,3\n@for n 1..{e > 1 ? 2 : 1}\n{e * 10 + n}\t00{n}\t{e > 1 ? 11 : 0}\n");
+    shop.put("content/tables/hero.tsv",
+        "# heroes\nid\tname\tnext>hero\n@for e 1,3\n@for n 1..{e > 1 ? 2 : 1}\n{e * 10 + n}\t00{n}\t{e > 1 ? 11 : "
+        "0}\n");
     shop.put("content/tables/hero.arena.tsv", "id\tname\trate\r\n5\t\"{player}\"\\n\r\n");
     shop.put("content/lang/a.tsv", "a.B_0\tหนึ่ง\\nสอง\tgloss\n");
     shop.put("src/a.cpp", R"(getLang("a.B_0"); child("img_3"); getLang("a.B_" + n); // "a.B_9")");
@@ -141,7 +143,8 @@ TEST(Packer, NamesTheFileAndLineOfAFault)
         const Workshop shop;
         shop.put("content/files/a", "");
         shop.put(path, text);
-        EXPECT_THAT([&] { shop.build(); }, ThrowsMessage<PackError>(AllOf(HasSubstr(path + ":2: "), HasSubstr(message))));
+        EXPECT_THAT(
+            [&] { shop.build(); }, ThrowsMessage<PackError>(AllOf(HasSubstr(path + ":2: "), HasSubstr(message))));
     }
 }
 

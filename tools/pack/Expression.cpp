@@ -362,7 +362,7 @@ std::string numberText(double value)
 {
     if (!std::isfinite(value))
         throw PackError("the result is not a finite number");
-    // Twelve significant decimals hide binary noise such as 0.1 + 0.2.
+    // Thirteen significant digits hide binary noise such as 0.1 + 0.2.
     const int wholeDigits = std::abs(value) < 1 ? 1 : 1 + static_cast<int>(std::log10(std::abs(value)));
     char buffer[400];
     const int decimals = std::max(1, 13 - wholeDigits);

@@ -66,7 +66,8 @@ Samples pluck(double pitch, double seconds)
 {
     std::vector<Partial> partials;
     for (double n = 1; n <= 9; ++n)
-        partials.push_back({n * (1 + 0.0002 * n * n), std::sin(n * 0.42) / std::pow(n, 1.5), 1.6 + n * (0.5 + pitch / 600)});
+        partials.push_back(
+            {n * (1 + 0.0002 * n * n), std::sin(n * 0.42) / std::pow(n, 1.5), 1.6 + n * (0.5 + pitch / 600)});
     return ring(pitch, std::min(3., seconds + 1.6), partials);
 }
 
@@ -92,7 +93,8 @@ Samples bell(double pitch, double)
 
 Samples gong(double pitch, double)
 {
-    return ring(pitch, 3, {{1, 0.45, 1.4}, {1.49, 0.25, 1.7}, {2.02, 0.2, 2}, {2.74, 0.15, 2.4}, {4.1, 0.1, 3}, {5.93, 0.06, 4}});
+    return ring(pitch, 3,
+        {{1, 0.45, 1.4}, {1.49, 0.25, 1.7}, {2.02, 0.2, 2}, {2.74, 0.15, 2.4}, {4.1, 0.1, 3}, {5.93, 0.06, 4}});
 }
 
 Samples block(double pitch, double)

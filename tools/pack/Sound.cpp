@@ -131,7 +131,8 @@ std::string encodeMp3(const Samples& samples)
     std::string bytes(samples.size() * 5 / 4 + 14400, '\0'); // LAME's worst case, and as much again for the flush
     auto* data = reinterpret_cast<unsigned char*>(bytes.data());
     const int capacity = static_cast<int>(bytes.size());
-    int size = lame_encode_buffer_ieee_float(lame, samples.data(), samples.data(), static_cast<int>(samples.size()), data, capacity);
+    int size = lame_encode_buffer_ieee_float(
+        lame, samples.data(), samples.data(), static_cast<int>(samples.size()), data, capacity);
     if (size >= 0) {
         size += lame_encode_flush(lame, data + size, capacity - size);
         // The first frame tells a player how much padding to skip, so that music loops without a gap.
