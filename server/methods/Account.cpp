@@ -1,0 +1,68 @@
+// Logging in, registering, and the player's own record.
+#include "server/model/Deeds.h"
+#include "server/model/NewPlayer.h"
+#include "server/model/Records.h"
+#include "server/model/Role.h"
+
+namespace vaq::server {
+namespace {
+
+constexpr int kRegistered = 101;
+constexpr int kNameTaken = 102;
+constexpr int kWrongPassword = 105;
+constexpr int kLoggedIn = 110;
+constexpr int kPublisherAccount = 113;
+constexpr int kRefillPrices = 2701;
+
+Value admit(Call& call, int code)
+{
+    const Call::SignIn outcome = call.signIn(call.text("account"), call.text("password"));
+    if (outcome == Call::SignIn::Refused)
+        throw Refusal(kWrongPassword);
+    if (outcome == Call::SignIn::Created)
+        setUpNewPlayer(call);
+    if (deedsToday(call, Deed::kLoginDay) == 0)
+        did(call, {Deed::kLoginDay});
+
+    const Role role(call);
+    const std::string userId = std::to_string(call.playerId());
+    const Value summary =
+        Value::object({{"name", role.name()}, {"avatar", role.avatar()}, {"level", role.level()}, {"exp", role.exp()}});
+    Value records = Value::array({
+        record(code,
+            {{"playerid", call.playerId()}, {"sessionid", call.session()}, {"initinfo", role.initState()},
+                {"isTodayReceived", 0}, {"pinfo", summary}}),
+        unlockRecord(call),
+        guideRecord(call),
+        record(kRefillPrices, {{"price_sp", kRefillPrice}, {"price_ep", kRefillPrice}, {"price_ap", kRefillPrice}}),
+        record(kPublisherAccount,
+            {{"info", Value::object({{"acc", call.account()}, {"zun_userid", userId}, {"vumlok_userid", userId}})}}),
+    });
+    OnLogin::run(call, records);
+    return records;
+}
+
+Value login(Call& call)
+{
+    return admit(call, kLoggedIn);
+}
+
+Value registerAccount(Call& call)
+{
+    if (call.hasAccount(call.text("account")))
+        throw Refusal(kNameTaken);
+    return admit(call, kRegistered);
+}
+
+Value getInfo(Call& call)
+{
+    return playerRecord(call, call.id("lastEventGet"));
+}
+
+const Method kLogin("account_login", {"account", "password", "platformId", "nickName"}, &login, Method::Access::Open);
+const Method kRegister(
+    "account_register", {"account", "password", "platform", "username"}, &registerAccount, Method::Access::Open);
+const Method kGetInfo("player_getInfo", {"lastEventGet"}, &getInfo);
+
+} // namespace
+} // namespace vaq::server

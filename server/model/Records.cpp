@@ -1,0 +1,129 @@
+#include "server/model/Records.h"
+
+#include "server/model/Heroes.h"
+#include "server/model/Items.h"
+#include "server/model/Role.h"
+#include "server/model/Stats.h"
+
+namespace vaq::server {
+namespace {
+
+constexpr int kPlayerInfo = 201;
+constexpr int kMeters = 202;
+constexpr int kBalance = 203;
+constexpr int kIncome = 1101;
+constexpr int kUnlocks = 1701;
+constexpr int kGuides = 1702;
+
+constexpr int kNewsKept = 5;
+constexpr int kHundredths = 100;
+
+Value playerInfo(Call& call)
+{
+    const Role role(call);
+    const Heroes heroes(call);
+    const Bag bag(call);
+    const RoleBuild build(call.tables, role.level(), Equipment(call).wornIds());
+    Value info = Value::object({
+        {"playerId", call.playerId()},
+        {"showId", std::to_string(call.playerId())},
+        {"name", role.name()},
+        {"avatar", role.avatar()},
+        {"level", role.level()},
+        {"exp", role.exp()},
+        {"fiveElem", build.fiveElem},
+        {"quality", build.quality},
+        {"coin", role.amount(Currency::Coin)},
+        {"cash", role.amount(Currency::Cash)},
+        {"recruitCard", role.amount(Currency::Card)},
+        {"vipLev", role.vipLevel()},
+        {"cashHistory", role.cashHistory()},
+        {"sfTime", role.trialVipEnd()},
+        {"sp", role.amount(Meter::Stamina)},
+        {"ep", role.amount(Meter::Energy)},
+        {"ap", role.amount(Meter::Challenges)},
+        {"horn", role.amount(Meter::Horns)},
+        {"maxHorn", role.cap(Meter::Horns)},
+        {"lastSpRecover", role.recoveringSince(Meter::Stamina)},
+        {"lastEpRecover", role.recoveringSince(Meter::Energy)},
+        {"lastHornRecover", role.recoveringSince(Meter::Horns)},
+        {"recoverSpTime", Role::period(Meter::Stamina)},
+        {"recoverEpTime", Role::period(Meter::Energy)},
+        {"recoverHornTime", Role::period(Meter::Horns)},
+        {"daily", dailyRefills(call)},
+        {"fightPosition", heroes.slotOf(Heroes::kPlayer)},
+        {"championRoom", role.practiceRooms()},
+        {"maxProtection", bag.maxProtections()},
+        {"nowProtection", bag.freeProtections()},
+        {"superSnatchInfo", ""},
+        {"marker", Value::object({{"achievCount", 0}, {"mailCount", 0}, {"jobCount", 0}, {"activCount", "0"}})},
+    });
+    const ElementPoints points = elementPoints(call.tables, heroes.all());
+    for (size_t element = 0; element < points.size(); ++element)
+        info.set(kElementFields[element], points[element] * kHundredths);
+    OnPlayerInfo::run(call, info);
+    return info;
+}
+
+} // namespace
+
+Value playerRecord(Call& call, int64_t newsSince)
+{
+    const Value info = playerInfo(call);
+    Value events = Value::array();
+    int64_t latest = 0;
+    for (const Value& line : call.shared("news").items()) {
+        if (line["time"].toInt64() > newsSince)
+            events.push(line["text"]);
+        latest = line["time"].toInt64();
+    }
+    return record(kPlayerInfo, {{"info", info}, {"events", events}, {"lastEventTime", latest}});
+}
+
+Value meterRecord(Call& call)
+{
+    const Role role(call);
+    return record(kMeters,
+        {{"sp", role.amount(Meter::Stamina)}, {"ep", role.amount(Meter::Energy)},
+            {"ap", role.amount(Meter::Challenges)}});
+}
+
+Value balanceRecord(Call& call)
+{
+    const Role role(call);
+    return record(kBalance, {{"coin", role.amount(Currency::Coin)}, {"cash", role.amount(Currency::Cash)}});
+}
+
+Value incomeRecord(const std::string& rewardText)
+{
+    return record(kIncome, {{"income", rewardText}});
+}
+
+Value unlockRecord(Call& call)
+{
+    return record(kUnlocks, {{"info", Role(call).unlockedFeatures().toText()}});
+}
+
+Value guideRecord(Call& call)
+{
+    return record(kGuides, {{"info", Role(call).guideSteps()}});
+}
+
+Value dailyRefills(Call& call)
+{
+    const Role role(call);
+    return Value::object({{"spRecCount", role.refillsLeft(Meter::Stamina)},
+        {"epRecCount", role.refillsLeft(Meter::Energy)}, {"apRecCount", role.refillsLeft(Meter::Challenges)}});
+}
+
+void announce(Call& call, const std::string& text)
+{
+    Value::Items& news = call.shared("news").editItems();
+    // No two lines share a moment, so that a client's "since" never hides one.
+    const int64_t time = std::max(call.now, news.empty() ? 0 : news.back()["time"].toInt64() + 1);
+    news.push_back(Value::object({{"time", time}, {"text", text}}));
+    if (std::ssize(news) > kNewsKept)
+        news.erase(news.begin());
+}
+
+} // namespace vaq::server
