@@ -14,7 +14,8 @@ constexpr int kJobIds[]{1000001, 1000002, 1000003};
 
 const Value& stairOf(const Tables& tables, const Hero& hero, int stair)
 {
-    return tables.where("champion_stair", {{"stairLevel", stair}, {"fiveElem", hero.tableRow(tables)["fiveElem"].toInt()}});
+    return tables.where(
+        "champion_stair", {{"stairLevel", stair}, {"fiveElem", hero.tableRow(tables)["fiveElem"].toInt()}});
 }
 
 // Keeps the levels of the skills that the hero knows already.

@@ -49,8 +49,12 @@ Heroes::Heroes(Call& call)
 
 Hero Heroes::read(const Value& stored) const
 {
-    Hero hero{.id = stored["id"].toInt(), .skinId = stored["skinId"].toInt(), .level = stored["level"].toInt(),
-        .exp = stored["exp"].toInt(), .stair = stored["stair"].toInt(), .state = stored["state"].toInt(),
+    Hero hero{.id = stored["id"].toInt(),
+        .skinId = stored["skinId"].toInt(),
+        .level = stored["level"].toInt(),
+        .exp = stored["exp"].toInt(),
+        .stair = stored["stair"].toInt(),
+        .state = stored["state"].toInt(),
         .stateEnd = stored["stateEnd"].toInt64()};
     for (const auto& [skillId, level] : stored["skills"].fields())
         hero.skills[toInt(skillId)] = level.toInt();

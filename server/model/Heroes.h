@@ -1,4 +1,5 @@
-// A player's heroes, one of each form chain, and the line-up. Heroes are handed out as copies: change one, then `save` it.
+// A player's heroes, one of each form chain, and the line-up. Heroes are handed out as copies: change one, then `save`
+// it.
 #pragma once
 
 #include "server/Call.h"

@@ -142,9 +142,9 @@ int Bag::freeProtections() const
 
 Value Bag::row(int propId) const
 {
-    return Value::object({{"propId", propId}, {"num", count(propId)},
-        {"type", call_.tables.find("prop", propId)["type"]}, {"expireTime", kNeverExpires},
-        {"protecting", isProtected(propId) ? 1 : 0}});
+    return Value::object(
+        {{"propId", propId}, {"num", count(propId)}, {"type", call_.tables.find("prop", propId)["type"]},
+            {"expireTime", kNeverExpires}, {"protecting", isProtected(propId) ? 1 : 0}});
 }
 
 Value Ki::row(int64_t playerId) const
