@@ -36,6 +36,12 @@ public:
 
     double topMargin() const { return viewMainY; }
     double bottomMargin() const { return viewAllHeight - viewHeight - viewMainY; }
+    /// The x that centres something of this width on the view, or on the part right of the left menu.
+    /// It counts from the display root, which a wide window has already moved to the middle.
+    double centeredX(double width, bool besideLeftNav = false) const
+    {
+        return (viewWidth - width + (besideLeftNav ? kLeftNavWidth : 0)) / 2 - viewMainX;
+    }
 
     /// Makes it the main screen, inside the lobby frame; nothing happens when it is that already, unless forced.
     virtual void show(Screen screen, ViewData data = {}, bool isForce = false) = 0;

@@ -1,0 +1,233 @@
+#include "ui/ScreenManager.h"
+
+#include "base/Faults.h"
+#include "core/Debug.h"
+#include "data/handover/FightViewData.h"
+#include "ui/SkinView.h"
+#include "ui/guide/HardGuideManager.h"
+#include "ui/guide/HelpManager.h"
+#include "ui/layout/SkinManager.h"
+
+namespace vaq {
+namespace {
+    constexpr Screen kWithoutLeftNav[]
+        = {Screen::LoginView, Screen::SelectZoneControl, Screen::WarScene, Screen::WarSceneAI};
+
+    // One broken screen must not stop the showing, nor the game.
+    void guarded(Screen screen, const char* step, const Callback& work)
+    {
+        Faults::guard(std::string(nameOf(screen)) + step, work);
+    }
+} // namespace
+
+ScreenManager::ScreenManager(Factory factory)
+    : factory_(std::move(factory))
+    , fightViewData_(make<FightViewData>())
+{
+}
+
+void ScreenManager::show(Screen screen, ViewData data, bool isForce)
+{
+    const bool isCurrent = screen == current_ && isShown(screen) && isShown(Screen::Lobby);
+    if (!isCurrent || isForce)
+        request(screen, {Place::Main, std::move(data)});
+}
+
+void ScreenManager::back()
+{
+    if (last_ != Screen::None)
+        show(last_);
+}
+
+void ScreenManager::addPopUp(Screen screen, ViewData data, Callback overCallback)
+{
+    request(screen, {Place::Window, std::move(data), std::move(overCallback)});
+}
+
+void ScreenManager::addTopPopUp(Screen screen, ViewData data)
+{
+    request(screen, {Place::Top, std::move(data)});
+}
+
+void ScreenManager::addNewHelp(Screen screen, ViewData data)
+{
+    request(screen, {Place::Help, std::move(data)});
+}
+
+void ScreenManager::addTalkView(Screen screen, ViewData data)
+{
+    request(screen, {Place::Talk, std::move(data)});
+}
+
+void ScreenManager::removePopUp(Screen screen)
+{
+    currentPop_ = Screen::None;
+    leave(screen);
+    if (const auto view = instanceOf(screen)) {
+        // A screen that is removed while it still loads must not turn up afterwards.
+        entries_[screen].waiting.clear();
+        view->removeFromParent();
+        const auto skinned = view.as<SkinView>();
+        if (!skinned || !entries_[screen].needsResize)
+            guarded(screen, "onCloseError", [&] { view->onClose(); });
+    }
+}
+
+bool ScreenManager::getHasLeftNav() const
+{
+    return std::ranges::none_of(kWithoutLeftNav, [this](Screen screen) { return isShown(screen); });
+}
+
+Ref<ViewBase> ScreenManager::instanceOf(Screen screen) const
+{
+    const auto found = entries_.find(screen);
+    return found != entries_.end() ? found->second.view : nullptr;
+}
+
+bool ScreenManager::isShown(Screen screen) const
+{
+    return std::ranges::count(shown_, screen) > 0;
+}
+
+Ref<FightViewData> ScreenManager::fighViewData()
+{
+    fightViewData_->reset();
+    return fightViewData_;
+}
+
+void ScreenManager::popupAddBg(const Ref<ViewBase>& popUp, double alpha)
+{
+    popUp->Sprite::addChildAt(makeDimmer(alpha), 0);
+}
+
+void ScreenManager::centerPopUp(const Ref<SkinView>& popUp)
+{
+    UI& skin = *popUp->skin;
+    skin.setPosition(centeredX(skin.width(), true), (viewHeight - skin.height()) / 2);
+}
+
+void ScreenManager::request(Screen screen, Showing showing)
+{
+    Debug::Trace(std::string("showView ") + nameOf(screen));
+    if (!instanceOf(screen)) {
+        const Ref<ViewBase> made = factory_(screen);
+        if (!made)
+            return;
+        made->screen_ = screen;
+        made->setName(nameOf(screen));
+        entries_[screen].view = made;
+        if (screen == Screen::Lobby)
+            Global::lobby = made;
+    }
+    if (!isShown(screen))
+        shown_.push_back(screen);
+
+    Entry& entry = entries_[screen];
+    entry.waiting.push_back(std::move(showing));
+    if (entry.isFetching)
+        return;
+
+    const auto skinned = entry.view.as<SkinView>();
+    entry.isFetching = true;
+    if (!skinned) {
+        onFetched(screen, true);
+    } else if (std::exchange(skinned->isNeedSkin, false)) {
+        Global::skinManager->getUI(screen, then([this, screen](const Ref<UI>& group) { onSkin(screen, group); }));
+    } else {
+        Global::skinManager->reloaderTexture(screen, then([this, screen](bool isReady) { onFetched(screen, isReady); }));
+    }
+}
+
+void ScreenManager::onSkin(Screen screen, const Ref<UI>& group)
+{
+    const auto view = entries_[screen].view.as<SkinView>();
+    if (group)
+        guarded(screen, "showUIError", [&] { view->showUI(group); });
+    else
+        view->isNeedSkin = true; // the next showing tries the file again
+    onFetched(screen, static_cast<bool>(group));
+}
+
+void ScreenManager::onFetched(Screen screen, bool isReady)
+{
+    Entry& entry = entries_[screen];
+    entry.isFetching = false;
+    if (!isReady) {
+        entry.waiting.clear();
+        leave(screen);
+    }
+    runWaiting(screen);
+    if (screen != Screen::Lobby || !isLobbyReady())
+        return;
+    for (const Screen each : std::vector(shown_))
+        runWaiting(each);
+}
+
+void ScreenManager::runWaiting(Screen screen)
+{
+    Entry& entry = entries_[screen];
+    while (!entry.waiting.empty() && !entry.isFetching) {
+        if (entry.waiting.front().place == Place::Main && !isLobbyReady()) {
+            if (!isShown(Screen::Lobby))
+                addPopUp(Screen::Lobby); // comes back here once it is ready
+            return;
+        }
+        const Showing next = std::move(entry.waiting.front());
+        entry.waiting.erase(entry.waiting.begin());
+        present(screen, next);
+    }
+}
+
+void ScreenManager::present(Screen screen, const Showing& showing)
+{
+    Entry& entry = entries_[screen];
+    const Ref<ViewBase> view = entry.view;
+    attach(screen, showing.place);
+    if (std::exchange(entry.needsResize, false) || !view.as<SkinView>())
+        guarded(screen, "onResizeError", [&] { view->onResize(viewWidth, viewHeight); });
+    guarded(screen, "ERROR:showDataError", [&] { view->show(showing.data); });
+    HardGuideManager::triggerByView(view);
+    HelpManager::instance().triggerByView(view);
+    call(showing.overCallback);
+}
+
+void ScreenManager::attach(Screen screen, Place place)
+{
+    const Ref<ViewBase> view = instanceOf(screen);
+    switch (place) {
+    case Place::Main: replaceMainScreen(screen); break;
+    case Place::Help: Global::helpContainer->addChild(view); break;
+    case Place::Talk: Global::talkContainer->addChild(view); break;
+    case Place::Top: Global::topContainer->addChild(view); break;
+    case Place::Window:
+        Global::scene->addChild(view);
+        if (screen != Screen::Lobby)
+            currentPop_ = screen;
+        break;
+    }
+}
+
+void ScreenManager::replaceMainScreen(Screen screen)
+{
+    last_ = std::exchange(current_, screen);
+    if (const auto former = instanceOf(last_); former && last_ != screen && former->parent()) {
+        former->removeFromParent();
+        guarded(last_, "onCloseError", [&] { former->onClose(); });
+        if (entries_[last_].waiting.empty())
+            leave(last_);
+    }
+    Global::lobby->addChild(instanceOf(screen));
+}
+
+bool ScreenManager::isLobbyReady() const
+{
+    return Global::lobby && Global::lobby->parent();
+}
+
+void ScreenManager::leave(Screen screen)
+{
+    std::erase(shown_, screen);
+    Global::skinManager->disposeTexture(screen, shown_);
+}
+
+} // namespace vaq

@@ -1,0 +1,96 @@
+#include "ui/layout/Loaders.h"
+
+#include "base/Faults.h"
+#include "base/Text.h"
+#include "core/Config.h"
+#include "core/Debug.h"
+#include "core/FileLoader.h"
+#include "core/FilePathHelper.h"
+#include "core/Global.h"
+#include "core/Lang.h"
+#include "platform/Application.h"
+#include "platform/Files.h"
+
+namespace vaq {
+
+void ImageLoader::load(const std::string& path, Done callBack)
+{
+    Files::readAsync(path, then([this, path, callBack, ticket = ++latest_](const std::optional<std::string>& bytes) {
+        if (ticket != latest_)
+            return;
+        if (!bytes)
+            Debug::Trace("[ImageLoader] 加载[" + path + "]io错误");
+        callBack(bytes ? Texture::fromBytes(*bytes, path) : nullptr);
+    }));
+}
+
+Ref<Texture> SequenceLoader::Content::texture(const std::string& path) const
+{
+    return bytes ? Texture::fromBytes(*bytes, path) : picture;
+}
+
+void SequenceLoader::load(std::vector<std::string> urlArray, Done callback, std::string prefix)
+{
+    paths_ = std::move(urlArray);
+    callback_ = std::move(callback);
+    prefix_ = std::move(prefix);
+    next_ = 0;
+    loadNext();
+}
+
+void SequenceLoader::loadNext()
+{
+    if (next_ >= paths_.size())
+        return call(std::exchange(callback_, {}), results_);
+
+    const std::string path = paths_[next_++];
+    switch (kindOf(path)) {
+    case Kind::Picture:
+        make<ImageLoader>()->load(
+            prefix_ + path, then([this, path](const Ref<Texture>& picture) { keep(path, {.picture = picture}); }));
+        break;
+    case Kind::Bytes:
+        make<FileLoader>()->load(prefix_ + path,
+            then([this, path](const std::optional<std::string>& bytes) { keep(path, {.bytes = bytes}); }),
+            FileLoader::BINARY);
+        break;
+    case Kind::Unknown: keep(path, {}); break;
+    }
+}
+
+void SequenceLoader::keep(const std::string& path, Content content)
+{
+    results_[path] = std::move(content);
+    loadNext();
+}
+
+SequenceLoader::Kind MixLoadLite::kindOf(const std::string& path) const
+{
+    if (path.ends_with(".png"))
+        return Kind::Picture;
+    return path.ends_with(".xml") || path.ends_with(".atf") ? Kind::Bytes : Kind::Unknown;
+}
+
+std::string pageLocation(const std::string& pngPath, bool usePng)
+{
+    return FilePathHelper::getPath(usePng ? pngPath : replaceFirst(pngPath, ".png", ".atf"));
+}
+
+std::string textureFolder()
+{
+    constexpr const char* kFolders[] = {"atfAll/", "atfETC/", "atfPVRTC/"};
+    return Config::atfType >= 0 && Config::atfType < std::ssize(kFolders) ? kFolders[Config::atfType] : "";
+}
+
+void reportUnreadable(const std::string& path)
+{
+    Faults::content("cannot read " + path);
+    if (Global::alertContainer) {
+        Global::viewManager->alert(replaceFirst(getLang("utils.Loaders_0"), "%s", path));
+    } else if (!Application::instance().exitCode()) {
+        fmt::print(stderr, "vaq: the content pack's {} is missing or damaged\n", path);
+        Application::instance().exit(1);
+    }
+}
+
+} // namespace vaq

@@ -1,0 +1,57 @@
+#include "ui/widgets/Progress.h"
+
+namespace vaq {
+namespace {
+    constexpr double kSliver = 2;
+} // namespace
+
+void Progress::setBack(const Ref<Node>& display)
+{
+    const Ref<Sprite> group = display->parent();
+    setName(display->name());
+    setPosition(display->position());
+    group->addChildAt(this, group->childIndex(display));
+    display->setPosition(0, 0);
+    Sprite::addChild(display);
+    full_ = {0, 0, display->width(), display->height()};
+    setClipRect(full_);
+}
+
+void Progress::setFraction(double position)
+{
+    position_ = position;
+    setClipRect(shownPart(full_));
+}
+
+void Progress::addChild(const Ref<Node>&)
+{
+    throw std::logic_error("Progress不能够添加子对象!");
+}
+
+void Progress::addChildAt(const Ref<Node>&, int)
+{
+    throw std::logic_error("Progress不能够添加子对象！");
+}
+
+double Progress::shownLength(double fullLength) const
+{
+    return std::max(kSliver, std::min(position_ * fullLength, fullLength)); // NaN gives the sliver
+}
+
+Rect Progress::shownPart(const Rect& full) const
+{
+    return {0, 0, shownLength(full.width), full.height};
+}
+
+Rect VProgress::shownPart(const Rect& full) const
+{
+    return {0, 0, full.width, shownLength(full.height)};
+}
+
+Rect VProgressUp::shownPart(const Rect& full) const
+{
+    const double height = shownLength(full.height);
+    return {0, full.height - height, full.width, height};
+}
+
+} // namespace vaq
