@@ -1,7 +1,7 @@
 #include "ui/ViewBase.h"
 
 #include "core/Config.h"
-#include "core/ImageUtil.h"
+#include "core/ViewUtil.h"
 #include "display/Image.h"
 #include "display/Stage.h"
 #include "ui/layout/SkinManager.h"

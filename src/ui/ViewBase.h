@@ -20,6 +20,8 @@ public:
     /// The usable view size in design units. A skinned screen gets it once, right after showUI.
     virtual void onResize(double, double) {}
     virtual HelpPoints getHelpPoints() { return {}; }
+    /// False while the soft guide's hint for this screen would not fit what it shows.
+    virtual bool isReadyForHint() const { return true; }
 
     /// Not yet known inside the constructor.
     Screen screen() const { return screen_; }

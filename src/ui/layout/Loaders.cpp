@@ -50,7 +50,7 @@ void SequenceLoader::loadNext()
             prefix_ + path, then([this, path](const Ref<Texture>& picture) { keep(path, {.picture = picture}); }));
         break;
     case Kind::Bytes:
-        make<FileLoader>()->load(prefix_ + path,
+        FileLoader().load(prefix_ + path,
             then([this, path](const std::optional<std::string>& bytes) { keep(path, {.bytes = bytes}); }),
             FileLoader::BINARY);
         break;

@@ -11,7 +11,7 @@ void TextureAndXmlLoader::load(const std::string& uiPath, Done callback, bool us
     uiPath_ = uiPath;
     callback_ = std::move(callback);
     usePng_ = usePng;
-    make<FileLoader>()->load(FilePathHelper::getPath(uiPath), then(&TextureAndXmlLoader::onDocument));
+    FileLoader().load(FilePathHelper::getPath(uiPath), then(&TextureAndXmlLoader::onDocument));
 }
 
 std::string TextureAndXmlLoader::locationOfPage(const std::string& uiPath, const std::string& page, bool usePng)

@@ -1,0 +1,87 @@
+#include "ui/cells/GridStuff.h"
+
+#include "core/Config.h"
+#include "data/manager/ManagerProp.h"
+#include "ui/boxes/IconDetail.h"
+#include "ui/cells/CellArt.h"
+#include "ui/layout/SkinManager.h"
+
+namespace vaq {
+namespace {
+    constexpr Point kPicturePlace{7, 7};
+    constexpr Rect kName{-41, 110, 199, 34};
+    constexpr Rect kCount{9, 86, 95, 25};
+    constexpr double kCountSize = 28;
+    constexpr Point kSelectPlace{-14, -12};
+    // The plate grows leftwards from its right edge.
+    constexpr double kPlateRight = 112;
+    constexpr double kPlatePadding = 27;
+    constexpr double kNarrowestPlate = 34;
+} // namespace
+
+GridStuff::GridStuff()
+    : frame_(addLayer(itemFrame(1), {}))
+{
+    addChild(picture_);
+    picture_->setPosition(kPicturePlace);
+    countPlate_ = add<Scale9Image>(Global::skinManager->getEmbedScale9Texture("img_37"));
+    countPlate_->setPosition(kPlateRight - countPlate_->width(), kCount.y);
+    addChild(nameText_);
+    placeName(kName);
+    countText_ = add<TextField>(kCount.width, kCount.height, "", Config::fontName, kCountSize, 0x000000, true);
+    countText_->setPosition(kCount.x, kCount.y);
+    countText_->setAlign(HAlign::Right, VAlign::Center);
+    countText_->setWrap(false);
+    countText_->setAutoScale(true);
+    countText_->setTouchable(false);
+    selectMark_ = addLayer(embedTexture("img_23"), kSelectPlace, false);
+}
+
+void GridStuff::showStuff(const std::string& url, const std::string& name, const std::string& corner)
+{
+    resumeTextColor();
+    showGrid(url, name);
+    setCorner(corner);
+    countPlate_->setWidth(std::max(kNarrowestPlate, kPlatePadding + countText_->textWidth()));
+    countPlate_->setX(kPlateRight - countPlate_->width());
+}
+
+void GridStuff::clear()
+{
+    GridBase::clear();
+    setCorner("");
+}
+
+void GridStuff::setNumShow(bool isNumShow)
+{
+    countText_->setVisible(isNumShow);
+    countPlate_->setVisible(isNumShow);
+}
+
+Rect GridStuff::boundsUnder(const Matrix& matrix) const
+{
+    const Rect all = GridBase::boundsUnder({});
+    return matrix.mapRect({frame_->x(), all.y, frame_->width(), all.height});
+}
+
+GridStairProp::GridStairProp()
+{
+    tapped.connect(this, [this] { IconDetail::showItem(id); });
+}
+
+void GridStairProp::showProp(const Need& prop)
+{
+    id = prop.propId;
+    if (const auto row = ManagerProp::getProp(prop.propId)) {
+        showStuff(row->icon, row->name, fmt::format("{}/{}", prop.owned, prop.needed));
+        if (prop.owned < prop.needed)
+            redText();
+    }
+}
+
+SaleGrid::SaleGrid()
+    : hotMark_(addLayer(libraryTexture("i-3"), {}, false))
+{
+}
+
+} // namespace vaq
