@@ -11,29 +11,33 @@
 
 namespace vaq {
 namespace {
-    struct Row {
-        Screen screen;
-        Ref<ViewBase> (*factory)();
-    };
+struct Row {
+    Screen screen;
+    Ref<ViewBase> (*factory)();
+};
 
-    template <class T>
-    Ref<ViewBase> create()
-    {
-        return make<T>();
+template <class T>
+Ref<ViewBase> create()
+{
+    return make<T>();
+}
+
+#define VAQ_BUILT(name)                                                                                                \
+    Row                                                                                                                \
+    {                                                                                                                  \
+        Screen::name, &create<name>                                                                                    \
     }
-
-#define VAQ_BUILT(name) Row{Screen::name, &create<name>}
-    constexpr Row kScreens[] = {
-        VAQ_BUILT(DropPanel),
-        VAQ_BUILT(GetView),
-        VAQ_BUILT(HardGuideView),
-        VAQ_BUILT(HelpView),
-        VAQ_BUILT(IconDetail),
-        VAQ_BUILT(RateCost),
-        VAQ_BUILT(RetryPanel),
-        VAQ_BUILT(ShowGetView),
-        VAQ_BUILT(TalkView),
-    };
+constexpr Row kScreens[] = {
+    VAQ_BUILT(DropPanel),
+    VAQ_BUILT(GetView),
+    VAQ_BUILT(HardGuideView),
+    VAQ_BUILT(HelpView),
+    VAQ_BUILT(IconDetail),
+    VAQ_BUILT(RateCost),
+    VAQ_BUILT(RetryPanel),
+    VAQ_BUILT(ShowGetView),
+    VAQ_BUILT(TalkView),
+};
 #undef VAQ_BUILT
 } // namespace
 

@@ -4,18 +4,18 @@
 
 namespace vaq {
 namespace {
-    std::vector<Ref<Node>> panels;
-    std::vector<Ref<Node>> hiddenByLastTap;
+std::vector<Ref<Node>> panels;
+std::vector<Ref<Node>> hiddenByLastTap;
 
-    void hideAll()
-    {
-        hiddenByLastTap.clear();
-        for (const Ref<Node>& panel : panels) {
-            if (panel->visible())
-                hiddenByLastTap.push_back(panel);
-            panel->setVisible(false);
-        }
+void hideAll()
+{
+    hiddenByLastTap.clear();
+    for (const Ref<Node>& panel : panels) {
+        if (panel->visible())
+            hiddenByLastTap.push_back(panel);
+        panel->setVisible(false);
     }
+}
 } // namespace
 
 void FloatControl::init()

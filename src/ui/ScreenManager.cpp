@@ -10,14 +10,14 @@
 
 namespace vaq {
 namespace {
-    constexpr Screen kWithoutLeftNav[]
-        = {Screen::LoginView, Screen::SelectZoneControl, Screen::WarScene, Screen::WarSceneAI};
+constexpr Screen kWithoutLeftNav[] = {
+    Screen::LoginView, Screen::SelectZoneControl, Screen::WarScene, Screen::WarSceneAI};
 
-    // One broken screen must not stop the showing, nor the game.
-    void guarded(Screen screen, const char* step, const Callback& work)
-    {
-        Faults::guard(std::string(nameOf(screen)) + step, work);
-    }
+// One broken screen must not stop the showing, nor the game.
+void guarded(Screen screen, const char* step, const Callback& work)
+{
+    Faults::guard(std::string(nameOf(screen)) + step, work);
+}
 } // namespace
 
 ScreenManager::ScreenManager(Factory factory)
@@ -134,7 +134,8 @@ void ScreenManager::request(Screen screen, Showing showing)
     } else if (std::exchange(skinned->isNeedSkin, false)) {
         Global::skinManager->getUI(screen, then([this, screen](const Ref<UI>& group) { onSkin(screen, group); }));
     } else {
-        Global::skinManager->reloaderTexture(screen, then([this, screen](bool isReady) { onFetched(screen, isReady); }));
+        Global::skinManager->reloaderTexture(
+            screen, then([this, screen](bool isReady) { onFetched(screen, isReady); }));
     }
 }
 

@@ -8,25 +8,25 @@
 
 namespace vaq {
 namespace {
-    class Dimmer : public Image {
-    public:
-        Dimmer()
-            : Image(Global::skinManager->getEmbedTexture("imgBlack"))
-        {
-            setName("dimmer");
-            cover();
-            Stage::instance().resized.connect(this, &Dimmer::cover);
-        }
+class Dimmer : public Image {
+public:
+    Dimmer()
+        : Image(Global::skinManager->getEmbedTexture("imgBlack"))
+    {
+        setName("dimmer");
+        cover();
+        Stage::instance().resized.connect(this, &Dimmer::cover);
+    }
 
-    private:
-        // A window wider than the design has a margin on its left too.
-        void cover()
-        {
-            const ViewManager& view = *Global::viewManager;
-            ImageUtil::setImageSize(this, view.viewWidth, view.viewAllHeight);
-            setPosition(-view.viewMainX, -view.viewMainY);
-        }
-    };
+private:
+    // A window wider than the design has a margin on its left too.
+    void cover()
+    {
+        const ViewManager& view = *Global::viewManager;
+        ImageUtil::setImageSize(this, view.viewWidth, view.viewAllHeight);
+        setPosition(-view.viewMainX, -view.viewMainY);
+    }
+};
 } // namespace
 
 double extraHeight()

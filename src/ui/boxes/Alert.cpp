@@ -9,9 +9,9 @@
 
 namespace vaq {
 namespace {
-    constexpr double kConfirmXOfTwo = 51;
-    constexpr double kCancelX = 288;
-    constexpr double kConfirmXAlone = 160;
+constexpr double kConfirmXOfTwo = 51;
+constexpr double kCancelX = 288;
+constexpr double kConfirmXAlone = 160;
 } // namespace
 
 Alert::Alert()

@@ -6,11 +6,11 @@
 
 namespace vaq {
 namespace {
-    constexpr Point kBorderSize{481, 400};
-    constexpr Point kCellPlace{185, 180};
-    constexpr Rect kBottomLine{0, 310, 480, 50};
-    constexpr double kButtonY = 380;
-    constexpr double kDividerShift = 70;
+constexpr Point kBorderSize{481, 400};
+constexpr Point kCellPlace{185, 180};
+constexpr Rect kBottomLine{0, 310, 480, 50};
+constexpr double kButtonY = 380;
+constexpr double kDividerShift = 70;
 } // namespace
 
 DropAlert::DropAlert()

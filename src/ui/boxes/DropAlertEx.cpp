@@ -6,15 +6,15 @@
 
 namespace vaq {
 namespace {
-    constexpr Rect kStrip{230, 340, 425, 150};
-    constexpr double kButtonShift = -15;
-    constexpr double kCellPitch = 135;
-    constexpr double kCellInset = 20;
-    // A row that needs no scrolling is centred in this span.
-    constexpr int kMostWithoutScrolling = 3;
-    constexpr double kSpanLeft = 205;
-    constexpr double kSpanWidth = 444;
-    constexpr double kSpanPerCell = 125;
+constexpr Rect kStrip{230, 340, 425, 150};
+constexpr double kButtonShift = -15;
+constexpr double kCellPitch = 135;
+constexpr double kCellInset = 20;
+// A row that needs no scrolling is centred in this span.
+constexpr int kMostWithoutScrolling = 3;
+constexpr double kSpanLeft = 205;
+constexpr double kSpanWidth = 444;
+constexpr double kSpanPerCell = 125;
 } // namespace
 
 DropAlertEx::DropAlertEx()

@@ -7,9 +7,9 @@
 
 namespace vaq {
 namespace {
-    constexpr Rect kMessageBox{110, 500, 658, 100};
-    constexpr double kPlateMargin = 20;
-    constexpr double kFadeSeconds = 0.5;
+constexpr Rect kMessageBox{110, 500, 658, 100};
+constexpr double kPlateMargin = 20;
+constexpr double kFadeSeconds = 0.5;
 } // namespace
 
 FloatTip::FloatTip()

@@ -8,11 +8,14 @@
 
 namespace vaq {
 namespace {
-    constexpr Rect kStrip{56, 154, 400, 180};
-    constexpr double kCellPitch = 135;
-    constexpr int kCellsInView = 3;
+constexpr Rect kStrip{56, 154, 400, 180};
+constexpr double kCellPitch = 135;
+constexpr int kCellsInView = 3;
 
-    double rowOffset(int count) { return count == 1 ? 143 : count == 2 ? 75 : 0; }
+double rowOffset(int count)
+{
+    return count == 1 ? 143 : count == 2 ? 75 : 0;
+}
 } // namespace
 
 Value dropsOf(const std::vector<ItemInfo>& items)

@@ -7,7 +7,7 @@
 
 namespace vaq {
 namespace {
-    constexpr Point kIconPlace{175, 76};
+constexpr Point kIconPlace{175, 76};
 } // namespace
 
 void IconDetail::showItem(int itemId)

@@ -5,9 +5,9 @@
 
 namespace vaq {
 namespace {
-    constexpr int kTurnIntervalMs = 40;
-    constexpr double kTurnRadians = 0.5;
-    constexpr int kRevealDelayMs = 1500;
+constexpr int kTurnIntervalMs = 40;
+constexpr double kTurnRadians = 0.5;
+constexpr int kRevealDelayMs = 1500;
 } // namespace
 
 Loading& Loading::Instance()

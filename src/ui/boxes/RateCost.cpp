@@ -5,7 +5,10 @@
 
 namespace vaq {
 namespace {
-    std::string percent(double rate) { return formatNumber(std::floor(rate * 100 + 0.5)) + "%"; }
+std::string percent(double rate)
+{
+    return formatNumber(std::floor(rate * 100 + 0.5)) + "%";
+}
 } // namespace
 
 void RateCost::showUI(const Ref<UI>& group)

@@ -5,7 +5,7 @@
 
 namespace vaq {
 namespace {
-    constexpr double kShareOfRoomAbove = 0.4;
+constexpr double kShareOfRoomAbove = 0.4;
 } // namespace
 
 void RetryPanel::showUI(const Ref<UI>& group)

@@ -9,20 +9,23 @@
 
 namespace vaq {
 namespace {
-    constexpr int kQualities = 6;
-    constexpr const char* kItemFrames[kQualities] = {"b-5-a_0", "b-5-b_0", "b-5-c_0", "c-13", "c-14", "d-27"};
-    constexpr const char* kHeroFrames[kQualities] = {"img_22", "c-02", "c-03", "c-04", "c-05", "c-06"};
-    // Metal, wood, water, fire, earth.
-    constexpr const char* kElementMarks[] = {"img_31", "img_32", "img_33", "img_30", "img_34"};
+constexpr int kQualities = 6;
+constexpr const char* kItemFrames[kQualities] = {"b-5-a_0", "b-5-b_0", "b-5-c_0", "c-13", "c-14", "d-27"};
+constexpr const char* kHeroFrames[kQualities] = {"img_22", "c-02", "c-03", "c-04", "c-05", "c-06"};
+// Metal, wood, water, fire, earth.
+constexpr const char* kElementMarks[] = {"img_31", "img_32", "img_33", "img_30", "img_34"};
 
-    int indexOfQuality(int quality) { return std::clamp(quality, 1, kQualities) - 1; }
+int indexOfQuality(int quality)
+{
+    return std::clamp(quality, 1, kQualities) - 1;
+}
 
-    Ref<Texture> reportedIfMissing(const Ref<Texture>& texture, const std::string& name)
-    {
-        if (!texture)
-            Faults::content("no shared texture " + name);
-        return texture;
-    }
+Ref<Texture> reportedIfMissing(const Ref<Texture>& texture, const std::string& name)
+{
+    if (!texture)
+        Faults::content("no shared texture " + name);
+    return texture;
+}
 } // namespace
 
 Ref<Texture> embedTexture(const std::string& name)

@@ -6,10 +6,10 @@
 
 namespace vaq {
 namespace {
-    constexpr Rect kName{-22, 120, 168, 34};
-    constexpr Rect kTwoLineName{-8, 107, 130, 65};
-    constexpr double kTwoLineLeading = -5;
-    constexpr double kNameSize = 25;
+constexpr Rect kName{-22, 120, 168, 34};
+constexpr Rect kTwoLineName{-8, 107, 130, 65};
+constexpr double kTwoLineLeading = -5;
+constexpr double kNameSize = 25;
 } // namespace
 
 GridBase::GridBase()

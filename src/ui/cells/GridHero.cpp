@@ -6,11 +6,11 @@
 
 namespace vaq {
 namespace {
-    constexpr Point kStatePlace{80, 80};
-    constexpr Point kSelectPlace{-7, -7};
-    constexpr Point kBadgePlace{-10, 75};
-    constexpr Point kHomePortraitPlace{5, 10};
-    constexpr Point kPlusPlace{8, 8};
+constexpr Point kStatePlace{80, 80};
+constexpr Point kSelectPlace{-7, -7};
+constexpr Point kBadgePlace{-10, 75};
+constexpr Point kHomePortraitPlace{5, 10};
+constexpr Point kPlusPlace{8, 8};
 } // namespace
 
 GridHero::GridHero()

@@ -5,13 +5,13 @@
 
 namespace vaq {
 namespace {
-    constexpr Rect kPortrait{14, 14, 90, 90};
-    constexpr Rect kName{-41, 115, 200, 31};
-    constexpr Point kSelectPlace{-5, -5};
-    constexpr Point kLevelPlatePlace{-10, 79};
-    constexpr Rect kLevel{-10, 86, 38, 30};
-    constexpr Color kLevelColor = 0xFFF000;
-    constexpr Point kElementPlace{81, -16};
+constexpr Rect kPortrait{14, 14, 90, 90};
+constexpr Rect kName{-41, 115, 200, 31};
+constexpr Point kSelectPlace{-5, -5};
+constexpr Point kLevelPlatePlace{-10, 79};
+constexpr Rect kLevel{-10, 86, 38, 30};
+constexpr Color kLevelColor = 0xFFF000;
+constexpr Point kElementPlace{81, -16};
 } // namespace
 
 GridLife::GridLife()

@@ -8,15 +8,15 @@
 
 namespace vaq {
 namespace {
-    constexpr Point kPicturePlace{7, 7};
-    constexpr Rect kName{-41, 110, 199, 34};
-    constexpr Rect kCount{9, 86, 95, 25};
-    constexpr double kCountSize = 28;
-    constexpr Point kSelectPlace{-14, -12};
-    // The plate grows leftwards from its right edge.
-    constexpr double kPlateRight = 112;
-    constexpr double kPlatePadding = 27;
-    constexpr double kNarrowestPlate = 34;
+constexpr Point kPicturePlace{7, 7};
+constexpr Rect kName{-41, 110, 199, 34};
+constexpr Rect kCount{9, 86, 95, 25};
+constexpr double kCountSize = 28;
+constexpr Point kSelectPlace{-14, -12};
+// The plate grows leftwards from its right edge.
+constexpr double kPlateRight = 112;
+constexpr double kPlatePadding = 27;
+constexpr double kNarrowestPlate = 34;
 } // namespace
 
 GridStuff::GridStuff()

@@ -5,7 +5,7 @@
 
 namespace vaq {
 namespace {
-    constexpr Point kObtainedPlace{-15, 0};
+constexpr Point kObtainedPlace{-15, 0};
 } // namespace
 
 void GridStuffQuality::showStuffQuality(

@@ -10,24 +10,27 @@
 
 namespace vaq {
 namespace {
-    constexpr Rect kPortrait{14, 14, 90, 90};
-    constexpr Point kLevelPlatePlace{-10, 79};
-    constexpr Point kSelectPlace{-7, -7};
-    constexpr Point kBadgePlace{-10, 75};
-    constexpr double kNameSize = 24;
+constexpr Rect kPortrait{14, 14, 90, 90};
+constexpr Point kLevelPlatePlace{-10, 79};
+constexpr Point kSelectPlace{-7, -7};
+constexpr Point kBadgePlace{-10, 75};
+constexpr double kNameSize = 24;
 
-    constexpr auto kElementMarks = {"metal", "wood", "water", "fire", "earth"};
-    constexpr auto kStateMarks = {"practice", "work", "deploy"};
-    constexpr int kNoMark = -1;
+constexpr auto kElementMarks = {"metal", "wood", "water", "fire", "earth"};
+constexpr auto kStateMarks = {"practice", "work", "deploy"};
+constexpr int kNoMark = -1;
 
-    int stateMarkOf(const HeroData& hero)
-    {
-        if (hero.isPracticing() || hero.isPracticSkill())
-            return 0;
-        return hero.isWorking() ? 1 : hero.isDeploy() ? 2 : kNoMark;
-    }
+int stateMarkOf(const HeroData& hero)
+{
+    if (hero.isPracticing() || hero.isPracticSkill())
+        return 0;
+    return hero.isWorking() ? 1 : hero.isDeploy() ? 2 : kNoMark;
+}
 
-    std::string pictureOf(const std::string& resources) { return resources.empty() ? "" : resources + ".png"; }
+std::string pictureOf(const std::string& resources)
+{
+    return resources.empty() ? "" : resources + ".png";
+}
 } // namespace
 
 HeroItem::HeroItem()

@@ -8,11 +8,14 @@
 
 namespace vaq {
 namespace {
-    constexpr double kFirstPatchSide = 100;
-    constexpr double kDebugAlpha = 0.5;
-    constexpr int kSecondRingFrame = 7;
+constexpr double kFirstPatchSide = 100;
+constexpr double kDebugAlpha = 0.5;
+constexpr int kSecondRingFrame = 7;
 
-    Frame ringAt(int t, double side, double alpha) { return {.t = t, .width = side, .height = side, .alpha = alpha}; }
+Frame ringAt(int t, double side, double alpha)
+{
+    return {.t = t, .width = side, .height = side, .alpha = alpha};
+}
 } // namespace
 
 Patch::Patch()

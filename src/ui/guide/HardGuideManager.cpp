@@ -11,68 +11,71 @@
 
 namespace vaq {
 namespace {
-    constexpr int kGuideRecords = 1702;
-    constexpr int kRecruitmentSeries = 1;
-    constexpr int kLastRecruitmentStep = 1006;
-    constexpr int kBeforeFirstJobStep = 5003;
+constexpr int kGuideRecords = 1702;
+constexpr int kRecruitmentSeries = 1;
+constexpr int kLastRecruitmentStep = 1006;
+constexpr int kBeforeFirstJobStep = 5003;
 
-    constexpr std::pair<Screen, int> kScreenTriggers[] = {
-        {Screen::ShopView, 1003},
-        {Screen::MeetList, 4003},
-        {Screen::JobView, 5003},
-        {Screen::JobSelect, 5005},
-        {Screen::Hero, 2004},
-        {Screen::Hero, 6004},
-        {Screen::Hero, 8004},
-        {Screen::Hero, 16004},
-        {Screen::HeroUpgrade, 16007},
-        {Screen::HomeView, 11002},
-        {Screen::RareBook, 11003},
-        {Screen::BookRob, 11006},
-        {Screen::RoleInfoView, 3003},
-    };
+constexpr std::pair<Screen, int> kScreenTriggers[] = {
+    {Screen::ShopView, 1003},
+    {Screen::MeetList, 4003},
+    {Screen::JobView, 5003},
+    {Screen::JobSelect, 5005},
+    {Screen::Hero, 2004},
+    {Screen::Hero, 6004},
+    {Screen::Hero, 8004},
+    {Screen::Hero, 16004},
+    {Screen::HeroUpgrade, 16007},
+    {Screen::HomeView, 11002},
+    {Screen::RareBook, 11003},
+    {Screen::BookRob, 11006},
+    {Screen::RoleInfoView, 3003},
+};
 
-    /// Where one player stands.
-    struct Progress {
-        std::optional<int64_t> playerId;
-        std::set<int> triggered;
-        std::set<int> finished;
-        std::set<int> pending; // asked for before the target was there
-        std::vector<int> recordedSeries;
-        int currentStepID = -1;
-    };
+/// Where one player stands.
+struct Progress {
+    std::optional<int64_t> playerId;
+    std::set<int> triggered;
+    std::set<int> finished;
+    std::set<int> pending; // asked for before the target was there
+    std::vector<int> recordedSeries;
+    int currentStepID = -1;
+};
 
-    Progress progress;
-    // Screens live for the whole run, so their targets serve every player.
-    std::map<std::pair<int, int>, Ref<Node>> registerTable;
+Progress progress;
+// Screens live for the whole run, so their targets serve every player.
+std::map<std::pair<int, int>, Ref<Node>> registerTable;
 
-    std::string playerHardGuides() { return std::to_string(Global::playerID) + "_hard_guides"; }
+std::string playerHardGuides()
+{
+    return std::to_string(Global::playerID) + "_hard_guides";
+}
 
-    /// False when it was known already.
-    bool recordSeries(int series)
-    {
-        const bool isNew = std::ranges::count(progress.recordedSeries, series) == 0;
-        if (isNew)
-            progress.recordedSeries.push_back(series);
-        return isNew;
+/// False when it was known already.
+bool recordSeries(int series)
+{
+    const bool isNew = std::ranges::count(progress.recordedSeries, series) == 0;
+    if (isNew)
+        progress.recordedSeries.push_back(series);
+    return isNew;
+}
+
+void reportStep(int stepID, const char* tracePrefix)
+{
+    ManagerHelp::requestHardGuide([=](const std::string& reply) { Debug::Trace(tracePrefix + reply); }, stepID);
+}
+
+void replayLocalRecord()
+{
+    for (const std::string& entry : split(So::getValue(playerHardGuides()).toText(), ",")) {
+        const int series = toInt(entry);
+        if (series <= 0 || series >= GuideStep::kPerSeries || !recordSeries(series))
+            continue;
+        reportStep(GuideStep::firstOf(series), "initGuideCallBack msg: ");
+        HardGuideManager::skipGuideSeries(GuideStep::firstOf(series));
+        ViewUnlockManager::instance().unlockByGuideStep(series);
     }
-
-    void reportStep(int stepID, const char* tracePrefix)
-    {
-        ManagerHelp::requestHardGuide([=](const std::string& reply) { Debug::Trace(tracePrefix + reply); }, stepID);
-    }
-
-    void replayLocalRecord()
-    {
-        for (const std::string& entry : split(So::getValue(playerHardGuides()).toText(), ",")) {
-            const int series = toInt(entry);
-            if (series <= 0 || series >= GuideStep::kPerSeries || !recordSeries(series))
-                continue;
-            reportStep(GuideStep::firstOf(series), "initGuideCallBack msg: ");
-            HardGuideManager::skipGuideSeries(GuideStep::firstOf(series));
-            ViewUnlockManager::instance().unlockByGuideStep(series);
-        }
-    }
+}
 } // namespace
 
 void HardGuideManager::init()

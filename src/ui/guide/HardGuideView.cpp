@@ -11,10 +11,10 @@
 
 namespace vaq {
 namespace {
-    constexpr int kSkipDelayMs = 5000;
-    constexpr double kSkipSlideSeconds = 0.5;
-    constexpr double kRingInner = 117;
-    constexpr double kRingOuter = 225;
+constexpr int kSkipDelayMs = 5000;
+constexpr double kSkipSlideSeconds = 0.5;
+constexpr double kRingInner = 117;
+constexpr double kRingOuter = 225;
 } // namespace
 
 HardGuideView::HardGuideView()
@@ -85,8 +85,8 @@ void HardGuideView::showBubbles(int stepID)
             if (const auto anchor = row->getOutPosition(target))
                 place = container_->stageToLocal(*anchor);
         }
-        const std::string name
-            = fmt::format("step_{}_{}_{}", GuideStep::seriesOf(stepID), stepID % GuideStep::kPerSeries, row->subid);
+        const std::string name =
+            fmt::format("step_{}_{}_{}", GuideStep::seriesOf(stepID), stepID % GuideStep::kPerSeries, row->subid);
         container_->addBubble(*skin, name, row->isArrowV(), place);
     }
 }

@@ -7,39 +7,39 @@
 
 namespace vaq {
 namespace {
-    constexpr int kCoinStep = 2;
-    constexpr int kVipStep = 12;
-    constexpr int kRoundSceneStep = 8;
-    constexpr int stepArray[] = {1, 2, 12, 3, 4, 5, 6, 8, 10, 11};
+constexpr int kCoinStep = 2;
+constexpr int kVipStep = 12;
+constexpr int kRoundSceneStep = 8;
+constexpr int stepArray[] = {1, 2, 12, 3, 4, 5, 6, 8, 10, 11};
 
-    constexpr std::pair<Screen, int> kScreenTriggers[] = {
-        {Screen::AdventureScene, kRoundSceneStep},
-        {Screen::HomeView, HelpManager::kHomeStep},
-        {Screen::Hero, 3},
-        {Screen::HeroList, 4},
-        {Screen::RoomPractice, 6},
-        {Screen::PropertyAddView, 5},
-    };
+constexpr std::pair<Screen, int> kScreenTriggers[] = {
+    {Screen::AdventureScene, kRoundSceneStep},
+    {Screen::HomeView, HelpManager::kHomeStep},
+    {Screen::Hero, 3},
+    {Screen::HeroList, 4},
+    {Screen::RoomPractice, 6},
+    {Screen::PropertyAddView, 5},
+};
 
-    // A table is stored as two lists, under "<name>_keys" and "<name>_values".
-    Hashtable<int, int> readTable(const std::string& name)
-    {
-        Hashtable<int, int> table;
-        const std::string keys = So::getValue(name + "_keys").toText();
-        const auto values = split(So::getValue(name + "_values").toText(), ",");
-        size_t index = 0;
-        for (const std::string& key : keys.empty() ? std::vector<std::string>() : split(keys, ",")) {
-            table.put(toInt(key), index < values.size() ? toInt(values[index]) : 0);
-            ++index;
-        }
-        return table;
+// A table is stored as two lists, under "<name>_keys" and "<name>_values".
+Hashtable<int, int> readTable(const std::string& name)
+{
+    Hashtable<int, int> table;
+    const std::string keys = So::getValue(name + "_keys").toText();
+    const auto values = split(So::getValue(name + "_values").toText(), ",");
+    size_t index = 0;
+    for (const std::string& key : keys.empty() ? std::vector<std::string>() : split(keys, ",")) {
+        table.put(toInt(key), index < values.size() ? toInt(values[index]) : 0);
+        ++index;
     }
+    return table;
+}
 
-    void writeTable(const std::string& name, const Hashtable<int, int>& table)
-    {
-        So::save(name + "_keys", fmt::format("{}", fmt::join(table.keys(), ",")));
-        So::save(name + "_values", fmt::format("{}", fmt::join(table.values(), ",")));
-    }
+void writeTable(const std::string& name, const Hashtable<int, int>& table)
+{
+    So::save(name + "_keys", fmt::format("{}", fmt::join(table.keys(), ",")));
+    So::save(name + "_values", fmt::format("{}", fmt::join(table.values(), ",")));
+}
 } // namespace
 
 HelpManager& HelpManager::instance()

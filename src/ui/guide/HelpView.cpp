@@ -6,14 +6,14 @@
 
 namespace vaq {
 namespace {
-    constexpr double kVeilAlpha = 0.3;
+constexpr double kVeilAlpha = 0.3;
 
-    ViewBase::HelpPoints pointsOfScreenInFront()
-    {
-        const auto popUp = Global::viewManager->currentPopInstance();
-        const auto front = popUp ? popUp : Global::viewManager->currentViewInstance();
-        return front ? front->getHelpPoints() : ViewBase::HelpPoints{};
-    }
+ViewBase::HelpPoints pointsOfScreenInFront()
+{
+    const auto popUp = Global::viewManager->currentPopInstance();
+    const auto front = popUp ? popUp : Global::viewManager->currentViewInstance();
+    return front ? front->getHelpPoints() : ViewBase::HelpPoints{};
+}
 } // namespace
 
 HelpView::HelpView()

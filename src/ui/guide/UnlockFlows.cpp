@@ -27,36 +27,36 @@ struct ViewUnlockManager::Flow {
 };
 
 namespace {
-    using Manager = ViewUnlockManager;
+using Manager = ViewUnlockManager;
 
-    constexpr int kGuideRecord = 1702;
-    constexpr int kFullExpStep = 16001;
-    constexpr int kFillLineUpStep = 17001;
-    constexpr int kDifficultyStep = 18001;
+constexpr int kGuideRecord = 1702;
+constexpr int kFullExpStep = 16001;
+constexpr int kFillLineUpStep = 17001;
+constexpr int kDifficultyStep = 18001;
 
-    constexpr std::pair<int, const char*> kPageOfLevel[] = {
-        {Manager::ROLE_LEVEL_UNLOCK_ACTIVITY_WINE, Manager::ACTIVITY_PAGE_WINE},
-        {Manager::ROLE_LEVEL_UNLOCK_ACTIVITY_COIN_TREE, Manager::ACTIVITY_PAGE_COINT_TREE},
-        {Manager::ROLE_LEVEL_UNLOCK_ACTIVITY_GODDESS, Manager::ACTIVITY_PAGE_GODDESS},
-        {Manager::ROLE_LEVEL_UNLOCK_ACTIVITY_WISH, Manager::ACTIVITY_PAGE_WISH},
-    };
+constexpr std::pair<int, const char*> kPageOfLevel[] = {
+    {Manager::ROLE_LEVEL_UNLOCK_ACTIVITY_WINE, Manager::ACTIVITY_PAGE_WINE},
+    {Manager::ROLE_LEVEL_UNLOCK_ACTIVITY_COIN_TREE, Manager::ACTIVITY_PAGE_COINT_TREE},
+    {Manager::ROLE_LEVEL_UNLOCK_ACTIVITY_GODDESS, Manager::ACTIVITY_PAGE_GODDESS},
+    {Manager::ROLE_LEVEL_UNLOCK_ACTIVITY_WISH, Manager::ACTIVITY_PAGE_WISH},
+};
 
-    Value pendingRewards()
-    {
-        Value drops = Value::array();
-        const Ref<Income> income = IncomeManager::popIncome();
-        if (!income)
-            return drops;
-        if (income->coin > 0) {
-            drops.push(Value::object(
-                {{"url", "coin.png"}, {"name", getLang("manager.ViewUnlockManager_13")}, {"num", income->coin}}));
-        }
-        for (const Income::Item& item : income->obj) {
-            const ItemInfo info = IncomeManager::getInfoById(item.id);
-            drops.push(Value::object({{"url", info.url}, {"name", info.name}, {"num", item.num}}));
-        }
+Value pendingRewards()
+{
+    Value drops = Value::array();
+    const Ref<Income> income = IncomeManager::popIncome();
+    if (!income)
         return drops;
+    if (income->coin > 0) {
+        drops.push(Value::object(
+            {{"url", "coin.png"}, {"name", getLang("manager.ViewUnlockManager_13")}, {"num", income->coin}}));
     }
+    for (const Income::Item& item : income->obj) {
+        const ItemInfo info = IncomeManager::getInfoById(item.id);
+        drops.push(Value::object({{"url", info.url}, {"name", info.name}, {"num", item.num}}));
+    }
+    return drops;
+}
 } // namespace
 
 const std::vector<ViewUnlockManager::Flow>& ViewUnlockManager::levelFlows()

@@ -8,12 +8,12 @@
 
 namespace vaq {
 namespace {
-    constexpr int kUnlockedFeatures = 1701;
+constexpr int kUnlockedFeatures = 1701;
 
-    // Types "4", "5" and "6" have no feature in this edition, but the server keeps them.
-    constexpr std::pair<int, const char*> kTypeOfSeries[] = {{1, UnlockType::kMarket}, {2, UnlockType::kKi},
-        {3, UnlockType::kEquipment}, {4, UnlockType::kDiceBoard}, {5, UnlockType::kJobs}, {6, "4"}, {8, "6"}, {11, "5"},
-        {19, UnlockType::kArena}};
+// Types "4", "5" and "6" have no feature in this edition, but the server keeps them.
+constexpr std::pair<int, const char*> kTypeOfSeries[] = {{1, UnlockType::kMarket}, {2, UnlockType::kKi},
+    {3, UnlockType::kEquipment}, {4, UnlockType::kDiceBoard}, {5, UnlockType::kJobs}, {6, "4"}, {8, "6"}, {11, "5"},
+    {19, UnlockType::kArena}};
 } // namespace
 
 ViewUnlockManager& ViewUnlockManager::instance()
@@ -51,7 +51,8 @@ void ViewUnlockManager::unlockView(const std::string& type)
     if (isViewUnlock(type))
         return;
     unlockViewByType(type);
-    Service::Instance().system_funcUnlock(then([this](const std::string& text) { init(Parser::parseMsg(text)); }), type);
+    Service::Instance().system_funcUnlock(
+        then([this](const std::string& text) { init(Parser::parseMsg(text)); }), type);
 }
 
 void ViewUnlockManager::registerView(const std::string& type, const Ref<Node>& view, bool isLocked, bool isHidden)

@@ -8,27 +8,30 @@
 
 namespace vaq {
 namespace {
-    struct Row {
-        std::string_view file;
-        std::string_view group;
-        bool operator==(const Row&) const = default;
-    };
+struct Row {
+    std::string_view file;
+    std::string_view group;
+    bool operator==(const Row&) const = default;
+};
 
-    // Indexed by Screen.
-    constexpr Row kRegistry[] = {
-        {},
+// Indexed by Screen.
+constexpr Row kRegistry[] = {
+    {},
 #define VAQ_SCREEN(name, file, group) {file, group},
 #include "core/Screens.def"
 #undef VAQ_SCREEN
-    };
+};
 
-    const Row& rowOf(Screen screen) { return kRegistry[static_cast<int>(screen)]; }
+const Row& rowOf(Screen screen)
+{
+    return kRegistry[static_cast<int>(screen)];
+}
 
-    Ref<Texture> plainTexture(const Ref<UIGroup>& skin, const std::string& name)
-    {
-        const auto found = skin->getTexture(name);
-        return found ? found->texture : nullptr;
-    }
+Ref<Texture> plainTexture(const Ref<UIGroup>& skin, const std::string& name)
+{
+    const auto found = skin->getTexture(name);
+    return found ? found->texture : nullptr;
+}
 } // namespace
 
 SkinManager::SkinManager()
@@ -176,7 +179,8 @@ Ref<UI> SkinManager::takeGroup(const std::string& path, const std::string& group
 void SkinManager::releasePages(const std::string& path)
 {
     const auto found = files_.find(path);
-    const bool alwaysStays = path == libraryPath || path == pathOf(Screen::HeroList) || path == pathOf(Screen::HomeView);
+    const bool alwaysStays =
+        path == libraryPath || path == pathOf(Screen::HeroList) || path == pathOf(Screen::HomeView);
     if (found == files_.end() || alwaysStays)
         return;
     for (const auto& [name, page] : found->second.pages)

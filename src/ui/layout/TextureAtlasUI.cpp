@@ -4,11 +4,11 @@
 
 namespace vaq {
 namespace {
-    double scaleXY(const Xml& atlasXml)
-    {
-        const double written = atlasXml.number("scaleXY");
-        return written > 0 ? written : 1;
-    }
+double scaleXY(const Xml& atlasXml)
+{
+    const double written = atlasXml.number("scaleXY");
+    return written > 0 ? written : 1;
+}
 } // namespace
 
 TextureAtlasUI::TextureAtlasUI(const Ref<Texture>& texture, const Xml& atlasXml)

@@ -9,37 +9,40 @@
 
 namespace vaq {
 namespace {
-    constexpr int kFontSizeOffset = 10;
-    constexpr double kLeading = -6;
-    constexpr double kClipRate = 24;
-    // Groups that each place the next one twice would otherwise grow without bound.
-    constexpr int kMaxParts = 50'000;
-    constexpr size_t kMaxNesting = 64;
+constexpr int kFontSizeOffset = 10;
+constexpr double kLeading = -6;
+constexpr double kClipRate = 24;
+// Groups that each place the next one twice would otherwise grow without bound.
+constexpr int kMaxParts = 50'000;
+constexpr size_t kMaxNesting = 64;
 
-    double scaleOf(const Xml& element)
-    {
-        const double scale = element.number("scale");
-        return scale != 0 ? scale : 1;
-    }
+double scaleOf(const Xml& element)
+{
+    const double scale = element.number("scale");
+    return scale != 0 ? scale : 1;
+}
 
-    Color colorOf(const std::string& hex) { return static_cast<Color>(toInt("0x" + hex)) & 0xFFFFFF; }
+Color colorOf(const std::string& hex)
+{
+    return static_cast<Color>(toInt("0x" + hex)) & 0xFFFFFF;
+}
 
-    // `align`, `valign`, `bold`, `halo` and `fit` are optional; without them a text is plain, left and top.
-    Ref<Node> buildText(const Xml& element)
-    {
-        const auto text = make<TextField>(element.number("width"), element.number("height"), element.text("text"),
-            element.text("fontName"), std::trunc(element.number("size")) + kFontSizeOffset,
-            colorOf(element.text("color")), element.text("bold") == "true");
-        const std::string& align = element.text("align");
-        const std::string& valign = element.text("valign");
-        text->setHAlign(align == "center" ? HAlign::Center : align == "right" ? HAlign::Right : HAlign::Left);
-        text->setVAlign(valign == "center" ? VAlign::Center : valign == "bottom" ? VAlign::Bottom : VAlign::Top);
-        text->setLeading(kLeading);
-        text->setAutoScale(element.text("fit") == "true");
-        if (element.has("halo"))
-            text->setHalo(colorOf(element.text("halo")), 1);
-        return text;
-    }
+// `align`, `valign`, `bold`, `halo` and `fit` are optional; without them a text is plain, left and top.
+Ref<Node> buildText(const Xml& element)
+{
+    const auto text = make<TextField>(element.number("width"), element.number("height"), element.text("text"),
+        element.text("fontName"), std::trunc(element.number("size")) + kFontSizeOffset, colorOf(element.text("color")),
+        element.text("bold") == "true");
+    const std::string& align = element.text("align");
+    const std::string& valign = element.text("valign");
+    text->setHAlign(align == "center" ? HAlign::Center : align == "right" ? HAlign::Right : HAlign::Left);
+    text->setVAlign(valign == "center" ? VAlign::Center : valign == "bottom" ? VAlign::Bottom : VAlign::Top);
+    text->setLeading(kLeading);
+    text->setAutoScale(element.text("fit") == "true");
+    if (element.has("halo"))
+        text->setHalo(colorOf(element.text("halo")), 1);
+    return text;
+}
 } // namespace
 
 Ref<UIGroup> UIParser::parse(const PageTable& pages, const Xml& xml, const Ref<UIGroup>& external)

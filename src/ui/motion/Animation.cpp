@@ -2,17 +2,17 @@
 
 namespace vaq {
 namespace {
-    constexpr std::pair<std::optional<double> Frame::*, Property> kProperties[] = {
-        {&Frame::x, Property::X},
-        {&Frame::y, Property::Y},
-        {&Frame::scaleX, Property::ScaleX},
-        {&Frame::scaleY, Property::ScaleY},
-        {&Frame::width, Property::Width},
-        {&Frame::height, Property::Height},
-        {&Frame::rotation, Property::Rotation},
-        {&Frame::alpha, Property::Alpha},
-        {&Frame::visible, Property::Visible},
-    };
+constexpr std::pair<std::optional<double> Frame::*, Property> kProperties[] = {
+    {&Frame::x, Property::X},
+    {&Frame::y, Property::Y},
+    {&Frame::scaleX, Property::ScaleX},
+    {&Frame::scaleY, Property::ScaleY},
+    {&Frame::width, Property::Width},
+    {&Frame::height, Property::Height},
+    {&Frame::rotation, Property::Rotation},
+    {&Frame::alpha, Property::Alpha},
+    {&Frame::visible, Property::Visible},
+};
 } // namespace
 
 Animation Animation::animate(const Ref<Node>& target, std::vector<Frame> frames, Callback complete)

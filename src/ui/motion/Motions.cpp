@@ -4,12 +4,12 @@
 
 namespace vaq {
 namespace {
-    constexpr double kSlideOffset = 80;
-    constexpr double kSlideSeconds = 1;
-    constexpr double kSlidePause = 0.3;
-    constexpr double kShakeOffset = 15;
-    constexpr double kShakeSeconds = 0.7;
-    constexpr double kBreathScale = 1.2;
+constexpr double kSlideOffset = 80;
+constexpr double kSlideSeconds = 1;
+constexpr double kSlidePause = 0.3;
+constexpr double kShakeOffset = 15;
+constexpr double kShakeSeconds = 0.7;
+constexpr double kBreathScale = 1.2;
 } // namespace
 
 MoveMotion::MoveMotion(const Ref<Node>& disp, bool isV, bool isClockWise)

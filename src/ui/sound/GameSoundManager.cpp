@@ -10,13 +10,13 @@
 
 namespace vaq {
 namespace {
-    constexpr double kLoweredVolume = 0.1;
-    constexpr int kEndless = std::numeric_limits<int>::max();
+constexpr double kLoweredVolume = 0.1;
+constexpr int kEndless = std::numeric_limits<int>::max();
 
-    std::array<SoundInstance*, 2> effectChannels()
-    {
-        return {&Tuner::soundInstance(), &ToggleButtonEffect::soundInstance()};
-    }
+std::array<SoundInstance*, 2> effectChannels()
+{
+    return {&Tuner::soundInstance(), &ToggleButtonEffect::soundInstance()};
+}
 } // namespace
 
 Ref<GameSoundManager> Global::soundManager = make<GameSoundManager>();

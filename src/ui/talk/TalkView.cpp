@@ -14,47 +14,47 @@
 
 namespace vaq {
 namespace {
-    constexpr std::string_view kPlayer = "{player}";
-    constexpr std::string_view kNarrator = "{aside}";
-    constexpr std::string_view kIndent = "      ";
+constexpr std::string_view kPlayer = "{player}";
+constexpr std::string_view kNarrator = "{aside}";
+constexpr std::string_view kIndent = "      ";
 
-    constexpr Rect kBox{64, 700, 640, 280};
-    constexpr double kBoxInset = 40;
-    constexpr Rect kNameLine{kBoxInset, 24, kBox.width - 2 * kBoxInset, 44};
-    constexpr Rect kText{kBoxInset, 80, kBox.width - 2 * kBoxInset, 176};
-    constexpr Color kNameColor = 0xFFD970;
-    constexpr double kPortraitScale = 1.2;
-    constexpr double kPortraitSpread = 170; // from the middle of the screen
-    constexpr double kPortraitOverlap = 40; // hidden behind the box
+constexpr Rect kBox{64, 700, 640, 280};
+constexpr double kBoxInset = 40;
+constexpr Rect kNameLine{kBoxInset, 24, kBox.width - 2 * kBoxInset, 44};
+constexpr Rect kText{kBoxInset, 80, kBox.width - 2 * kBoxInset, 176};
+constexpr Color kNameColor = 0xFFD970;
+constexpr double kPortraitScale = 1.2;
+constexpr double kPortraitSpread = 170; // from the middle of the screen
+constexpr double kPortraitOverlap = 40; // hidden behind the box
 
-    std::string talkerName(int id)
-    {
-        if (const auto hero = ManagerHero::getChampion_one(id))
-            return hero->name;
-        const auto monster = ManagerMonster::getMonsterModel(id);
-        return monster ? monster->name : "";
-    }
+std::string talkerName(int id)
+{
+    if (const auto hero = ManagerHero::getChampion_one(id))
+        return hero->name;
+    const auto monster = ManagerMonster::getMonsterModel(id);
+    return monster ? monster->name : "";
+}
 
-    std::string portraitFile(int id)
-    {
-        const auto fileOf = [](const std::string& resources) { return resources.empty() ? "" : resources + ".png"; };
-        if (const auto hero = ManagerHero::getChampion_one(id))
-            return fileOf(hero->resources);
-        const auto monster = ManagerMonster::getMonsterModel(id);
-        if (!monster || monster->name == kNarrator)
-            return "";
-        if (monster->name == kPlayer)
-            return isBareFileName(Global::player->avatar) ? Global::player->avatar : Player::kDefaultAvatar;
-        return fileOf(monster->resources);
-    }
+std::string portraitFile(int id)
+{
+    const auto fileOf = [](const std::string& resources) { return resources.empty() ? "" : resources + ".png"; };
+    if (const auto hero = ManagerHero::getChampion_one(id))
+        return fileOf(hero->resources);
+    const auto monster = ManagerMonster::getMonsterModel(id);
+    if (!monster || monster->name == kNarrator)
+        return "";
+    if (monster->name == kPlayer)
+        return isBareFileName(Global::player->avatar) ? Global::player->avatar : Player::kDefaultAvatar;
+    return fileOf(monster->resources);
+}
 
-    void showPortrait(Picture& portrait, int id)
-    {
-        const std::string file = portraitFile(id);
-        const std::string source = file.empty() ? "" : FilePathHelper::getPath("assets/heroImage/" + file);
-        if (source != portrait.source())
-            portrait.setSource(source);
-    }
+void showPortrait(Picture& portrait, int id)
+{
+    const std::string file = portraitFile(id);
+    const std::string source = file.empty() ? "" : FilePathHelper::getPath("assets/heroImage/" + file);
+    if (source != portrait.source())
+        portrait.setSource(source);
+}
 } // namespace
 
 TalkView::TalkView()
@@ -107,8 +107,9 @@ void TalkView::setTalk(const Ref<TalkContentTemplate>& line)
     const Side& listener = line->isLeft() ? right_ : left_;
     speaker.name->setVisible(true);
     listener.name->setVisible(false);
-    speaker.name->setText(
-        line->npcName == kPlayer ? playerName : line->npcName == kNarrator ? "" : talkerName(line->sponseId));
+    speaker.name->setText(line->npcName == kPlayer ? playerName
+            : line->npcName == kNarrator           ? ""
+                                                   : talkerName(line->sponseId));
     speaker.portrait->setVisible(true);
     listener.portrait->setVisible(!line->isSingle());
     showPortrait(*speaker.portrait, line->sponseId);

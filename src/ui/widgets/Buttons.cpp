@@ -2,10 +2,10 @@
 
 namespace vaq {
 namespace {
-    Ref<Node> optionalChild(const Ref<Sprite>& group, std::string_view name)
-    {
-        return name.empty() ? nullptr : group->child(name);
-    }
+Ref<Node> optionalChild(const Ref<Sprite>& group, std::string_view name)
+{
+    return name.empty() ? nullptr : group->child(name);
+}
 } // namespace
 
 Ref<ToggleTextButton> makeTextButton(

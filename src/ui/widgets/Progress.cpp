@@ -2,7 +2,7 @@
 
 namespace vaq {
 namespace {
-    constexpr double kSliver = 2;
+constexpr double kSliver = 2;
 } // namespace
 
 void Progress::setBack(const Ref<Node>& display)

@@ -2,7 +2,7 @@
 
 namespace vaq {
 namespace {
-    constexpr double kSwipeLength = 30;
+constexpr double kSwipeLength = 30;
 } // namespace
 
 ScrollControl::ScrollControl(const Ref<Node>& display, std::function<void(int)> callback, bool isH)

@@ -5,7 +5,7 @@
 
 namespace vaq {
 namespace {
-    constexpr Point kPressShift{2, 3};
+constexpr Point kPressShift{2, 3};
 } // namespace
 
 ToggleButtonEffect::ToggleButtonEffect(const Ref<Node>& normal, const Ref<Node>& select, const Ref<Node>& grey)

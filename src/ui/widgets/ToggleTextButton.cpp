@@ -4,7 +4,7 @@
 
 namespace vaq {
 namespace {
-    constexpr double kLabelSize = 30;
+constexpr double kLabelSize = 30;
 } // namespace
 
 ToggleTextButton::ToggleTextButton(const Ref<TextField>& text, const Ref<Node>& normal, const Ref<Node>& select)
