@@ -47,9 +47,9 @@ void DataManager::init()
     ManagerActivity::init();
     ManagerContend::init();
 
-    escapeTemplateData(rewardTable, "reward");
-    escapeTemplateData(vipTable, "vip", &VipTemplate::vipLev);
-    escapeTemplateData(quickTable, "shop_quickbuy");
+    escape_reward();
+    escape_vip();
+    escape_quickbuy();
 }
 
 } // namespace vaq

@@ -52,6 +52,11 @@ public:
         for (auto& [key, group] : groups)
             table.put(key, std::move(group));
     }
+
+private:
+    static void escape_reward() { escapeTemplateData(rewardTable, "reward"); }
+    static void escape_vip() { escapeTemplateData(vipTable, "vip", &VipTemplate::vipLev); }
+    static void escape_quickbuy() { escapeTemplateData(quickTable, "shop_quickbuy"); }
 };
 
 } // namespace vaq

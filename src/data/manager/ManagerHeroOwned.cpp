@@ -20,8 +20,8 @@ Value::Items rowsOf(const Value& listOrObject)
     Value::Items rows = listOrObject.items();
     for (const auto& [key, row] : listOrObject.fields())
         rows.push_back(row);
-    // An error record's fields are no rows.
-    std::erase_if(rows, [](const Value& row) { return !row.isObject(); });
+    // An error comes as a message record, alone or in a list.
+    std::erase_if(rows, [](const Value& row) { return !row.isObject() || row.has("msg"); });
     return rows;
 }
 
