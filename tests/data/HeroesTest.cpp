@@ -38,7 +38,8 @@ TEST_F(OwnedHeroes, TheLineUpHoldsThePlayersOwnUnit)
     ManagerHero::refreshActiveByData(json(R"(["player", "600001", "0"])"));
     EXPECT_THAT(ManagerHero::playerActiveHero.keys(), ElementsAre(0, 1));
 
-    server.replyOnce("champion_getActives", R"([{"state": 2, "stateParam": "player"}, {"championId": 600001, "state": 4}])");
+    server.replyOnce(
+        "champion_getActives", R"([{"state": 2, "stateParam": "player"}, {"championId": 600001, "state": 4}])");
     ManagerHero::refreshActiveHeroData();
     settle();
     EXPECT_THAT(ManagerHero::playerActiveHero.keys(), ElementsAre(1, 3));
@@ -67,8 +68,8 @@ TEST_F(OwnedHeroes, ANewFormTakesOverItsChain)
 TEST_F(OwnedHeroes, AStateHasItsTextAndRunsOut)
 {
     HeroData hero;
-    const std::pair<int, const char*> texts[]{{0, "ว่าง"}, {3, "ว่าง"}, {5, "กักตน"}, {300012, "กักตน"},
-        {102, "ฝึกวรยุทธ์"}, {1000002, "ฝึกวรยุทธ์"}, {103, "จัดวาง"}, {900001, "จัดวาง"}, {6, "ไม่ทราบสถานะ"}};
+    const std::pair<int, const char*> texts[]{{0, "ว่าง"}, {3, "ว่าง"}, {5, "กักตน"}, {300012, "กักตน"}, {102, "ฝึกวรยุทธ์"},
+        {1000002, "ฝึกวรยุทธ์"}, {103, "จัดวาง"}, {900001, "จัดวาง"}, {6, "ไม่ทราบสถานะ"}};
     for (const auto& [state, text] : texts) {
         hero.state = state;
         EXPECT_EQ(hero.getStatusMsg(), text) << state;

@@ -101,7 +101,8 @@ TEST_F(PlayerState, AnotherPlayersLoginStartsWithNothingOfTheLast)
     IncomeManager::pushInocome(make<Income>());
 
     ManagerPlayer::initPlayer(json(R"({"playerid": 2, "sessionid": "b", "initinfo": 1, "pinfo": {"level": 2}})"));
-    EXPECT_EQ(std::tuple(Global::playerID, Global::session, Global::isInit, Global::playerLevel), std::tuple(2, "b", 1, 2));
+    EXPECT_EQ(
+        std::tuple(Global::playerID, Global::session, Global::isInit, Global::playerLevel), std::tuple(2, "b", 1, 2));
     EXPECT_EQ(player.coin + ManagerProp::playerProp.size() + ManagerHero::playerHero.size(), 0);
     EXPECT_TRUE(ManagerHero::isHeroDataDirty && ManagerAdventure::isAdvChaptersDirty);
     EXPECT_FALSE(IncomeManager::popIncome());
@@ -125,7 +126,8 @@ TEST_F(PlayerState, WornEquipmentIsSummedWithItsPassiveSkills)
 
 TEST_F(PlayerState, PropsAndBooksAreKeptApart)
 {
-    server.reply("prop_getAll", R"([{"propId": 200001, "num": 3}, {"propId": 201001, "num": 1, "type": 1}, {"propId": 1200001}])");
+    server.reply("prop_getAll",
+        R"([{"propId": 200001, "num": 3}, {"propId": 201001, "num": 1, "type": 1}, {"propId": 1200001}])");
     server.reply("prop_getCheats", R"([["201001", "4", "1"], {"propId": 201002, "num": 2}])");
     ManagerProp::refreshBagData();
     ManagerProp::refreshBookData();
@@ -133,8 +135,10 @@ TEST_F(PlayerState, PropsAndBooksAreKeptApart)
     ManagerProp::sendProp(201001, 2);
     ManagerProp::sendProp(1200001, 2);
     EXPECT_THAT(ManagerProp::playerProp.keys(), ElementsAre(200001));
-    EXPECT_EQ(std::pair(ManagerProp::playerBook.at(201001)->num, ManagerProp::playerBook.at(201001)->protecting), std::pair(6, 1));
-    EXPECT_THAT(NeedPropManager::getObjs("200001,5;201001,1"), ElementsAre(PropNeed{200001, 5, 3}, PropNeed{201001, 1, 0}));
+    EXPECT_EQ(std::pair(ManagerProp::playerBook.at(201001)->num, ManagerProp::playerBook.at(201001)->protecting),
+        std::pair(6, 1));
+    EXPECT_THAT(
+        NeedPropManager::getObjs("200001,5;201001,1"), ElementsAre(PropNeed{200001, 5, 3}, PropNeed{201001, 1, 0}));
     EXPECT_EQ(ManagerProp::deleteProp(200001, 2)->num, 1);
     EXPECT_FALSE(ManagerProp::deleteProp(200001, 1));
     EXPECT_EQ(ManagerProp::playerProp.size(), 0);
@@ -142,8 +146,9 @@ TEST_F(PlayerState, PropsAndBooksAreKeptApart)
 
 TEST_F(PlayerState, ARewardTextIsReadUpToItsFirstUnknownEntry)
 {
-    const std::tuple<const char*, int, int> cases[]{{"", 0, 0}, {"coin #100; cash #3;", 100, 3}, {"coin#1;coin#2;cash#x", 3, 0},
-        {"coin#100;xyz#5;cash#3", 100, 0}, {"coin#100;;cash#3", 100, 0}, {"coin", 0, 0}};
+    const std::tuple<const char*, int, int> cases[]{{"", 0, 0}, {"coin #100; cash #3;", 100, 3},
+        {"coin#1;coin#2;cash#x", 3, 0}, {"coin#100;xyz#5;cash#3", 100, 0}, {"coin#100;;cash#3", 100, 0},
+        {"coin", 0, 0}};
     for (const auto& [text, coin, cash] : cases) {
         const auto income = IncomeManager::unpackIncome(text);
         EXPECT_EQ(std::pair(income->coin, income->cash), std::pair(coin, cash)) << text;
@@ -158,8 +163,9 @@ TEST_F(PlayerState, ARewardIsShownAndApplied)
     std::vector<std::string> shown;
     for (const ItemInfo& entry : IncomeManager::getIncomeArray(reward))
         shown.push_back(fmt::format("{} {} q{}", entry.url, entry.num, entry.quality));
-    EXPECT_THAT(shown, ElementsAre("pill.png 3 q1", "qiuchuji.png 1 q0", "qiuchuji.png 1 q0", "card.png 2 q1", "coin.png 5 q1",
-        "tiliicon.png 4 q1"));
+    EXPECT_THAT(shown,
+        ElementsAre("pill.png 3 q1", "qiuchuji.png 1 q0", "qiuchuji.png 1 q0", "card.png 2 q1", "coin.png 5 q1",
+            "tiliicon.png 4 q1"));
     EXPECT_EQ(IncomeManager::getInfoById(1600002).comment, "a\nb");
     EXPECT_EQ(IncomeManager::convert("obj#200001#3;sp#1;coin#5;obj#200001"),
         getLang("manager.IncomeManager_18") + "5\npill×3\npill×1");

@@ -28,8 +28,9 @@ protected:
 
 TEST_F(SampleWorld, HoldsTheIdsThatTheCodeKnows)
 {
-    const std::pair<const char*, std::vector<int>> fixed[]{{"champion", {600000, 600001, 600005, 600006, 600008, 600038}},
-        {"skill", {300001, 300041, 320022}}, {"adventure_task", {900001, 900002, 900003, 900026}},
+    const std::pair<const char*, std::vector<int>> fixed[]{
+        {"champion", {600000, 600001, 600005, 600006, 600008, 600038}}, {"skill", {300001, 300041, 320022}},
+        {"adventure_task", {900001, 900002, 900003, 900026}},
         {"prop", {202000, 202001, 202002, 202003, 202004, 202006}}, {"shop_quickbuy", {5, 24}}};
     const server::Tables tables(DataManager::allObj);
     for (const auto& [table, ids] : fixed) {
@@ -83,7 +84,8 @@ TEST_F(SampleWorld, TheClientShowsTheVeteranWithTheStatsThatTheServerFightsWith)
     settle();
     EXPECT_EQ(std::tuple(Global::isInit, player.level, player.vipLev, player.fightPosition), std::tuple(2, 40, 3, 1));
     EXPECT_EQ(ManagerHero::playerActiveHero.size(), 4);
-    EXPECT_GT(std::min({ManagerProp::playerProp.size(), ManagerProp::playerBook.size(), ManagerProp::playerKi.size()}), 5);
+    EXPECT_GT(
+        std::min({ManagerProp::playerProp.size(), ManagerProp::playerBook.size(), ManagerProp::playerKi.size()}), 5);
 
     veteran.edit([&](server::Call& call) {
         const server::RoleBuild role(call.tables, player.level, server::Equipment(call).wornIds());

@@ -125,7 +125,8 @@ TEST_F(StaticTables, AGuideBubbleFindsItsPlaceAtItsControl)
 TEST_F(StaticTables, TheActivityListOpensPagesAndIsKeptForAMinute)
 {
     loadTables(R"({"activ_status_config": [{"id": 7, "sortId": 100}, {"id": 9}, {"id": 4, "sortId": "30"}]})");
-    server.reply("activ_info", R"({"msg": 2501, "activCount": -1, "info": {"7": "1,3", "9": "0,0", "4": "1,0", "5": "1,1"}})");
+    server.reply(
+        "activ_info", R"({"msg": 2501, "activCount": -1, "info": {"7": "1,3", "9": "0,0", "4": "1,0", "5": "1,1"}})");
     for (const int pause : {0, 59'000, 2000}) {
         wait(pause);
         ManagerActivity::refreshActivityList(count);

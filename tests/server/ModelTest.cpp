@@ -102,7 +102,8 @@ TEST_F(ServerModel, ARewardArrivesWholeAndADuplicateHeroBecomesCards)
     const int cards = info()["recruitCard"].toInt();
     player.edit([](Call& call) {
         const std::string exp = std::to_string(Role(call).expToNextLevel() + 1);
-        const Granted granted = grant(call, "exp#" + exp + ";c_exp#9999;obj#1201101#2;obj#201011#3;hero#600000;hero#600101;");
+        const Granted granted =
+            grant(call, "exp#" + exp + ";c_exp#9999;obj#1201101#2;obj#201011#3;hero#600000;hero#600101;");
         EXPECT_EQ(granted.levelsGained, 1);
         EXPECT_EQ(granted.heroRecords[0]["cardInc"].toInt(), 0);
         EXPECT_GT(granted.heroRecords[1]["cardInc"].toInt(), 0);
@@ -147,7 +148,8 @@ TEST_F(ServerModel, APracticeEndsByTheClockAndANewFormKeepsItsSlotAndKi)
     Clock::advance(59'000);
     const Value reply = player.send("champion_getAll");
     const Value hero = reply["list"][0];
-    EXPECT_EQ(std::tuple(hero["championId"].toInt(), hero["level"].toInt(), hero["state"].toInt()), std::tuple(600101, 2, 2));
+    EXPECT_EQ(
+        std::tuple(hero["championId"].toInt(), hero["level"].toInt(), hero["state"].toInt()), std::tuple(600101, 2, 2));
     EXPECT_TRUE(hero["ki"].toText().ends_with(",1201102;0,0")) << hero.json();
     EXPECT_EQ(player.send("prop_getKis")[0]["equipped"].toInt(), 0);
     EXPECT_EQ(reply["lvuped"].toText(), "600101");
