@@ -84,11 +84,10 @@ std::string textureFolder()
 
 void reportUnreadable(const std::string& path)
 {
-    Faults::content("cannot read " + path);
+    Faults::content("the content pack's " + path + " is missing or damaged"); // the client prints faults
     if (Global::alertContainer) {
         Global::viewManager->alert(replaceFirst(getLang("utils.Loaders_0"), "%s", path));
     } else if (!Application::instance().exitCode()) {
-        fmt::print(stderr, "vaq: the content pack's {} is missing or damaged\n", path);
         Application::instance().exit(1);
     }
 }

@@ -1,0 +1,105 @@
+#include "app/VaqMobileBase.h"
+
+#include "app/Settings.h"
+#include "app/bridges/GoogleConfig.h"
+#include "core/Config.h"
+#include "core/Debug.h"
+#include "core/Global.h"
+#include "core/IOManager.h"
+#include "core/Shell.h"
+#include "display/Stage.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+#include <fmt/format.h>
+
+namespace vaq {
+namespace {
+/// For services that the game can do without.
+void tryToStart(const Callback& service)
+{
+    try {
+        service();
+    } catch (const std::exception& error) {
+        Debug::Trace(error.what());
+    }
+}
+} // namespace
+
+void VaqMobileBase::start()
+{
+    Application::instance().keepAwake = true;
+    initController();
+    initConfig();
+    Stage::instance().overlay().addChild(this);
+}
+
+void VaqMobileBase::initConfig()
+{
+    Config::url = Settings::gameServerUrl;
+    Config::setServiceListUrl(Settings::platformZoneListUrl);
+    Config::app_key_pt_ios = Settings::appKeyIos;
+    Config::app_key_pt_android = Settings::appKeyAndroid;
+    Config::enableSoftGuide = true;
+}
+
+void VaqMobileBase::onAddedToStage()
+{
+    Game::onAddedToStage();
+    startImg();
+    Application::instance().keyDown.connect(this, &VaqMobileBase::onKeyDown);
+    Application::instance().closeRequested.connect(this, &VaqMobileBase::quit);
+    EventLanch::lanchEventInitOver.connect(this, &VaqMobileBase::onInitOver);
+    Shell::exitGame.connect(this, &VaqMobileBase::quit);
+
+    if (Config::isOBB)
+        tryToStart([] { GoogleConfig::getInstance().obb(); });
+    tryToStart([] { Config::controller->initNotification(); });
+}
+
+void VaqMobileBase::onDeactivate()
+{
+    Game::onDeactivate();
+    saveLog();
+    Config::controller->onDeactivate();
+}
+
+void VaqMobileBase::onKeyDown(int key)
+{
+    // Until start-up has made the layers there is nowhere to show the box.
+    if (key == Application::kBackKey && !Config::controller->Quit() && Global::topContainer)
+        Global::viewManager->addTopPopUp(Screen::ExitBox, Callback(then(&VaqMobileBase::quit)));
+}
+
+void VaqMobileBase::onInitOver()
+{
+    EventLanch::lanchEventInitOver.disconnect(this);
+    deleteStartLoader();
+}
+
+void VaqMobileBase::quit()
+{
+    Config::controller->logout();
+    realQuit();
+}
+
+void VaqMobileBase::realQuit()
+{
+    saveLog();
+    Application::instance().exit(0);
+    closed.emit();
+}
+
+void VaqMobileBase::saveLog()
+{
+    const std::string lines = IOManager::getLog();
+    if (lines.empty())
+        return;
+    // Readers of these files know the last field as the milliseconds, not the seconds.
+    const LocalTime now = Clock::local(Clock::epoch());
+    const std::string timeLine =
+        fmt::format("时间:{}{}{} {}:{}:{}\n", now.year, now.month, now.day, now.hour, now.minute, now.millisecond);
+    Files::replace(Files::folders().documents + "/logs/tavo.log", timeLine + lines);
+}
+
+} // namespace vaq

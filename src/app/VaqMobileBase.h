@@ -1,0 +1,36 @@
+// The mobile shell: keep-awake, the back key, exit and the log file. An edition fills in its four hooks.
+#pragma once
+
+#include "app/Game.h"
+
+namespace vaq {
+
+class VaqMobileBase : public Game {
+public:
+    /// Emitted on exit, for a host that loaded the application.
+    Signal<> closed;
+
+    /// Logs out, writes the log and ends the application.
+    void quit();
+
+protected:
+    /// Installs the controller and the settings, then joins the stage, which starts everything else.
+    void start();
+
+    /// Writes the base settings.
+    virtual void initConfig();
+    virtual void initController() {}
+    virtual void startImg() {}
+    virtual void deleteStartLoader() {}
+
+private:
+    void onAddedToStage() override;
+    void onDeactivate() override;
+    void onKeyDown(int key);
+    void onInitOver();
+    void realQuit();
+    /// Replaces the log file by the lines collected since the last time, if there are any.
+    static void saveLog();
+};
+
+} // namespace vaq
