@@ -9,6 +9,8 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <array>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vaq {
 namespace {
@@ -85,6 +87,27 @@ Mixer& mixer()
     static auto* const instance = new Mixer;
     return *instance;
 }
+
+/// Sound libraries print pages of complaints on a machine without a sound card, where silence is all that is wanted.
+class MutedStderr {
+public:
+    MutedStderr()
+        : saved_(dup(STDERR_FILENO))
+    {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    ~MutedStderr()
+    {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
 
 double clampOrZero(double value, double least, double most)
 {
@@ -197,6 +220,7 @@ bool Audio::Played::isPlaying() const
 
 bool Audio::open()
 {
+    const MutedStderr muted;
     // No change of format is allowed, so that positions in decoded sounds can be computed.
     if (!mixer().isOpen && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0
         && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
