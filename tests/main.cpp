@@ -1,13 +1,10 @@
 #include "base/Faults.h"
-#include "platform/Clock.h"
 #include "tests/support/FaultWatch.h"
+#include "tests/support/GameDriver.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Noon in Bangkok on 5 January 2026: far from any daily reset.
-constexpr int64_t kStartEpochMs = 1'767'589'200'000;
 
 class FailOnFaults : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo&) override
@@ -23,8 +20,7 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
-    setenv("TZ", "ICT-7", 1);
-    vaq::Clock::useManual(kStartEpochMs);
+    vaq::test::startManualClock();
     vaq::test::watchFaults();
     vaq::endProcess(RUN_ALL_TESTS());
 }

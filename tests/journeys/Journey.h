@@ -1,0 +1,36 @@
+// What journeys share: each boots the real client and plays it by touch.
+#pragma once
+
+#include "base/Faults.h"
+#include "core/Lang.h"
+#include "platform/Clock.h"
+#include "tests/support/FaultWatch.h"
+#include "tests/support/GameDriver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace vaq::test {
+
+/// One run of the client and the server, in a process of its own, so that a test can start them anew.
+/// Runs that are given the same folder share the device's files and the server's database; an hour lies between them.
+inline void playRun(const GameSetup& setup, const std::function<void(GameDriver&)>& play)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        Faults::guard("run", [&] {
+            GameDriver game(setup);
+            play(game);
+        });
+        EXPECT_THAT(takeFaults(), testing::IsEmpty());
+        endProcess(testing::Test::HasFailure());
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0) << "the run failed";
+    Clock::advance(3'600'000);
+}
+
+} // namespace vaq::test

@@ -1,0 +1,77 @@
+#include "base/Faults.h"
+#include "base/Text.h"
+#include "tests/support/FaultWatch.h"
+#include "tools/lab/Bench.h"
+#include "tools/lab/Tour.h"
+
+namespace {
+
+using namespace vaq;
+using namespace vaq::test;
+
+constexpr int kSmallestSide = 100;
+constexpr int kLargestSide = 4096;
+constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [Screen...]
+       vaq-lab bench
+
+  tour    opens each screen with real data and writes <Screen>.png
+  bench   prints what the client costs, as "name value" lines
+)";
+
+/// Takes an option and its value out of the words; empty when it is not given.
+std::string takeOption(std::vector<std::string>& words, const std::string& name)
+{
+    const auto found = std::ranges::find(words, name);
+    if (found == words.end())
+        return "";
+    if (found + 1 == words.end())
+        throw std::runtime_error(name + " needs a value");
+    const std::string value = *(found + 1);
+    words.erase(found, found + 2);
+    return value;
+}
+
+GameSetup takeSize(std::vector<std::string>& words)
+{
+    const std::string size = takeOption(words, "--size");
+    if (size.empty())
+        return {};
+    const auto sides = split(size, "x");
+    const auto fits = [](const std::string& side) { return toInt(side) >= kSmallestSide && toInt(side) <= kLargestSide; };
+    if (sides.size() != 2 || !std::ranges::all_of(sides, fits))
+        throw std::runtime_error("--size takes a width and a height, such as 720x1280");
+    return {.width = toInt(sides[0]), .height = toInt(sides[1])};
+}
+
+int tour(std::vector<std::string> words)
+{
+    const GameSetup setup = takeSize(words);
+    const std::string out = takeOption(words, "--out");
+    if (out.empty())
+        throw std::runtime_error("tour needs --out DIR");
+    startManualClock();
+    watchFaults();
+    return runTour(setup, out, words);
+}
+
+int run(const std::string& command, const std::vector<std::string>& words)
+{
+    if (command == "tour")
+        return tour(words);
+    if (command == "bench")
+        return runBench();
+    fmt::print(command == "--help" ? stdout : stderr, kUsage);
+    return command == "--help" ? 0 : 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        endProcess(run(argc > 1 ? argv[1] : "", {argv + std::min(argc, 2), argv + argc}));
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vaq-lab: {}\n", error.what());
+        endProcess(1);
+    }
+}
