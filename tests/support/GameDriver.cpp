@@ -20,11 +20,14 @@
 
 namespace vaq::test {
 namespace {
-    constexpr int64_t kStartEpochMs = 1'767'589'200'000;
-    constexpr size_t kRequestsInDump = 12;
-    constexpr int kLoginAccepted = 110;
+constexpr int64_t kStartEpochMs = 1'767'589'200'000;
+constexpr size_t kRequestsInDump = 12;
+constexpr int kLoginAccepted = 110;
 
-    bool isBuilt(Screen screen) { return std::ranges::count(builtScreens(), screen) > 0; }
+bool isBuilt(Screen screen)
+{
+    return std::ranges::count(builtScreens(), screen) > 0;
+}
 } // namespace
 
 void startManualClock()

@@ -10,67 +10,67 @@
 
 namespace vaq::test {
 namespace {
-    constexpr size_t kStopsAtOnce = 4;
+constexpr size_t kStopsAtOnce = 4;
 
-    bool isWanted(const TourStop& stop, const std::string& name)
-    {
-        return stop.name == name || std::ranges::any_of(stop.screens, [&](Screen each) { return nameOf(each) == name; });
-    }
+bool isWanted(const TourStop& stop, const std::string& name)
+{
+    return stop.name == name || std::ranges::any_of(stop.screens, [&](Screen each) { return nameOf(each) == name; });
+}
 
-    [[noreturn]] void visitInChild(const TourStop& stop, const GameSetup& setup, const std::string& outFolder)
-    {
-        Faults::guard("stopped", [&] {
-            Tour tour(setup, outFolder);
-            stop.visit(tour);
-            for (const Screen screen : stop.screens) {
-                if (!tour.visited().contains(screen))
-                    Faults::content(std::string("no picture of ") + nameOf(screen));
-            }
-        });
-        const std::vector<std::string> faults = takeFaults();
-        for (const std::string& fault : faults)
-            fmt::print(stderr, "{}: {}\n", stop.name, fault);
-        endProcess(faults.empty() ? 0 : 1);
-    }
-
-    /// Answers how many failed.
-    int visitAll(const std::vector<const TourStop*>& stops, const GameSetup& setup, const std::string& outFolder)
-    {
-        std::map<pid_t, const TourStop*> running;
-        int failures = 0;
-        for (size_t next = 0; next < stops.size() || !running.empty();) {
-            if (next < stops.size() && running.size() < kStopsAtOnce) {
-                std::fflush(nullptr);
-                const pid_t child = fork();
-                if (child < 0)
-                    throw std::runtime_error("cannot start a process");
-                if (child == 0)
-                    visitInChild(*stops[next], setup, outFolder);
-                running[child] = stops[next++];
-                continue;
-            }
-            int status = 0;
-            const auto ended = running.extract(wait(&status));
-            if (ended && status != 0) {
-                fmt::print(stderr, "{}: {}\n", ended.mapped()->name, WIFSIGNALED(status) ? "CRASHED" : "FAILED");
-                ++failures;
-            }
+[[noreturn]] void visitInChild(const TourStop& stop, const GameSetup& setup, const std::string& outFolder)
+{
+    Faults::guard("stopped", [&] {
+        Tour tour(setup, outFolder);
+        stop.visit(tour);
+        for (const Screen screen : stop.screens) {
+            if (!tour.visited().contains(screen))
+                Faults::content(std::string("no picture of ") + nameOf(screen));
         }
-        return failures;
-    }
+    });
+    const std::vector<std::string> faults = takeFaults();
+    for (const std::string& fault : faults)
+        fmt::print(stderr, "{}: {}\n", stop.name, fault);
+    endProcess(faults.empty() ? 0 : 1);
+}
 
-    int countUnvisitedScreens()
-    {
-        int count = 0;
-        for (const Screen screen : builtScreens()) {
-            const auto visits = [screen](const TourStop* stop) { return std::ranges::count(stop->screens, screen) > 0; };
-            if (std::ranges::none_of(TourStop::all(), visits)) {
-                fmt::print(stderr, "no stop visits {}\n", nameOf(screen));
-                ++count;
-            }
+/// Answers how many failed.
+int visitAll(const std::vector<const TourStop*>& stops, const GameSetup& setup, const std::string& outFolder)
+{
+    std::map<pid_t, const TourStop*> running;
+    int failures = 0;
+    for (size_t next = 0; next < stops.size() || !running.empty();) {
+        if (next < stops.size() && running.size() < kStopsAtOnce) {
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            if (child < 0)
+                throw std::runtime_error("cannot start a process");
+            if (child == 0)
+                visitInChild(*stops[next], setup, outFolder);
+            running[child] = stops[next++];
+            continue;
         }
-        return count;
+        int status = 0;
+        const auto ended = running.extract(wait(&status));
+        if (ended && status != 0) {
+            fmt::print(stderr, "{}: {}\n", ended.mapped()->name, WIFSIGNALED(status) ? "CRASHED" : "FAILED");
+            ++failures;
+        }
     }
+    return failures;
+}
+
+int countUnvisitedScreens()
+{
+    int count = 0;
+    for (const Screen screen : builtScreens()) {
+        const auto visits = [screen](const TourStop* stop) { return std::ranges::count(stop->screens, screen) > 0; };
+        if (std::ranges::none_of(TourStop::all(), visits)) {
+            fmt::print(stderr, "no stop visits {}\n", nameOf(screen));
+            ++count;
+        }
+    }
+    return count;
+}
 } // namespace
 
 Tour::Tour(const GameSetup& setup, std::string outFolder)

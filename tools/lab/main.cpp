@@ -37,7 +37,9 @@ GameSetup takeSize(std::vector<std::string>& words)
     if (size.empty())
         return {};
     const auto sides = split(size, "x");
-    const auto fits = [](const std::string& side) { return toInt(side) >= kSmallestSide && toInt(side) <= kLargestSide; };
+    const auto fits = [](const std::string& side) {
+        return toInt(side) >= kSmallestSide && toInt(side) <= kLargestSide;
+    };
     if (sides.size() != 2 || !std::ranges::all_of(sides, fits))
         throw std::runtime_error("--size takes a width and a height, such as 720x1280");
     return {.width = toInt(sides[0]), .height = toInt(sides[1])};
