@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/Wiring.h"
 #include "core/Config.h"
 #include "core/FilePathHelper.h"
 #include "core/Funnel.h"
@@ -33,6 +34,7 @@ Main::Main()
     addedToStage.connect(this, &Main::readPathList);
     Shell::initResource.connect(&Main::initResource);
     Shell::initData.connect(&Main::initData);
+    wireFeatures();
 }
 
 Ref<Main> Main::Instance()

@@ -25,9 +25,9 @@ void importIfHero(HeroData& hero, const Value& record)
 
 std::string skillRaisedText(const SkillTemplate& skill)
 {
-    return skill.name + getLang("functions.hero.HeroService_1") + std::to_string(skill.level) +
-        getLang("functions.hero.HeroService_2") + getLang("functions.hero.HeroService_3") +
-        std::to_string(skill.level + 1) + getLang("functions.hero.HeroService_4");
+    return skill.name + getLang("functions.hero.HeroService_1") + std::to_string(skill.level)
+        + getLang("functions.hero.HeroService_2") + getLang("functions.hero.HeroService_3")
+        + std::to_string(skill.level + 1) + getLang("functions.hero.HeroService_4");
 }
 } // namespace
 

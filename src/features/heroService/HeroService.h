@@ -30,8 +30,8 @@ public:
 
     /// When no time is left afterwards, the hero is put one level back and `autoCompleteHandler` runs in place of
     /// `handler`: it is the caller's own completion, which raises the level again.
-    static void practice_faster(
-        const Ref<HeroData>& heroData, int type, const Callback& handler = {}, const Callback& autoCompleteHandler = {});
+    static void practice_faster(const Ref<HeroData>& heroData, int type, const Callback& handler = {},
+        const Callback& autoCompleteHandler = {});
     static void practice_break(const Ref<HeroData>& heroData, const Callback& handler = {});
     static void practiceComplete(const Ref<HeroData>& heroData, const Callback& handler = {});
 

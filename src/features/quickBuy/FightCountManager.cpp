@@ -114,8 +114,8 @@ void FightCountManager::prompt(int kind, const std::string& lead, Callback chang
         Global::viewManager->alert(lead + getLang(refill.noneLeft));
         return;
     }
-    const std::string question = getLang(refill.question[0]) + formatNumber(this->*refill.price) +
-        getLang(refill.question[1]) + std::to_string(left) + getLang(refill.question[2]);
+    const std::string question = getLang(refill.question[0]) + formatNumber(this->*refill.price)
+        + getLang(refill.question[1]) + std::to_string(left) + getLang(refill.question[2]);
     Global::viewManager->alert(lead + question, true, then(&FightCountManager::buy));
 }
 

@@ -1,0 +1,18 @@
+#include "app/Wiring.h"
+
+#include "data/manager/ManagerHero.h"
+#include "data/manager/ManagerPlayer.h"
+#include "data/player/Player.h"
+#include "features/heroService/HeroService.h"
+#include "features/quickBuy/FightCountManager.h"
+
+namespace vaq {
+
+void wireFeatures()
+{
+    Player::dailyReceived.connect(&FightCountManager::Instance(), &FightCountManager::refreshCount);
+    ManagerHero::levelUpsReceived.connect(&HeroService::setLevUpHeros);
+    ManagerPlayer::playerChanged.connect(&HeroService::clearPlayerData);
+}
+
+} // namespace vaq
