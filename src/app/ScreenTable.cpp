@@ -1,5 +1,6 @@
 #include "app/ScreenTable.h"
 
+#include "features/lobby/Lobby.h"
 #include "ui/boxes/DropPanel.h"
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/IconDetail.h"
@@ -33,6 +34,7 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(HardGuideView),
     VAQ_BUILT(HelpView),
     VAQ_BUILT(IconDetail),
+    {Screen::Lobby, []() -> Ref<ViewBase> { return Lobby::instance(); }},
     VAQ_BUILT(RateCost),
     VAQ_BUILT(RetryPanel),
     VAQ_BUILT(ShowGetView),

@@ -1,0 +1,85 @@
+#include "features/login/LoginResultControl.h"
+
+#include "core/Config.h"
+#include "core/Funnel.h"
+#include "core/Global.h"
+#include "core/IOManager.h"
+#include "core/Lang.h"
+#include "core/Shell.h"
+#include "core/web/Masking.h"
+#include "data/manager/ManagerPlayer.h"
+#include "ui/guide/HardGuideManager.h"
+#include "ui/guide/ViewUnlockManager.h"
+
+namespace vaq {
+namespace {
+constexpr int kWrongPassword = 105;
+constexpr int kLoggedIn = 110;
+constexpr int kLoginRefused = 111;
+constexpr int kPublisherAccount = 113;
+} // namespace
+
+LoginResultControl& LoginResultControl::Instance()
+{
+    static LoginResultControl handler;
+    return handler;
+}
+
+void LoginResultControl::loginCallback(const std::string& text)
+{
+    const Callback onSuccess = std::exchange(successCallback, nullptr);
+    IOManager::addLog("LoginControl:" + maskSession(text));
+    const MsgTable reply = Parser::parseMsg(text);
+    if (Global::isServerClosed)
+        return;
+
+    if (reply.containsKey(kLoggedIn)) {
+        admit(reply.at(kLoggedIn));
+        route();
+        call(onSuccess);
+    }
+    if (reply.containsKey(kWrongPassword))
+        refuse(getLang("functions.login.LoginResultControl_1"));
+    if (reply.containsKey(kLoginRefused))
+        refuse(getLang("functions.login.LoginResultControl_0"));
+    handOver(reply);
+    if (reply.containsKey(kPublisherAccount))
+        Config::controller->getLoginSpecialData(reply.at(kPublisherAccount)["info"]);
+    Global::viewManager->completeLoading();
+}
+
+void LoginResultControl::admit(const Value& record)
+{
+    if (record.has("IOS"))
+        Global::isAppStore = record["IOS"].toBool();
+    Global::isInGame = true;
+    Shell::initResource.emit();
+    ManagerPlayer::initPlayer(record);
+    Global::viewManager->removePopUp(Screen::SelectZoneControl);
+    Global::viewManager->removePopUp(Screen::LoginView);
+}
+
+void LoginResultControl::handOver(const MsgTable& reply)
+{
+    ViewUnlockManager::instance().init(reply);
+    HardGuideManager::initMsg(reply);
+}
+
+void LoginResultControl::route()
+{
+    if (Global::isInit != Global::kNoRole)
+        return Shell::initData.emit();
+    Global::viewManager->addPopUp(Screen::SelectRoleView);
+    reportFunnel(FunnelStep::Registered);
+}
+
+void LoginResultControl::refuse(const std::string& reason)
+{
+    ViewManager& views = *Global::viewManager;
+    // A Facebook login has closed its screen by now, and the player needs one to try again.
+    if (!views.isShown(Screen::LoginView))
+        views.addPopUp(Screen::SelectLoginControl);
+    views.alert(reason);
+}
+
+} // namespace vaq
