@@ -9,10 +9,8 @@
 #include "core/Lang.h"
 #include "core/Shell.h"
 #include "data/DataManager.h"
-#include "data/manager/ManagerPlayer.h"
 #include "display/Image.h"
 #include "display/Stage.h"
-#include "features/lobby/Marquee.h"
 #include "ui/FilterManager.h"
 #include "ui/FloatControl.h"
 #include "ui/guide/HardGuideManager.h"
@@ -37,7 +35,6 @@ Main::Main()
     Shell::initResource.connect(&Main::initResource);
     Shell::initData.connect(&Main::initData);
     wireFeatures();
-    ManagerPlayer::newsReceived.connect(&Marquee::addMsg);
 }
 
 Ref<Main> Main::Instance()

@@ -4,12 +4,14 @@
 #include "data/manager/ManagerPlayer.h"
 #include "data/player/Player.h"
 #include "features/heroService/HeroService.h"
+#include "features/lobby/Marquee.h"
 #include "features/quickBuy/FightCountManager.h"
 
 namespace vaq {
 
 void wireFeatures()
 {
+    ManagerPlayer::newsReceived.connect(&Marquee::addMsg);
     Player::dailyReceived.connect(&FightCountManager::Instance(), &FightCountManager::refreshCount);
     ManagerHero::levelUpsReceived.connect(&HeroService::setLevUpHeros);
     ManagerPlayer::playerChanged.connect(&HeroService::clearPlayerData);

@@ -5,24 +5,20 @@
 #include "app/VaqMobile.h"
 #include "core/Config.h"
 #include "core/IOManager.h"
-#include "core/Parser.h"
 #include "core/Service.h"
 #include "core/Shell.h"
-#include "data/manager/ManagerPlayer.h"
+#include "features/login/LoginResultControl.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Secrets.h"
 #include "server/model/Role.h"
 #include "ui/ViewBase.h"
-#include "ui/guide/HardGuideManager.h"
-#include "ui/guide/ViewUnlockManager.h"
 
 namespace vaq::test {
 namespace {
 constexpr int64_t kStartEpochMs = 1'767'589'200'000;
 constexpr size_t kRequestsInDump = 12;
-constexpr int kLoginAccepted = 110;
 
 bool isBuilt(Screen screen)
 {
@@ -84,16 +80,7 @@ void GameDriver::enterAs(const std::string& account, const std::function<void(se
 
 void GameDriver::logIn()
 {
-    const auto onReply = [](const std::string& text) {
-        const MsgTable reply = Parser::parseMsg(text);
-        Global::isInGame = true;
-        Shell::initResource.emit();
-        ManagerPlayer::initPlayer(reply.at(kLoginAccepted));
-        Global::viewManager->removePopUp(Screen::SelectZoneControl);
-        Shell::initData.emit();
-        ViewUnlockManager::instance().init(reply);
-        HardGuideManager::initMsg(reply);
-    };
+    const auto onReply = [](const std::string& text) { LoginResultControl::Instance().loginCallback(text); };
     Service::Instance().account_login(onReply, account_, kPassword, "yor5", "");
     settle();
 }

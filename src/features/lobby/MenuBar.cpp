@@ -66,7 +66,7 @@ void registerGuideTargets()
 
 void MenuBar::doSelect(const Ref<ToggleButton>& entry)
 {
-    const auto* row = std::ranges::find(kEntries, entry, &MenuEntry::button);
+    const auto* row = std::ranges::find_if(kEntries, [&](const MenuEntry& each) { return each.button == entry; });
     if (!entry || row == std::end(kEntries))
         return;
     ViewManager& views = *Global::viewManager;

@@ -8,6 +8,7 @@
 #include "core/Shell.h"
 #include "core/web/Masking.h"
 #include "data/manager/ManagerPlayer.h"
+#include "features/quickBuy/FightCountManager.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/ViewUnlockManager.h"
 
@@ -17,6 +18,7 @@ constexpr int kWrongPassword = 105;
 constexpr int kLoggedIn = 110;
 constexpr int kLoginRefused = 111;
 constexpr int kPublisherAccount = 113;
+constexpr int kRefillPrices = 2701;
 } // namespace
 
 LoginResultControl& LoginResultControl::Instance()
@@ -63,6 +65,7 @@ void LoginResultControl::handOver(const MsgTable& reply)
 {
     ViewUnlockManager::instance().init(reply);
     HardGuideManager::initMsg(reply);
+    FightCountManager::Instance().initPrice(reply.at(kRefillPrices));
 }
 
 void LoginResultControl::route()
