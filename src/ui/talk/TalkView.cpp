@@ -19,13 +19,14 @@ constexpr std::string_view kNarrator = "{aside}";
 constexpr std::string_view kIndent = "      ";
 
 constexpr Rect kBox{64, 700, 640, 280};
-constexpr double kBoxInset = 40;
+constexpr double kBoxInset = 56;
 constexpr Rect kNameLine{kBoxInset, 24, kBox.width - 2 * kBoxInset, 44};
 constexpr Rect kText{kBoxInset, 80, kBox.width - 2 * kBoxInset, 176};
 constexpr Color kNameColor = 0xFFD970;
+constexpr Point kPortraitSize{264, 300};
 constexpr double kPortraitScale = 1.2;
 constexpr double kPortraitSpread = 170; // from the middle of the screen
-constexpr double kPortraitOverlap = 40; // hidden behind the box
+constexpr double kPortraitOverlap = 24; // hidden behind the box
 
 std::string talkerName(int id)
 {
@@ -80,12 +81,12 @@ TalkView::Side TalkView::makeSide(bool isLeft)
     side.name->setPosition(kNameLine.x, kNameLine.y);
     side.name->setHAlign(isLeft ? HAlign::Left : HAlign::Right);
 
-    // Each stands on the box, whatever its size; the right one is mirrored so that the two face each other.
-    Picture* portrait = side.portrait.get();
+    // Each stands on the box; the right one is mirrored so that the two face each other.
+    const Ref<Picture>& portrait = side.portrait;
     portrait->setX(isLeft ? -kPortraitSpread : kPortraitSpread);
     portrait->setScale(isLeft ? kPortraitScale : -kPortraitScale, kPortraitScale);
-    portrait->loaded.connect(
-        portrait, [portrait] { portrait->setPivot(portrait->texture()->width() / 2, portrait->texture()->height()); });
+    portrait->setSize(kPortraitSize.x, kPortraitSize.y);
+    portrait->setPivot(kPortraitSize.x / 2, kPortraitSize.y);
     return side;
 }
 
