@@ -16,197 +16,197 @@
 
 namespace vaq::test {
 namespace {
-    using testing::ElementsAre;
-    using testing::HasSubstr;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
-    class UiJourney : public testing::Test {
-    protected:
-        UiJourney() { game.enterAs("newcomer"); }
+class UiJourney : public testing::Test {
+protected:
+    UiJourney() { game.enterAs("newcomer"); }
 
-        /// A control above the screens and below every box and overlay, which counts its taps.
-        Ref<Node> addControl(const Rect& area, int& taps)
-        {
-            const auto control = Global::scene->add<Quad>(area.width, area.height);
-            control->setPosition(area.x, area.y);
-            control->tapped.connect([&taps] { ++taps; });
-            return control;
-        }
+    /// A control above the screens and below every box and overlay, which counts its taps.
+    Ref<Node> addControl(const Rect& area, int& taps)
+    {
+        const auto control = Global::scene->add<Quad>(area.width, area.height);
+        control->setPosition(area.x, area.y);
+        control->tapped.connect([&taps] { ++taps; });
+        return control;
+    }
 
-        GameDriver game;
-        ViewManager& views = *Global::viewManager;
-        std::vector<std::string> calls;
-        Callback note(const std::string& what)
-        {
-            return [this, what] { calls.push_back(what); };
-        }
+    GameDriver game;
+    ViewManager& views = *Global::viewManager;
+    std::vector<std::string> calls;
+    Callback note(const std::string& what)
+    {
+        return [this, what] { calls.push_back(what); };
+    }
+};
+
+TEST_F(UiJourney, BoxesStackAndRunTheirCallbacksInOrder)
+{
+    views.alert("หนึ่ง", false, note("first"));
+    views.alert("สอง", true, note("wrong"), [&] { views.alertEx("หัวข้อ", "สาม", note("third")); });
+    game.tap("Alert/child_2");
+    game.tap("AlertEx/child_9");
+    game.confirm("หนึ่ง");
+    EXPECT_THAT(calls, ElementsAre("third", "first"));
+    EXPECT_EQ(Global::alertContainer->numChildren(), 0);
+}
+
+TEST_F(UiJourney, ACallbackMayShowItsOwnBoxAgain)
+{
+    const auto showMore = [&] { views.addPopUp(Screen::GetView, RewardList{dropsOf("cash#77"), note("more")}); };
+    game.popUp(Screen::GetView, RewardList{dropsOf("coin#5"), showMore, "", "อีก"});
+    game.tapText("อีก");
+    EXPECT_TRUE(game.sees("X77"));
+    EXPECT_FALSE(game.sees("อีก"));
+    game.tap("GetView/child_5");
+    EXPECT_THAT(calls, ElementsAre("more"));
+    EXPECT_FALSE(game.isOn(Screen::GetView));
+}
+
+TEST_F(UiJourney, AScreenAskedForTwiceWhileLoadingIsShownTwiceAndOneRemovedMeanwhileNever)
+{
+    views.addPopUp(Screen::RateCost, RateChoice{5, 0.125, 1.05}, [&] { calls.push_back(game.sees("13%") ? "a" : ""); });
+    views.addPopUp(Screen::RateCost, RateChoice{5, 0.5, 1.05}, [&] { calls.push_back(game.sees("50%") ? "b" : ""); });
+    views.addPopUp(Screen::GetView, RewardList{}, note("removed"));
+    views.removePopUp(Screen::GetView);
+    game.settle();
+    EXPECT_THAT(calls, ElementsAre("a", "b"));
+    EXPECT_TRUE(game.sees("100%"));
+    EXPECT_FALSE(game.isOn(Screen::GetView));
+    EXPECT_EQ(Loading::Instance().showCount(), 0);
+}
+
+TEST_F(UiJourney, PagesAreReleasedWithTheLastScreenOfTheirFileAndComeBack)
+{
+    game.popUp(Screen::GetView, RewardList{});
+    game.popUp(Screen::RateCost, RateChoice{});
+    const Ref<Texture> page = viewOf<SkinView>(Screen::RateCost)->skin->image("child_5/child_5")->texture();
+    views.removePopUp(Screen::GetView);
+    EXPECT_TRUE(page->isLoaded());
+    const auto pixelsOfTheBox = [&] {
+        const Bitmap picture = game.picture();
+        const size_t row = picture.pixels.size() / picture.size.height;
+        const auto middle = picture.pixels.begin() + row * (picture.size.height / 2) + row / 3;
+        return std::vector(middle, middle + row / 3);
     };
+    const auto before = pixelsOfTheBox();
 
-    TEST_F(UiJourney, BoxesStackAndRunTheirCallbacksInOrder)
-    {
-        views.alert("หนึ่ง", false, note("first"));
-        views.alert("สอง", true, note("wrong"), [&] { views.alertEx("หัวข้อ", "สาม", note("third")); });
-        game.tap("Alert/child_2");
-        game.tap("AlertEx/child_9");
-        game.confirm("หนึ่ง");
-        EXPECT_THAT(calls, ElementsAre("third", "first"));
-        EXPECT_EQ(Global::alertContainer->numChildren(), 0);
-    }
+    views.removePopUp(Screen::RateCost);
+    EXPECT_FALSE(page->isLoaded());
+    game.popUp(Screen::RateCost, RateChoice{});
+    EXPECT_EQ(pixelsOfTheBox(), before);
+}
 
-    TEST_F(UiJourney, ACallbackMayShowItsOwnBoxAgain)
-    {
-        const auto showMore = [&] { views.addPopUp(Screen::GetView, RewardList{dropsOf("cash#77"), note("more")}); };
-        game.popUp(Screen::GetView, RewardList{dropsOf("coin#5"), showMore, "", "อีก"});
-        game.tapText("อีก");
-        EXPECT_TRUE(game.sees("X77"));
-        EXPECT_FALSE(game.sees("อีก"));
-        game.tap("GetView/child_5");
-        EXPECT_THAT(calls, ElementsAre("more"));
-        EXPECT_FALSE(game.isOn(Screen::GetView));
-    }
+TEST_F(UiJourney, AGuideStepLetsATouchThroughItsHoleAndNowhereElse)
+{
+    int inside = 0;
+    int outside = 0;
+    const auto target = addControl({300, 300, 100, 60}, inside);
+    const auto neighbour = addControl({400, 300, 100, 60}, outside);
+    HardGuideManager::startGuideStep(3003);
+    EXPECT_FALSE(Global::isHardGuiding) << "its series is not triggered";
+    HardGuideManager::unlockGuideStep(3001);
+    HardGuideManager::startGuideStep(3003);
+    EXPECT_FALSE(Global::isHardGuiding) << "it waits for its target";
+    HardGuideManager::registerTarget(3003, target);
+    game.waitForScreen(Screen::HardGuideView);
 
-    TEST_F(UiJourney, AScreenAskedForTwiceWhileLoadingIsShownTwiceAndOneRemovedMeanwhileNever)
-    {
-        views.addPopUp(Screen::RateCost, RateChoice{5, 0.125, 1.05}, [&] { calls.push_back(game.sees("13%") ? "a" : ""); });
-        views.addPopUp(Screen::RateCost, RateChoice{5, 0.5, 1.05}, [&] { calls.push_back(game.sees("50%") ? "b" : ""); });
-        views.addPopUp(Screen::GetView, RewardList{}, note("removed"));
-        views.removePopUp(Screen::GetView);
-        game.settle();
-        EXPECT_THAT(calls, ElementsAre("a", "b"));
-        EXPECT_TRUE(game.sees("100%"));
-        EXPECT_FALSE(game.isOn(Screen::GetView));
-        EXPECT_EQ(Loading::Instance().showCount(), 0);
-    }
+    game.tapAt(neighbour->localToStage({1, 30}));
+    game.tapAt(target->localToStage({99, 30}));
+    EXPECT_EQ(std::pair(inside, outside), std::pair(1, 0));
+    EXPECT_THAT(game.lastArguments("guide_rigidRecord"), ElementsAre("3003"));
 
-    TEST_F(UiJourney, PagesAreReleasedWithTheLastScreenOfTheirFileAndComeBack)
-    {
-        game.popUp(Screen::GetView, RewardList{});
-        game.popUp(Screen::RateCost, RateChoice{});
-        const Ref<Texture> page = viewOf<SkinView>(Screen::RateCost)->skin->image("child_5/child_5")->texture();
-        views.removePopUp(Screen::GetView);
-        EXPECT_TRUE(page->isLoaded());
-        const auto pixelsOfTheBox = [&] {
-            const Bitmap picture = game.picture();
-            const size_t row = picture.pixels.size() / picture.height;
-            const auto middle = picture.pixels.begin() + row * (picture.height / 2) + row / 3;
-            return std::vector(middle, middle + row / 3);
-        };
-        const auto before = pixelsOfTheBox();
+    // Without a hole, each tap moves on by one step and reaches nothing.
+    HardGuideManager::startGuideStep(3004);
+    game.tapAt(target->localToStage({50, 30}));
+    EXPECT_EQ(std::pair(HardGuideManager::currentStepID(), inside), std::pair(3005, 1));
 
-        views.removePopUp(Screen::RateCost);
-        EXPECT_FALSE(page->isLoaded());
-        game.popUp(Screen::RateCost, RateChoice{});
-        EXPECT_EQ(pixelsOfTheBox(), before);
-    }
+    game.tap("btn_skipGuide");
+    EXPECT_FALSE(game.isOn(Screen::HardGuideView) || Global::isHardGuiding);
+    EXPECT_TRUE(HardGuideManager::isGuideStepFinish(3018));
+}
 
-    TEST_F(UiJourney, AGuideStepLetsATouchThroughItsHoleAndNowhereElse)
-    {
-        int inside = 0;
-        int outside = 0;
-        const auto target = addControl({300, 300, 100, 60}, inside);
-        const auto neighbour = addControl({400, 300, 100, 60}, outside);
-        HardGuideManager::startGuideStep(3003);
-        EXPECT_FALSE(Global::isHardGuiding) << "its series is not triggered";
-        HardGuideManager::unlockGuideStep(3001);
-        HardGuideManager::startGuideStep(3003);
-        EXPECT_FALSE(Global::isHardGuiding) << "it waits for its target";
-        HardGuideManager::registerTarget(3003, target);
-        game.waitForScreen(Screen::HardGuideView);
+TEST_F(UiJourney, TheDevicesGuideRecordIsReplayedForItsOwnPlayerOnly)
+{
+    So::save(std::to_string(Global::playerID) + "_hard_guides", "5");
+    game.enterAs("another");
+    EXPECT_FALSE(HardGuideManager::isGuideStepUnlock(5001));
 
-        game.tapAt(neighbour->localToStage({1, 30}));
-        game.tapAt(target->localToStage({99, 30}));
-        EXPECT_EQ(std::pair(inside, outside), std::pair(1, 0));
-        EXPECT_THAT(game.lastArguments("guide_rigidRecord"), ElementsAre("3003"));
+    game.enterAs("newcomer");
+    EXPECT_TRUE(HardGuideManager::isGuideStepFinish(5008));
+    EXPECT_THAT(game.lastArguments("guide_rigidRecord"), ElementsAre("5001"));
+    EXPECT_TRUE(ViewUnlockManager::instance().isViewUnlock(UnlockType::kJobs));
 
-        // Without a hole, each tap moves on by one step and reaches nothing.
-        HardGuideManager::startGuideStep(3004);
-        game.tapAt(target->localToStage({50, 30}));
-        EXPECT_EQ(std::pair(HardGuideManager::currentStepID(), inside), std::pair(3005, 1));
+    game.enterAs("another");
+    EXPECT_FALSE(HardGuideManager::isGuideStepFinish(5008));
+    EXPECT_FALSE(ViewUnlockManager::instance().isViewUnlock(UnlockType::kJobs));
+}
 
-        game.tap("btn_skipGuide");
-        EXPECT_FALSE(game.isOn(Screen::HardGuideView) || Global::isHardGuiding);
-        EXPECT_TRUE(HardGuideManager::isGuideStepFinish(3018));
-    }
+TEST_F(UiJourney, SoftHintsFollowEachOtherAndShowOnce)
+{
+    Config::enableSoftGuide = true;
+    HelpManager& help = HelpManager::instance();
+    EXPECT_FALSE(help.gotoStep(HelpManager::kHomeStep));
+    help.unlockTrigger(HelpManager::kHomeStep);
+    EXPECT_TRUE(help.gotoStep(HelpManager::kHomeStep));
+    for (const char* bubble : {"step_1_1", "step_2_1", "step_12_1"})
+        game.tap(std::string("HelpView/") + bubble);
+    EXPECT_FALSE(game.isOn(Screen::HelpView));
 
-    TEST_F(UiJourney, TheDevicesGuideRecordIsReplayedForItsOwnPlayerOnly)
-    {
-        So::save(std::to_string(Global::playerID) + "_hard_guides", "5");
-        game.enterAs("another");
-        EXPECT_FALSE(HardGuideManager::isGuideStepUnlock(5001));
+    help.init();
+    help.gotoAndBack(HelpManager::kHomeStep, note("at once"));
+    EXPECT_THAT(calls, ElementsAre("at once"));
+}
 
-        game.enterAs("newcomer");
-        EXPECT_TRUE(HardGuideManager::isGuideStepFinish(5008));
-        EXPECT_THAT(game.lastArguments("guide_rigidRecord"), ElementsAre("5001"));
-        EXPECT_TRUE(ViewUnlockManager::instance().isViewUnlock(UnlockType::kJobs));
-
-        game.enterAs("another");
-        EXPECT_FALSE(HardGuideManager::isGuideStepFinish(5008));
-        EXPECT_FALSE(ViewUnlockManager::instance().isViewUnlock(UnlockType::kJobs));
-    }
-
-    TEST_F(UiJourney, SoftHintsFollowEachOtherAndShowOnce)
-    {
-        Config::enableSoftGuide = true;
-        HelpManager& help = HelpManager::instance();
-        EXPECT_FALSE(help.gotoStep(HelpManager::kHomeStep));
-        help.unlockTrigger(HelpManager::kHomeStep);
-        EXPECT_TRUE(help.gotoStep(HelpManager::kHomeStep));
-        for (const char* bubble : {"step_1_1", "step_2_1", "step_12_1"})
-            game.tap(std::string("HelpView/") + bubble);
-        EXPECT_FALSE(game.isOn(Screen::HelpView));
-
-        help.init();
-        help.gotoAndBack(HelpManager::kHomeStep, note("at once"));
-        EXPECT_THAT(calls, ElementsAre("at once"));
-    }
-
-    TEST_F(UiJourney, ADialogueRunsToItsEndFunctionAndAnnouncesTheSecondHeroOnce)
-    {
-        const auto line = [](int id, const char* content) {
-            const auto made = make<TalkContentTemplate>();
-            made->id = id;
-            made->content = content;
-            return made;
-        };
-        const std::vector lines{line(25, "สวัสดี {player}"), line(Config::secondJoinHeroTalkID, "ข้าขอไปด้วย")};
-        Global::hasSecondJoinHero = false;
-        for (const bool isFirstTime : {true, false}) {
-            TalkScene::setTalkList(lines, note("end"));
-            game.waitFor("สวัสดี newcomer");
+TEST_F(UiJourney, ADialogueRunsToItsEndFunctionAndAnnouncesTheSecondHeroOnce)
+{
+    const auto line = [](int id, const char* content) {
+        const auto made = make<TalkContentTemplate>();
+        made->id = id;
+        made->content = content;
+        return made;
+    };
+    const std::vector lines{line(25, "สวัสดี {player}"), line(Config::secondJoinHeroTalkID, "ข้าขอไปด้วย")};
+    Global::hasSecondJoinHero = false;
+    for (const bool isFirstTime : {true, false}) {
+        TalkScene::setTalkList(lines, note("end"));
+        game.waitFor("สวัสดี newcomer");
+        game.tapAt({10, 10});
+        EXPECT_EQ(game.sees("ข้าขอไปด้วย"), isFirstTime);
+        if (isFirstTime)
             game.tapAt({10, 10});
-            EXPECT_EQ(game.sees("ข้าขอไปด้วย"), isFirstTime);
-            if (isFirstTime)
-                game.tapAt({10, 10});
-            EXPECT_FALSE(game.isOn(Screen::TalkView));
-        }
-        TalkScene::setTalkList({}, note("empty"));
-        game.settle();
         EXPECT_FALSE(game.isOn(Screen::TalkView));
-        EXPECT_THAT(calls, ElementsAre("end", "end", "empty"));
     }
+    TalkScene::setTalkList({}, note("empty"));
+    game.settle();
+    EXPECT_FALSE(game.isOn(Screen::TalkView));
+    EXPECT_THAT(calls, ElementsAre("end", "end", "empty"));
+}
 
-    TEST(DamagedPackJourney, AFileThatCannotBeReadIsNamedAndNothingHangs)
-    {
-        namespace fs = std::filesystem;
-        const ScratchFolder pack;
-        for (const char* folder : {"assets", "atfETC", "embed"})
-            fs::copy(packFolder() + "/" + folder, pack.path() + "/" + folder, fs::copy_options::recursive);
-        const std::string layout = pack.path() + "/atfETC/ui/popup/popup.ui";
-        const std::string whole = Files::readPath(layout).value();
-        Files::replace(layout, whole.substr(0, whole.size() / 2));
-        fs::resize_file(pack.path() + "/atfETC/ui/talk/01.atf", 100);
+TEST(DamagedPackJourney, AFileThatCannotBeReadIsNamedAndNothingHangs)
+{
+    namespace fs = std::filesystem;
+    const ScratchFolder pack;
+    for (const char* folder : {"assets", "atfETC", "embed"})
+        fs::copy(packFolder() + "/" + folder, pack.path() + "/" + folder, fs::copy_options::recursive);
+    const std::string layout = pack.path() + "/atfETC/ui/popup/popup.ui";
+    const std::string whole = Files::readPath(layout).value();
+    Files::replace(layout, whole.substr(0, whole.size() / 2));
+    fs::resize_file(pack.path() + "/atfETC/ui/talk/01.atf", 100);
 
-        GameDriver game({.pack = pack.path()});
-        game.enterAs();
-        Global::viewManager->addPopUp(Screen::GetView, RewardList{});
-        game.confirm("popup/popup.ui");
-        Global::viewManager->addTalkView(Screen::TalkView);
-        game.confirm("talk/01.atf");
-        EXPECT_EQ(Loading::Instance().showCount(), 0);
-        EXPECT_THAT(takeFaults(), testing::Contains(HasSubstr("popup.ui")));
+    GameDriver game({.pack = pack.path()});
+    game.enterAs();
+    Global::viewManager->addPopUp(Screen::GetView, RewardList{});
+    game.confirm("popup/popup.ui");
+    Global::viewManager->addTalkView(Screen::TalkView);
+    game.confirm("talk/01.atf");
+    EXPECT_EQ(Loading::Instance().showCount(), 0);
+    EXPECT_THAT(takeFaults(), testing::Contains(HasSubstr("popup.ui")));
 
-        Files::replace(layout, whole);
-        game.popUp(Screen::GetView, RewardList{});
-    }
+    Files::replace(layout, whole);
+    game.popUp(Screen::GetView, RewardList{});
+}
 
 } // namespace
 } // namespace vaq::test
