@@ -1,0 +1,98 @@
+#include "features/vip/VipView.h"
+
+#include "core/Lang.h"
+#include "core/Parser.h"
+#include "core/Service.h"
+#include "data/DataManager.h"
+#include "display/Scroller.h"
+#include "features/vip/VipComponent.h"
+#include "features/vip/VipItem.h"
+#include "ui/boxes/GetView.h"
+#include "ui/widgets/Buttons.h"
+
+namespace vaq {
+namespace {
+constexpr int kPrizeFlags = 1601;
+constexpr int kPrizeCollected = 1602;
+constexpr int kNothingToCollect = 1603;
+constexpr int kAllLevels = 0;
+constexpr double kListWidth = 700;
+constexpr double kListHeight = 610;
+} // namespace
+
+void VipView::showUI(const Ref<UI>& group)
+{
+    SkinView::showUI(group);
+    bar_ = make<VipComponent>(skin->group("child_1"), [] { Global::viewManager->addPopUp(Screen::Recharge); });
+    buildRows();
+
+    const auto back = makeButton(skin, "btn_back");
+    back->released.connect(this, [] { Global::viewManager->back(); });
+    btnBack_ = back;
+    btnCollectAll_ = makeTextButton(skin, "btn_txt", "btn_img");
+    btnCollectAll_->released.connect(this, [this] { collect(kAllLevels); });
+    btnCollectAll_->setEnabled(false);
+}
+
+void VipView::buildRows()
+{
+    const auto model = skin->group("item");
+    list_ = skin->add<Scroller>(kListWidth, kListHeight);
+    list_->setPosition(model->position());
+    model->removeFromParent();
+
+    const auto levels = DataManager::vipTable.values();
+    double y = 0;
+    for (const auto& level : levels) {
+        if (level->vipLev == 0 && level != levels.back())
+            continue;
+        const auto row = list_->add<VipItem>(model->clone(), *level, [this, lev = level->vipLev] { collect(lev); });
+        row->setY(y);
+        y += row->height();
+        rows_.push_back(row);
+    }
+}
+
+void VipView::onResize(double, double)
+{
+    list_->setHeight(kListHeight + extraHeight());
+    btnBack_->moveBy(0, extraHeight());
+    btnCollectAll_->moveBy(0, extraHeight());
+}
+
+void VipView::show(const ViewData&)
+{
+    bar_->show();
+    Service::Instance().vip_getList(then([this](const std::string& reply) { showList(Parser::parse(reply)["info"]); }));
+}
+
+void VipView::showList(const Value& flags)
+{
+    bool hasPrize = false;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const bool isCollectable = i < flags.items().size() && flags[i].toInt() == 0;
+        rows_[i]->setCollectable(isCollectable);
+        hasPrize = hasPrize || isCollectable;
+    }
+    btnCollectAll_->setEnabled(hasPrize);
+}
+
+void VipView::collect(int vipLev)
+{
+    Service::Instance().vip_getPrize(then(&VipView::onCollected), vipLev);
+}
+
+void VipView::onCollected(const std::string& reply)
+{
+    const MsgTable records = Parser::parseMsg(reply);
+    if (records.containsKey(kPrizeCollected)) {
+        const std::string income = records.at(kPrizeCollected)["income"].toText();
+        Global::viewManager->addPopUp(Screen::GetView, RewardList{dropsOf(income)});
+    }
+    if (records.containsKey(kPrizeFlags))
+        showList(records.at(kPrizeFlags)["info"]);
+    if (records.containsKey(kNothingToCollect))
+        Global::viewManager->floatTip(getLang("functions.vip.VipView_0"));
+}
+
+} // namespace vaq
