@@ -1,6 +1,20 @@
 #include "app/ScreenTable.h"
 
+#include "features/bag/BagView.h"
 #include "features/lobby/Lobby.h"
+#include "features/reveal/ComposeAnimation.h"
+#include "features/reveal/HeroPanel.h"
+#include "features/shop/BatchBuy.h"
+#include "features/shop/ShopView.h"
+#include "features/shop/offers/AddSpEpBox.h"
+#include "features/shop/offers/OfferBoxes.h"
+#include "features/shop/offers/UnEnoughBook.h"
+#include "features/shop/offers/UnEnoughCoin.h"
+#include "features/vip/ChannelSelectBox.h"
+#include "features/vip/PayCardBox.h"
+#include "features/vip/Recharge.h"
+#include "features/vip/VipPrize.h"
+#include "features/vip/VipView.h"
 #include "ui/boxes/DropPanel.h"
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/IconDetail.h"
@@ -29,11 +43,28 @@ Ref<ViewBase> create()
         Screen::name, &create<name>                                                                                    \
     }
 constexpr Row kScreens[] = {
+    VAQ_BUILT(AddSpEpBox),
+    VAQ_BUILT(BagView),
+    VAQ_BUILT(BatchBuy),
+    VAQ_BUILT(BuyHeroCoin),
+    VAQ_BUILT(BuyProp),
+    VAQ_BUILT(ChannelSelectBox),
+    VAQ_BUILT(ComposeAnimation),
     VAQ_BUILT(DropPanel),
+    VAQ_BUILT(FastBuyCoin),
     VAQ_BUILT(GetView),
     VAQ_BUILT(HardGuideView),
     VAQ_BUILT(HelpView),
+    VAQ_BUILT(HeroCardPanel),
+    VAQ_BUILT(HeroPanel),
     VAQ_BUILT(IconDetail),
+    VAQ_BUILT(PayCardBox),
+    VAQ_BUILT(Recharge),
+    VAQ_BUILT(ShopView),
+    VAQ_BUILT(UnEnoughBook),
+    VAQ_BUILT(UnEnoughCoin),
+    VAQ_BUILT(VipPrize),
+    VAQ_BUILT(VipView),
     {Screen::Lobby, []() -> Ref<ViewBase> { return Lobby::instance(); }},
     VAQ_BUILT(RateCost),
     VAQ_BUILT(RetryPanel),
