@@ -67,8 +67,8 @@ Value summon(Call& call, const Value& prop)
 Value use(Call& call)
 {
     const Value& prop = call.tables.find("prop", call.number("propId"));
-    if (prop["useable"].toInt() != 1 || Bag(call).count(prop["id"].toInt()) == 0 ||
-        Role(call).level() < prop["useMinLevel"].toInt())
+    if (prop["useable"].toInt() != 1 || Bag(call).count(prop["id"].toInt()) == 0
+        || Role(call).level() < prop["useMinLevel"].toInt())
         return outcome(kFailed);
 
     Value reply = outcome(kDone).set("type", prop["type"]);

@@ -45,9 +45,10 @@ Value takeReceipt(Call& call)
     const Value receipt = Value::parse(call.text("receipt")).value_or(Value());
     const std::string orderId = receipt["orderId"].toText();
     const auto& offers = call.tables.rows("recharge_offer");
-    const auto offer = std::ranges::find(offers, receipt["productId"], [](const Value& row) { return row["product_id"]; });
-    if (call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end() ||
-        receipt["purchaseState"].toInt() != 0)
+    const auto offer =
+        std::ranges::find(offers, receipt["productId"], [](const Value& row) { return row["product_id"]; });
+    if (call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end()
+        || receipt["purchaseState"].toInt() != 0)
         throw Refusal(message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ"));
 
     // The client sends a receipt again until it has seen an answer.

@@ -53,7 +53,9 @@ Value goodsRow(Call& call, const Value& goods, int sortId)
 std::string sell(Call& call, int goodsId, int buyType, int count)
 {
     const Value& goods = call.tables.find("shop_goods", goodsId);
-    const int64_t price = buyType == kWithGold ? goods["cash"].toInt() : buyType == kWithCoins ? goods["coin"].toInt() : 0;
+    const int64_t price = buyType == kWithGold ? goods["cash"].toInt()
+        : buyType == kWithCoins                ? goods["coin"].toInt()
+                                               : 0;
     Role role(call);
     if (price <= 0)
         throw Refusal(kNotOnOffer);
@@ -103,9 +105,9 @@ public:
         std::vector<std::string> qualities;
         for (const auto& [quality, percent] : odds())
             qualities.push_back(std::to_string(quality));
-        const Value token = Value::object({{"id", offer_["id"]}, {"qualities", join(qualities, "-")},
-            {"remFreeCount", freeLeft()}, {"dailyFreeCount", offer_["free"]}, {"probability", odds().back().second},
-            {"freeStatus", status()}});
+        const Value token =
+            Value::object({{"id", offer_["id"]}, {"qualities", join(qualities, "-")}, {"remFreeCount", freeLeft()},
+                {"dailyFreeCount", offer_["free"]}, {"probability", odds().back().second}, {"freeStatus", status()}});
         return Value::object({{"id", offer_["id"]}, {"name", offer_["name"]}, {"pageIndex", kRecruitPage},
             {"buyType", kWithGold}, {"cash", offer_["cash"]}, {"available", 1}, {"sortId", offer_["id"]},
             {"cdtime", offer_["cdtime"]}, {"remMilliSecs", shownWait()}, {"heroToken", token}});

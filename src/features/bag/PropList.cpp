@@ -20,7 +20,8 @@ constexpr ListLayout kTiles{.width = bag::PropItemRender::kWidth,
 PropList::PropList(double width, double height)
     : List(width, height, kTiles, [] { return make<bag::PropItemRender>(); })
 {
-    ItemTouchEvent::listen(this, this, [this](ItemTouchEvent& event) { setSelectingItem(event.data.record<PropData>()); });
+    ItemTouchEvent::listen(
+        this, this, [this](ItemTouchEvent& event) { setSelectingItem(event.data.record<PropData>()); });
 }
 
 void PropList::show()

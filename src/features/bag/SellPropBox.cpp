@@ -61,8 +61,8 @@ void SellPropBox::onSold(int propId, const std::string& reply)
     switch (result["state"].toInt()) {
     case kSold:
         propList_->showRemainder(propId, ManagerProp::deleteProp(propId, result["num"].toInt()));
-        Global::viewManager->alert(getLang("functions.bagview.SellPropBox_3") + result["coin"].toText() +
-            getLang("functions.bagview.SellPropBox_4"));
+        Global::viewManager->alert(getLang("functions.bagview.SellPropBox_3") + result["coin"].toText()
+            + getLang("functions.bagview.SellPropBox_4"));
         break;
     case kTooFew: Global::viewManager->alert(getLang("functions.bagview.SellPropBox_2")); break;
     case kNotForSale: Global::viewManager->alert(getLang("functions.bagview.SellPropBox_1")); break;

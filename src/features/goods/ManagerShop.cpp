@@ -87,8 +87,8 @@ void ManagerShop::checkData()
     employGoodsList = page(&GoodsTemplate::isEmploy);
     kiGoodsList = page(&GoodsTemplate::isKi);
     giftGoodsList = page(&GoodsTemplate::isGift);
-    propGoodsList =
-        page([](const GoodsTemplate& goods) { return goods.isProp() && !(Global::isAppStore && goods.vipLevLimit > 0); });
+    propGoodsList = page(
+        [](const GoodsTemplate& goods) { return goods.isProp() && !(Global::isAppStore && goods.vipLevLimit > 0); });
 }
 
 void ManagerShop::buySpecific(const Reply& func, int goodsID, int buyType, int buyCount)

@@ -41,7 +41,8 @@ Value dropsBought(const std::string& rewardText)
 // Not a member: by the time of the choice or the reply, the row may show other goods.
 void buy(const Ref<GoodsTemplate>& goods, int count, const std::string& tab)
 {
-    const std::string event = getLang(goods->isCashBuy() ? "functions.shop.e.PropItem_4" : "functions.shop.e.PropItem_3");
+    const std::string event =
+        getLang(goods->isCashBuy() ? "functions.shop.e.PropItem_4" : "functions.shop.e.PropItem_3");
     const auto onReply = [=](const std::string& reply) {
         const MsgTable records = Parser::parseMsg(reply);
         if (records.containsKey(ShopMsg::kGoodsBought)) {

@@ -81,8 +81,8 @@ void BuyHeroCoin::onBought(const Value& info)
     player.recruitCard = info["recruitCard"].toInt();
     player.cash = info["cash"].toInt64();
     player.coin = info["coin"].toInt64();
-    Global::viewManager->alert(getLang("functions.shop.BuyHeroCoin_0") + std::to_string(player.recruitCard) +
-        getLang("functions.shop.BuyHeroCoin_1"));
+    Global::viewManager->alert(getLang("functions.shop.BuyHeroCoin_0") + std::to_string(player.recruitCard)
+        + getLang("functions.shop.BuyHeroCoin_1"));
 }
 
 } // namespace vaq

@@ -44,7 +44,8 @@ HeroRecruitPanel::HeroRecruitPanel(const Ref<UI>& view)
     ui_desc->setVisible(false);
     FloatControl::addFloat(ui_desc);
     makeTextButton(recruitBottom, "btn_txt", "btn_bg")->tapped.connect(this, [this] { FloatControl::toggle(ui_desc); });
-    swipe_ = make<ScrollControl>(this, [this](int step) { move(step < 0); }, false);
+    swipe_ = make<ScrollControl>(
+        this, [this](int step) { move(step < 0); }, false);
     HardGuideManager::registerTarget(kRecruitStep, cards_.back()->btn_recruit->getGuidePatch());
 }
 
