@@ -1,0 +1,303 @@
+// The shop, recruitment, recharge, VIP and the bag, played by touch against the local server.
+#include "data/manager/ManagerHero.h"
+#include "data/manager/ManagerPlayer.h"
+#include "data/player/Player.h"
+#include "display/Scroller.h"
+#include "display/TextField.h"
+#include "features/quickBuy/FightCountManager.h"
+#include "features/quickBuy/QuickBuyManager.h"
+#include "features/shop/offers/UnEnoughBook.h"
+#include "features/shop/recruit/HeroRecruitItem.h"
+#include "server/Call.h"
+#include "server/model/Heroes.h"
+#include "server/model/Items.h"
+#include "server/model/Role.h"
+#include "tests/journeys/Journey.h"
+
+namespace vaq::test {
+namespace {
+using server::Currency;
+using testing::ElementsAre;
+
+class ShopJourney : public testing::Test, public GameDriver {
+protected:
+    /// A player of level 1 with exactly this money.
+    void enterWith(int gold, int coins, const std::function<void(server::Call&)>& prepare = {})
+    {
+        enterAs("shopper", [&](server::Call& call) {
+            server::Role role(call);
+            role.pay(Currency::Cash, role.amount(Currency::Cash));
+            role.pay(Currency::Coin, role.amount(Currency::Coin));
+            role.give(Currency::Cash, gold);
+            role.give(Currency::Coin, coins);
+            vaq::call(prepare, call);
+        });
+        refreshPlayer();
+    }
+
+    void refreshPlayer()
+    {
+        ManagerPlayer::refreshPlayerData();
+        settle();
+    }
+
+    void expectMoney(int64_t gold, int64_t coins)
+    {
+        settle();
+        EXPECT_EQ(std::pair(Global::player->cash, Global::player->coin), std::pair(gold, coins));
+        onServer([&](server::Call& call) {
+            const server::Role role(call);
+            EXPECT_EQ(std::pair(role.amount(Currency::Cash), role.amount(Currency::Coin)), std::pair(gold, coins));
+        });
+    }
+
+    int held(int propId)
+    {
+        int count = 0;
+        onServer([&](server::Call& call) { count = server::Bag(call).count(propId); });
+        return count;
+    }
+
+    std::string textAt(std::string_view path) { return node<TextField>(path)->text(); }
+    int slotOf(const std::string& card) { return Ref<Node>(node(card)->parent()).as<HeroRecruitItem>()->index; }
+    void closeRewards() { tap("GetView/child_5"); }
+};
+
+TEST_F(ShopJourney, RecruitsForFreeAndThenForGold)
+{
+    enterWith(300, 0);
+    show(Screen::ShopView);
+    swipe(node("child_12"), 0, -120);
+    EXPECT_EQ(slotOf("child_11"), 2);
+    advance(700);
+    swipe(node("child_11"), 0, 120);
+    advance(700);
+    EXPECT_EQ(slotOf("child_12"), 2);
+
+    tap("child_12/bg_employ");
+    waitForScreen(Screen::ComposeAnimation);
+    waitForScreen(Screen::HeroPanel);
+    tap("HeroPanel/bg_ok");
+    EXPECT_TRUE(ManagerHero::hasHero(600012));
+    EXPECT_TRUE(textAt("child_12/txt_time").starts_with("47:59"));
+    expectMoney(300, 0);
+
+    // With every hero owned, the next recruit can only give cards.
+    onServer([](server::Call& call) {
+        for (const Value& hero : call.tables.rows("champion"))
+            server::Heroes(call).add(hero["skinId"].toInt());
+    });
+    const int cardsBefore = Global::player->recruitCard;
+    tap("child_12/bg_employ");
+    waitForScreen(Screen::HeroCardPanel);
+    const int cards = std::stoi(textAt("HeroCardPanel/txt_count"));
+    tap("HeroCardPanel/bg_ok");
+    confirm(getLang("functions.shop.recruit.HeroRecruitItem_0"));
+    EXPECT_EQ(textAt("ShopView/txt_cash"), "20");
+    refreshPlayer();
+    EXPECT_EQ(Global::player->recruitCard, cardsBefore + cards);
+    expectMoney(20, 0);
+
+    tap("child_12/bg_employ");
+    confirm(getLang("functions.shop.recruit.HeroRecruitItem_4"));
+    tap("Recharge/child_5");
+    EXPECT_EQ(sent("shop_heroToken_buy"), 2);
+
+    skip(48 * 3'600'000);
+    waitUntil([&] { return find("child_12/group_counts") != nullptr; }, "the next free recruit");
+}
+
+TEST_F(ShopJourney, RevealsSeveralHeroesOneAfterTheOther)
+{
+    enterWith(0, 0);
+    wire.replyOnce("shop_heroToken_buy", R"([{"msg":1509,"cardInc":9,"list":[{"champId":0},
+        {"champId":600013,"cardInc":0},{"champId":699999,"cardInc":7}]}])");
+    show(Screen::ShopView);
+    tap("child_12/bg_employ");
+    waitForScreen(Screen::HeroPanel);
+    advance(4000);
+    EXPECT_FALSE(isOn(Screen::HeroCardPanel));
+    tap("HeroPanel/bg_ok");
+    waitForScreen(Screen::HeroCardPanel);
+    EXPECT_EQ(textAt("HeroCardPanel/txt_count"), "7");
+    tap("HeroCardPanel/bg_ok");
+    waitFor("X9");
+}
+
+TEST_F(ShopJourney, BuysCoinsThenABatchThenUsesAndSells)
+{
+    enterWith(100, 0, [](server::Call& call) { server::Bag(call).add(203002, 2); });
+    show(Screen::ShopView);
+    tap("tab_prop");
+    tap("goods_200101/child_2");
+    confirm(getLang("manager.QuickBuyManager_2"));
+    tap("FastBuyCoin/item2");
+    waitFor(getLang("functions.shop.tBuyCoin_0") + "27000");
+    expectMoney(50, 27000);
+
+    tap("goods_200101/child_2");
+    tap("BatchBuy/item4");
+    confirm(getLang("manager.QuickBuyManager_2"));
+    tap("FastBuyCoin/btnCancel");
+    tap("BatchBuy/item2");
+    closeRewards();
+    expectMoney(50, 17000);
+    EXPECT_EQ(held(200101), 5);
+
+    // The gift holds more pills and leaves the bag, so the rows after it move up.
+    show(Screen::BagView);
+    tap("prop_203002");
+    tap("BagView/child_1/child_5");
+    closeRewards();
+    EXPECT_EQ(textAt("BagView/child_1/child_2"), "ถุงเหรียญ");
+    tap("prop_203001");
+    tap("BagView/child_1/child_5");
+    closeRewards();
+    EXPECT_EQ(textAt("BagView/child_1/child_2"), "");
+    expectMoney(50, 24000);
+
+    tap("prop_200101");
+    tap("BagView/child_1/child_7");
+    tap("sellBox/child_4");
+    EXPECT_EQ(textAt("sellBox/child_15"), "2/7");
+    tap("sellBox/child_11");
+    confirm(getLang("functions.bagview.SellPropBox_3") + "400");
+    EXPECT_TRUE(sees("X5"));
+
+    tap("prop_203002");
+    tap("BagView/child_1/child_7");
+    tap("sellBox/child_4");
+    tap("sellBox/child_11");
+    confirm();
+    EXPECT_FALSE(find("prop_203002"));
+    EXPECT_FALSE(node("BagView/child_1/child_7")->parent()->touchable());
+    refreshPlayer();
+    expectMoney(50, 25400);
+}
+
+TEST_F(ShopJourney, TheBagsSelectionFollowsThePropWhenRowsMove)
+{
+    enterWith(0, 0, [](server::Call& call) { server::Bag(call).add(203001, 1); });
+    show(Screen::BagView);
+    tap("prop_203001"); // its pills come before it in the list
+    tap("BagView/child_1/child_5");
+    closeRewards();
+    tap("BagView/child_1/child_5");
+    closeRewards();
+    EXPECT_THAT(lastArguments("prop_use"), ElementsAre("203001"));
+    EXPECT_EQ(held(203001), 0);
+}
+
+TEST_F(ShopJourney, RefillPropsAndSoulStonesTellWhatTheyDid)
+{
+    enterAs();
+    show(Screen::BagView);
+    const auto use = [&](const std::string& name, int propId) {
+        node<Scroller>("PropList")->setScrollY(1000);
+        tap("prop_" + std::to_string(propId));
+        EXPECT_EQ(textAt("BagView/child_1/child_2"), name);
+        tap("BagView/child_1/child_5");
+    };
+    use("ไก่ย่าง", 204001);
+    waitFor(getLang("manager.FightCountManager_12"));
+    onServer([](server::Call& call) {
+        server::Role role(call);
+        role.pay(server::Meter::Stamina, role.amount(server::Meter::Stamina), 0);
+    });
+    use("ไก่ย่าง", 204001);
+    confirm(getLang("manager.FightCountManager_9"));
+    EXPECT_EQ(held(204001), 2);
+
+    use("ศิลาเฟิ่งอู่", 205002);
+    waitFor(getLang("functions.bagview.BagView_4"));
+    use("ศิลาอวิ๋น", 205001);
+    closeRewards();
+    EXPECT_EQ(held(205001), 0);
+    onServer([](server::Call& call) { EXPECT_TRUE(server::Heroes(call).find(600038)); });
+}
+
+TEST_F(ShopJourney, ARefillShortOfGoldLeadsToRechargeAndVipPrizes)
+{
+    enterWith(0, 0, [](server::Call& call) { server::Role(call).pay(server::Meter::Stamina, 20, 0); });
+    FightCountManager::Instance().notEnoughSp();
+    confirm("50");
+    confirm(getLang("manager.QuickBuyManager_1"));
+    waitFor(getLang("functions.vip.VipComponent_3"));
+    tap("RechargeItem/child_8", 3);
+    confirm("1230");
+    expectMoney(1230, 50000);
+
+    refreshPlayer();
+    tap("Recharge/btn_go");
+    waitForScreen(Screen::VipView);
+    EXPECT_EQ(textAt("VipView/txt_level"), "VIP2");
+    EXPECT_EQ(textAt("VipView/txt_progress"), "1100/1800");
+    tap("VipItem/img_btn");
+    closeRewards();
+    expectMoney(1230, 55000);
+    tap("VipView/btn_img");
+    closeRewards();
+    expectMoney(1230, 65000);
+    EXPECT_FALSE(find("VipItem/img_btn"));
+
+    bool isTold = false;
+    const int staminaBefore = Global::player->sp;
+    FightCountManager::Instance().notEnoughSp([&] { isTold = true; });
+    confirm("50");
+    confirm(getLang("manager.FightCountManager_9") + "3");
+    EXPECT_TRUE(isTold);
+    EXPECT_GT(Global::player->sp, staminaBefore);
+    expectMoney(1180, 65000);
+}
+
+TEST_F(ShopJourney, APurchaseWhoseReplyIsLostIsChargedOnce)
+{
+    enterWith(100, 0);
+    show(Screen::ShopView, "tab_gift");
+    tap("goods_111/child_2");
+    waitFor(getLang("functions.shop.e.PropItem_6"));
+    tap("Alert/child_2");
+
+    wire.loseReplyOnce("shop_buySpecific");
+    tap("goods_101/child_2");
+    waitForScreen(Screen::RetryPanel);
+    tapText("RETRY");
+    closeRewards();
+    EXPECT_EQ(sent("shop_buySpecific"), 2);
+    expectMoney(70, 10000);
+    EXPECT_FALSE(find("goods_101"));
+}
+
+TEST_F(ShopJourney, AppStoreModeHidesWhatIsAboutVip)
+{
+    enterWith(0, 0);
+    Global::isAppStore = true;
+    show(Screen::ShopView, "tab_prop");
+    EXPECT_TRUE(find("goods_200101"));
+    EXPECT_FALSE(find("goods_200102"));
+    tap("tab_gift");
+    tap("btn_recharge");
+    waitFor("หีบอาวุธ");
+    EXPECT_TRUE(find("goods_101"));
+    EXPECT_FALSE(sees("VIP"));
+}
+
+TEST_F(ShopJourney, AMissingBookLeadsToRobbingOrFromLevelTwoToTheShop)
+{
+    enterWith(0, 0);
+    int robbed = 0;
+    UnEnoughBook::robRequested.clear();
+    UnEnoughBook::robRequested.connect([&](int bookId) { robbed = bookId; });
+    QuickBuyManager::quickBuy(QuickBuyManager::SHOP_TYPE_BOOK, 201011);
+    tap("btn_shop");
+    waitFor(getLang("functions.shop.UnEnoughBook_0"));
+    tap("btn_rob");
+    EXPECT_EQ(robbed, 201011);
+
+    Global::player->level = 2;
+    QuickBuyManager::quickBuy(QuickBuyManager::SHOP_TYPE_BOOK, 201011);
+    tap("btn_shop");
+    waitUntil([&] { return find("goods_201011") != nullptr; }, "the prop page");
+}
+} // namespace
+} // namespace vaq::test

@@ -1,0 +1,82 @@
+// The local server's shop: what it refuses, and what it gives only once.
+#include "platform/Clock.h"
+#include "server/Call.h"
+#include "server/World.h"
+#include "server/model/Role.h"
+#include "tests/support/GameDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace vaq::test {
+namespace {
+class ShopServer : public testing::Test {
+protected:
+    ShopServer() { startManualClock(); }
+
+    int64_t gold()
+    {
+        int64_t amount = 0;
+        player.edit([&](server::Call& call) { amount = server::Role(call).amount(server::Currency::Cash); });
+        return amount;
+    }
+
+    server::World world{serverOptions()};
+    WirePlayer player{world, "shopper"};
+};
+
+TEST_F(ShopServer, ARefusedPurchaseCostsNothing)
+{
+    const struct {
+        const char* method;
+        std::vector<Value> arguments;
+        int code;
+    } cases[] = {
+        {"shop_buySpecific", {204001, 2, 20}, 1503},
+        {"shop_buySpecific", {200101, 1, 20}, 1504},
+        {"shop_buySpecific", {204001, 1, 1}, 1505}, // not sold for coins
+        {"shop_buySpecific", {7777, 2, 1}, 1505},
+        {"shop_buySpecific", {101, 2, 2}, 1507},
+        {"shop_buySpecific", {111, 2, 1}, 1508},
+        {"shop_buySpecific", {204001, 2, -1}, server::kBadRequest},
+        {"quickbuy_buyOther", {8}, 1903},
+        {"quickbuy_buyNumeric", {1}, 1904},
+        {"quickbuy_buyNumeric", {4}, server::kBadRequest},
+        {"vip_getPrize", {1}, 1603},
+    };
+    const int64_t before = gold();
+    for (const auto& [method, arguments, code] : cases) {
+        const Value reply = player.send(method, arguments);
+        EXPECT_FALSE(recordOf(reply, code).isMissing()) << method << " " << reply.json();
+    }
+    EXPECT_EQ(gold(), before);
+}
+
+TEST_F(ShopServer, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature)
+{
+    const std::string receipt = R"({"orderId":"A1","productId":"gold_300","purchaseState":0})";
+    const int64_t before = gold();
+    player.send("google_billin_pay", {receipt, "forged", 402});
+    EXPECT_EQ(gold(), before);
+    player.send("google_billin_pay", {receipt, "test-store", 402});
+    player.send("google_billin_pay", {receipt, "test-store", 402});
+    EXPECT_EQ(gold(), before + 315);
+}
+
+TEST_F(ShopServer, FreeRecruitsWaitForTheirCoolDownAndRunOutForTheDay)
+{
+    const auto status = [&] { return recordOf(player.send("shop_getList"), 1510)["list"][0]["heroToken"]["freeStatus"]; };
+    const int64_t before = gold();
+    for (const int statusAfter : {1, 1, 2}) {
+        EXPECT_EQ(status(), 0);
+        player.send("shop_heroToken_buy", {1, 2});
+        EXPECT_EQ(status(), statusAfter);
+        Clock::advance(600'000);
+    }
+    EXPECT_EQ(gold(), before);
+    player.send("shop_heroToken_buy", {1, 2});
+    EXPECT_EQ(gold(), before - 20);
+    Clock::advance(24 * 3'600'000);
+    EXPECT_EQ(status(), 0);
+}
+} // namespace
+} // namespace vaq::test
