@@ -223,7 +223,7 @@ TEST_F(ShopJourney, ARefillShortOfGoldLeadsToRechargeAndVipPrizes)
     confirm("50");
     confirm(getLang("manager.QuickBuyManager_1"));
     waitFor(getLang("functions.vip.VipComponent_3"));
-    tap("RechargeItem/child_8", 3);
+    tap("gold_1100/child_8");
     confirm("1230");
     expectMoney(1230, 50000);
 
@@ -261,7 +261,7 @@ TEST_F(ShopJourney, APurchaseWhoseReplyIsLostIsChargedOnce)
     wire.loseReplyOnce("shop_buySpecific");
     tap("goods_101/child_2");
     waitForScreen(Screen::RetryPanel);
-    tapText("RETRY");
+    tap("RetryPanel/child_1");
     closeRewards();
     EXPECT_EQ(sent("shop_buySpecific"), 2);
     expectMoney(70, 10000);

@@ -15,6 +15,7 @@ RechargeItem::RechargeItem(const Ref<UI>& view, const Value& offer)
     , gift(offer["extraInc"].toInt())
     , productID(offer["product_id"].toText())
 {
+    setName(productID);
     addChild(view);
     view->text("child_4")->setText(formatNumber(money));
     view->text("child_2")->setText(std::to_string(chip));
