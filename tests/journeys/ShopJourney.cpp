@@ -4,6 +4,7 @@
 #include "data/player/Player.h"
 #include "display/Scroller.h"
 #include "display/TextField.h"
+#include "features/lobby/MenuBar.h"
 #include "features/quickBuy/FightCountManager.h"
 #include "features/quickBuy/QuickBuyManager.h"
 #include "features/shop/offers/UnEnoughBook.h"
@@ -13,6 +14,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
+#include "ui/guide/HardGuideManager.h"
 
 namespace vaq::test {
 namespace {
@@ -65,8 +67,9 @@ protected:
 
 TEST_F(ShopJourney, RecruitsForFreeAndThenForGold)
 {
-    enterWith(300, 0);
-    show(Screen::ShopView);
+    enterWith(300, 0, [](server::Call& call) { server::Role(call).addExp(server::Role(call).expToNextLevel()); });
+    tap(MenuBar::market);
+    waitForScreen(Screen::ShopView);
     swipe(node("child_12"), 0, -120);
     EXPECT_EQ(slotOf("child_11"), 2);
     advance(700);
@@ -105,6 +108,20 @@ TEST_F(ShopJourney, RecruitsForFreeAndThenForGold)
 
     skip(48 * 3'600'000);
     waitUntil([&] { return find("child_12/group_counts") != nullptr; }, "the next free recruit");
+}
+
+TEST_F(ShopJourney, TheGuideLeadsThroughTheFirstRecruit)
+{
+    enterWith(0, 0);
+    HardGuideManager::unlockGuideStep(1001);
+    show(Screen::ShopView);
+    waitForScreen(Screen::HardGuideView);
+    EXPECT_EQ(HardGuideManager::currentStepID(), 1003);
+    tap("child_12/bg_employ");
+    waitForScreen(Screen::HeroPanel);
+    EXPECT_EQ(HardGuideManager::currentStepID(), 1004);
+    tap("HeroPanel/bg_ok");
+    EXPECT_EQ(HardGuideManager::currentStepID(), 1005);
 }
 
 TEST_F(ShopJourney, RevealsSeveralHeroesOneAfterTheOther)
@@ -220,7 +237,7 @@ TEST_F(ShopJourney, ARefillShortOfGoldLeadsToRechargeAndVipPrizes)
 {
     enterWith(0, 0, [](server::Call& call) { server::Role(call).pay(server::Meter::Stamina, 20, 0); });
     FightCountManager::Instance().notEnoughSp();
-    confirm("50");
+    confirm(getLang("manager.FightCountManager_24") + "50");
     confirm(getLang("manager.QuickBuyManager_1"));
     waitFor(getLang("functions.vip.VipComponent_3"));
     tap("gold_1100/child_8");
@@ -243,7 +260,7 @@ TEST_F(ShopJourney, ARefillShortOfGoldLeadsToRechargeAndVipPrizes)
     bool isTold = false;
     const int staminaBefore = Global::player->sp;
     FightCountManager::Instance().notEnoughSp([&] { isTold = true; });
-    confirm("50");
+    confirm(getLang("manager.FightCountManager_24") + "50");
     confirm(getLang("manager.FightCountManager_9") + "3");
     EXPECT_TRUE(isTold);
     EXPECT_GT(Global::player->sp, staminaBefore);

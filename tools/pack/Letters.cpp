@@ -22,7 +22,8 @@ struct Line {
 
 Line shape(const std::string& text)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    // Without bounds: glyphs that lie far outside a surface are left out of the path.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* cairo = cairo_create(surface);
     PangoLayout* layout = pango_cairo_create_layout(cairo);
     PangoFontDescription* font = pango_font_description_from_string("Laksaman, Droid Sans Fallback Bold");

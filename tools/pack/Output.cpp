@@ -11,7 +11,7 @@ namespace {
 // The stamp of the sources, then one line "hash<tab>path" for each file.
 constexpr const char* kManifest = ".manifest";
 // Raise it when the same recipe comes to give other bytes (a change to the renderer or the instruments).
-constexpr const char* kCacheVersion = "2";
+constexpr const char* kCacheVersion = "3";
 
 std::string recipeHash(std::string_view recipe)
 {
