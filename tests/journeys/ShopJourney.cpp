@@ -68,6 +68,7 @@ protected:
 TEST_F(ShopJourney, RecruitsForFreeAndThenForGold)
 {
     enterWith(300, 0, [](server::Call& call) { server::Role(call).addExp(server::Role(call).expToNextLevel()); });
+    show(Screen::BagView);
     tap(MenuBar::market);
     waitForScreen(Screen::ShopView);
     swipe(node("child_12"), 0, -120);
