@@ -77,10 +77,12 @@ TEST_F(Purchases, ASpeedUpHandsAFinishedPracticeToTheCallersCompletion)
         settle();
         return ran + " " + std::to_string(hero->level);
     };
-    EXPECT_EQ(outcomeOf(R"({"msg":412,"info":{"championId":600001,"level":4,"state":5,"stateEndTime":9000}})"), "redraw 4");
+    EXPECT_EQ(
+        outcomeOf(R"({"msg":412,"info":{"championId":600001,"level":4,"state":5,"stateEndTime":9000}})"), "redraw 4");
     EXPECT_EQ(outcomeOf(R"({"msg":205})"), "redraw 4");
     EXPECT_THAT(views->take(), ElementsAre(HasSubstr(getLang("manager.QuickBuyManager_1"))));
-    EXPECT_EQ(outcomeOf(R"({"msg":412,"info":{"championId":600001,"level":5,"state":0,"stateEndTime":0}})"), "complete 4");
+    EXPECT_EQ(
+        outcomeOf(R"({"msg":412,"info":{"championId":600001,"level":5,"state":0,"stateEndTime":0}})"), "complete 4");
 
     server.replyOnce("champion_resetState", R"({"msg":403})");
     HeroService::practice_break(hero);

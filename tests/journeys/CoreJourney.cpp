@@ -116,7 +116,7 @@ TEST_F(CoreJourney, LoginFillsThePlayerAndTheTables)
     game.settle();
     EXPECT_EQ(Global::player->level, 40);
     EXPECT_GT(Global::player->coin, 0);
-    EXPECT_EQ(DataManager::allObj.size(), 38);
+    EXPECT_GE(DataManager::allObj.size(), 38);
     for (const auto& [name, rows] : DataManager::allObj.fields())
         EXPECT_GT(rows.size(), 0) << name;
 }

@@ -64,7 +64,9 @@ TEST_F(ShopServer, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature)
 
 TEST_F(ShopServer, FreeRecruitsWaitForTheirCoolDownAndRunOutForTheDay)
 {
-    const auto status = [&] { return recordOf(player.send("shop_getList"), 1510)["list"][0]["heroToken"]["freeStatus"]; };
+    const auto status = [&] {
+        return recordOf(player.send("shop_getList"), 1510)["list"][0]["heroToken"]["freeStatus"];
+    };
     const int64_t before = gold();
     for (const int statusAfter : {1, 1, 2}) {
         EXPECT_EQ(status(), 0);
