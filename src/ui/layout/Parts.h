@@ -1,0 +1,26 @@
+// What screens do to the named parts of their layout: copy a template, add a scroller, make room on a tall view.
+#pragma once
+
+#include "display/Scroller.h"
+#include "ui/layout/UI.h"
+
+namespace vaq {
+
+using PartNames = std::initializer_list<std::string_view>;
+
+/// The group of that name, hidden, to be copied for each row.
+Ref<UI> takeTemplate(const Ref<Sprite>& group, std::string_view name);
+/// A copy of the template, on top of `parent`'s children.
+Ref<UI> addCopy(const Ref<Sprite>& parent, const Ref<UI>& pattern, Point place = {});
+/// An empty scroller named "list".
+Ref<Scroller> addScroller(const Ref<Sprite>& group, const Rect& area, Axes axes = Axes::Vertical);
+
+void setPartsVisible(const Ref<Sprite>& group, PartNames names, bool visible);
+
+// For onResize, as a rule with extraHeight() or half of it.
+void moveDown(const Ref<Sprite>& group, PartNames names, double distance);
+void lengthen(const Ref<Sprite>& group, PartNames names, double distance);
+/// For a tall backdrop: its lower edge goes to the lower edge of the stage.
+void alignToBottom(const Ref<Node>& backdrop);
+
+} // namespace vaq
