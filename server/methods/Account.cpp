@@ -11,11 +11,14 @@ constexpr int kRegistered = 101;
 constexpr int kNameTaken = 102;
 constexpr int kWrongPassword = 105;
 constexpr int kLoggedIn = 110;
+constexpr int kLoginRefused = 111;
 constexpr int kPublisherAccount = 113;
 constexpr int kRefillPrices = 2701;
 
 Value admit(Call& call, int code)
 {
+    if (call.text("account").empty())
+        throw Refusal(kLoginRefused);
     const Call::SignIn outcome = call.signIn(call.text("account"), call.text("password"));
     if (outcome == Call::SignIn::Refused)
         throw Refusal(kWrongPassword);

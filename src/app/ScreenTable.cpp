@@ -15,6 +15,18 @@
 #include "features/vip/Recharge.h"
 #include "features/vip/VipPrize.h"
 #include "features/vip/VipView.h"
+#include "features/homeView/ExitBox.h"
+#include "features/homeView/HomeView.h"
+#include "features/homeView/LoginAwardView.h"
+#include "features/homeView/VipDetailBox.h"
+#include "features/lobby/Lobby.h"
+#include "features/login/LoginView.h"
+#include "features/login/SelectLoginControl.h"
+#include "features/login/SelectZoneControl.h"
+#include "features/notice/NoticeView.h"
+#include "features/selectRole/NamingBox.h"
+#include "features/selectRole/SelectRoleView.h"
+#include "features/settings/SettingsView.h"
 #include "ui/boxes/DropPanel.h"
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/IconDetail.h"
@@ -57,6 +69,11 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(HelpView),
     VAQ_BUILT(HeroCardPanel),
     VAQ_BUILT(HeroPanel),
+    VAQ_BUILT(ExitBox),
+    VAQ_BUILT(GetView),
+    VAQ_BUILT(HardGuideView),
+    VAQ_BUILT(HelpView),
+    VAQ_BUILT(HomeView),
     VAQ_BUILT(IconDetail),
     VAQ_BUILT(PayCardBox),
     VAQ_BUILT(Recharge),
@@ -66,10 +83,19 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(VipPrize),
     VAQ_BUILT(VipView),
     {Screen::Lobby, []() -> Ref<ViewBase> { return Lobby::instance(); }},
+    VAQ_BUILT(LoginAwardView),
+    VAQ_BUILT(LoginView),
+    VAQ_BUILT(NamingBox),
+    VAQ_BUILT(NoticeView),
     VAQ_BUILT(RateCost),
     VAQ_BUILT(RetryPanel),
+    VAQ_BUILT(SelectLoginControl),
+    VAQ_BUILT(SelectRoleView),
+    VAQ_BUILT(SelectZoneControl),
+    VAQ_BUILT(SettingsView),
     VAQ_BUILT(ShowGetView),
     VAQ_BUILT(TalkView),
+    VAQ_BUILT(VipDetailBox),
 };
 #undef VAQ_BUILT
 } // namespace

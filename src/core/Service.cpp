@@ -851,7 +851,8 @@ void Service::login_receive(const Reply& reply, Int day)
 
 void Service::cdkey_enter(const Reply& reply, const std::string& cdkey)
 {
-    send("cdkey_enter", reply, {cdkey});
+    // Encoded here, so that even "~" and "&" arrive as they were typed.
+    send("cdkey_enter", reply, {percentEncode(cdkey)});
 }
 
 void Service::task_getInfo(const Reply& reply)

@@ -219,7 +219,8 @@ TEST_F(ServiceTest, EveryMethodHasItsWireText)
 TEST_F(ServiceTest, ValuesCannotBreakTheQuery)
 {
     SENDS(cdkey_enter({}, "a b#c%d+e\n"), "cdkey_enter~@~a%20b%23c%25d%2Be%0A");
-    SENDS(cdkey_enter({}, "~&ก"), "cdkey_enter~@~%EF%BD%9E%EF%BC%86%E0%B8%81");
+    SENDS(cdkey_enter({}, "~&"), "cdkey_enter~@~%7E%26");
+    SENDS(mail_delete({}, "~&ก"), "mail_delete~@~%EF%BD%9E%EF%BC%86%E0%B8%81");
     SENDS(chat_sendMsg({}, 1, "a%20b~"), "chat_sendMsg~@~1~a%20b%EF%BD%9E");
     SENDS(google_billin_pay({}, "%7B%7D", "a%2B"), "google_billin_pay~@~%7B%7D~a%2B~1");
 }

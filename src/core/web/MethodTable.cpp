@@ -196,7 +196,7 @@ constexpr Row kRows[] = {
     {"activ_darma_skillUp", "champID skillID"},
     {"login_getRewardList", ""},
     {"login_receive", "day"},
-    {"cdkey_enter", "cdkey"},
+    {"cdkey_enter", "cdkey", kRetry, "cdkey"},
     {"task_getInfo", ""},
     {"task_getInfo1", ""},
     {"task_receive", "taskId"},

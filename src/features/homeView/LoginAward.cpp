@@ -23,6 +23,15 @@ constexpr double kTallViewListGain = 160;
 constexpr int kReceived = 2002;
 constexpr int kReceivedBefore = 2003;
 constexpr int kNotDue = 2004;
+
+// A prize is an item's id or, from a server that also serves the events hall, a reward text.
+int itemOf(const Value& prize)
+{
+    if (prize.toInt() > 0)
+        return prize.toInt();
+    const auto income = IncomeManager::unpackIncome(prize.toText());
+    return income->obj.empty() ? 0 : income->obj[0].id;
+}
 } // namespace
 
 /// One day's row.
@@ -134,7 +143,7 @@ void LoginAward::onList(const std::string& text)
     const Value reply = Parser::parse(text);
     view->text("child_0/child_6")->setText(reply["dailyLoginCount"].toText());
     for (int i = 0; i < std::min(reply["rewards"].size(), kDays); ++i) {
-        rows_[i]->showIcon(reply["rewards"][i].toInt(), i + 1);
+        rows_[i]->showIcon(itemOf(reply["rewards"][i]), i + 1);
         rows_[i]->updateState(reply["dailyLoginCount"].toInt(), reply["received"]);
     }
 }

@@ -1,0 +1,162 @@
+#include "features/chat/ChatRoom.h"
+
+#include "core/IOManager.h"
+#include "core/Lang.h"
+#include "core/Parser.h"
+#include "core/Service.h"
+#include "data/player/Player.h"
+#include "features/chat/ChatItem.h"
+#include "platform/Clock.h"
+#include "ui/layout/Parts.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/StageTextInput.h"
+
+namespace vaq {
+namespace {
+constexpr Rect kLines{146, 140, 595, 575};
+constexpr Rect kInput{8, 746, 350, 45};
+constexpr double kLineGap = 10;
+constexpr int kLongestLine = 256;
+constexpr int kGrantsPerDay = 5;
+
+// The values of a reply's `state`.
+constexpr int kDone = 1;
+constexpr int kNoHorn = 2;
+
+// An ideograph counts twice.
+int lengthOf(const std::string& text)
+{
+    const auto isIdeograph = [](char32_t c) { return c >= 0x4E00 && c <= 0x9FA5; };
+    return textLength(text) + static_cast<int>(std::ranges::count_if(decodeUtf8(text), isIdeograph));
+}
+} // namespace
+
+std::optional<int> ChatRoom::joinedRoom(const std::string& text)
+{
+    if (const int room = toInt(text); room > 0)
+        return room;
+    const Value reply = Parser::parse(text);
+    return reply["state"].toInt() == kDone ? std::optional(reply["roomId"].toInt()) : std::nullopt;
+}
+
+void ChatRoom::showUI(const Ref<UI>& group)
+{
+    SkinView::showUI(group);
+    lines_ = addScroller(skin, kLines);
+    bar_ = skin->group("child_0");
+    makeTextButton(bar_, "child_11", "child_1")->released.connect(this, &ChatRoom::send);
+    makeButton(bar_, "child_5")->released.connect(this, [] { Global::viewManager->addPopUp(Screen::AddHornBox); });
+    input_ = bar_->add<StageTextInput>(kInput, 20, 0x000000);
+    input_->setVAlign(VAlign::Bottom);
+    input_->submitted.connect(this, &ChatRoom::send);
+    pollTimer_.ticked.connect(this, &ChatRoom::poll);
+    tickTimer_.ticked.connect(this, &ChatRoom::tick);
+}
+
+void ChatRoom::onResize(double, double)
+{
+    lengthen(skin, {"child_1", "child_4", "list"}, extraHeight());
+    bar_->moveBy(0, extraHeight());
+}
+
+void ChatRoom::show(const ViewData&)
+{
+    Service::Instance().chat_joinRoom(then(&ChatRoom::onJoined), kWorldRoom);
+}
+
+void ChatRoom::onJoined(const std::string& text)
+{
+    if (!joinedRoom(text)) {
+        Global::viewManager->alert(getLang("functions.chat.ChatRoom_7"));
+        return;
+    }
+    lines_->removeChildren();
+    IOManager::isShowLoading = false;
+    pollTimer_.start();
+    tickTimer_.start();
+    tick();
+}
+
+void ChatRoom::exitRoom()
+{
+    IOManager::isShowLoading = true;
+    pollTimer_.stop();
+    tickTimer_.stop();
+    Service::Instance().chat_exitRoom({}, kWorldRoom);
+}
+
+void ChatRoom::tick()
+{
+    Player& player = *Global::player;
+    player.recoverHorn();
+    showHorns();
+    const int64_t seconds = (player.lastHornRecover + player.recoverHornTime - Clock::epoch()) / 1000;
+    bar_->text("child_7")->setText(player.horn < player.maxHorn ? fmt::format("{}:{}", seconds / 60, seconds % 60)
+                                                                : getLang("functions.chat.ChatRoom_6"));
+}
+
+void ChatRoom::showHorns()
+{
+    bar_->text("child_4")->setText(std::to_string(Global::player->horn));
+}
+
+void ChatRoom::poll()
+{
+    if (isOnStage())
+        Service::Instance().chat_getMsg(then(&ChatRoom::onPolled), kWorldRoom);
+    else
+        exitRoom();
+}
+
+void ChatRoom::onPolled(const std::string& text)
+{
+    const Value reply = Parser::parse(text);
+    showNews(reply["msgs"], reply);
+    showHorns();
+}
+
+void ChatRoom::send()
+{
+    const std::string line = input_->text();
+    if (Global::player->horn < 1) {
+        Global::viewManager->alert(getLang("functions.chat.ChatRoom_8"));
+    } else if (lengthOf(line) > kLongestLine) {
+        Global::viewManager->alert(getLang("functions.chat.ChatRoom_0"));
+    } else if (!line.empty()) {
+        input_->setText("");
+        Service::Instance().chat_sendMsg(then(&ChatRoom::onSent), kWorldRoom, percentEncode(line, "~"));
+    }
+}
+
+void ChatRoom::onSent(const std::string& text)
+{
+    const Value reply = Parser::parse(text);
+    if (reply["state"].toInt() == kDone) {
+        Global::player->costHorn(1);
+        showNews(reply["msgs"]["msgs"], reply);
+    } else if (reply["state"].toInt() == kNoHorn) {
+        Global::viewManager->alert(getLang("functions.chat.ChatRoom_8"));
+    }
+}
+
+void ChatRoom::showNews(const Value& lines, const Value& reply)
+{
+    for (const Value& line : lines.items())
+        append(line["playerId"].toInt64(), line["nickname"].toText(), line["msg"].toText());
+
+    const int grantsLeft = reply["surplus"].toInt();
+    if (reply["rSp"].toInt() > 0 && grantsLeft >= 0) {
+        append(ChatItem::kSystem, "",
+            getLang("functions.chat.ChatRoom_3") + reply["rSp"].toText() + getLang("functions.chat.ChatRoom_4")
+                + std::to_string(kGrantsPerDay - grantsLeft) + getLang("functions.chat.ChatRoom_5"));
+    }
+}
+
+void ChatRoom::append(int64_t playerId, const std::string& nickname, const std::string& text)
+{
+    const double y = lines_->numChildren() > 0 ? lines_->children().back()->bounds().bottom() + kLineGap : 0;
+    lines_->add<ChatItem>(playerId, nickname, text)->setY(y);
+    lines_->setScrollY(lines_->maxScrollY());
+}
+
+} // namespace vaq

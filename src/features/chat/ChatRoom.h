@@ -1,0 +1,44 @@
+// The world chat: polls the zone's one room, and posts a line for a horn.
+#pragma once
+
+#include "platform/Timer.h"
+#include "ui/SkinView.h"
+
+namespace vaq {
+
+class Scroller;
+class StageTextInput;
+
+class ChatRoom : public SkinView {
+public:
+    static constexpr int kWorldRoom = 1;
+
+    /// The room that a reply to `chat_joinRoom` admits to; nothing for a refusal.
+    static std::optional<int> joinedRoom(const std::string& text);
+
+    void showUI(const Ref<UI>& group) override;
+    void show(const ViewData&) override;
+    void onClose() override { exitRoom(); }
+    void onResize(double, double) override;
+
+    void exitRoom();
+
+private:
+    void onJoined(const std::string& text);
+    void tick();
+    void showHorns();
+    void poll();
+    void onPolled(const std::string& text);
+    void send();
+    void onSent(const std::string& text);
+    void showNews(const Value& lines, const Value& reply);
+    void append(int64_t playerId, const std::string& nickname, const std::string& text);
+
+    Ref<UI> bar_;
+    Ref<Scroller> lines_;
+    Ref<StageTextInput> input_;
+    Timer pollTimer_{3000};
+    Timer tickTimer_{1000};
+};
+
+} // namespace vaq
