@@ -1,7 +1,11 @@
 #include "app/ScreenTable.h"
 
 #include "features/bag/BagView.h"
+#include "features/chat/AddHornBox.h"
+#include "features/chat/ChatRoom.h"
+#include "features/chat/ChatView.h"
 #include "features/lobby/Lobby.h"
+#include "features/message/MessageView.h"
 #include "features/reveal/ComposeAnimation.h"
 #include "features/reveal/HeroPanel.h"
 #include "features/shop/BatchBuy.h"
@@ -10,6 +14,7 @@
 #include "features/shop/offers/OfferBoxes.h"
 #include "features/shop/offers/UnEnoughBook.h"
 #include "features/shop/offers/UnEnoughCoin.h"
+#include "features/strategy/StrategyView.h"
 #include "features/vip/ChannelSelectBox.h"
 #include "features/vip/PayCardBox.h"
 #include "features/vip/Recharge.h"
@@ -55,12 +60,15 @@ Ref<ViewBase> create()
         Screen::name, &create<name>                                                                                    \
     }
 constexpr Row kScreens[] = {
+    VAQ_BUILT(AddHornBox),
     VAQ_BUILT(AddSpEpBox),
     VAQ_BUILT(BagView),
     VAQ_BUILT(BatchBuy),
     VAQ_BUILT(BuyHeroCoin),
     VAQ_BUILT(BuyProp),
     VAQ_BUILT(ChannelSelectBox),
+    VAQ_BUILT(ChatRoom),
+    VAQ_BUILT(ChatView),
     VAQ_BUILT(ComposeAnimation),
     VAQ_BUILT(DropPanel),
     VAQ_BUILT(FastBuyCoin),
@@ -75,9 +83,11 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(HelpView),
     VAQ_BUILT(HomeView),
     VAQ_BUILT(IconDetail),
+    VAQ_BUILT(MessageView),
     VAQ_BUILT(PayCardBox),
     VAQ_BUILT(Recharge),
     VAQ_BUILT(ShopView),
+    VAQ_BUILT(StrategyView),
     VAQ_BUILT(UnEnoughBook),
     VAQ_BUILT(UnEnoughCoin),
     VAQ_BUILT(VipPrize),

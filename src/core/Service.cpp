@@ -1,5 +1,6 @@
 #include "core/Service.h"
 
+#include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
 #include "core/IOManager.h"

@@ -1,5 +1,6 @@
 #include "features/chat/ChatItem.h"
 
+#include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
 #include "core/Lang.h"

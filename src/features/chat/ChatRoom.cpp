@@ -1,5 +1,6 @@
 #include "features/chat/ChatRoom.h"
 
+#include "base/Text.h"
 #include "core/IOManager.h"
 #include "core/Lang.h"
 #include "core/Parser.h"

@@ -1,5 +1,6 @@
 #include "features/homeView/ExchangeCode.h"
 
+#include "base/Text.h"
 #include "core/Global.h"
 #include "core/Lang.h"
 #include "core/Parser.h"

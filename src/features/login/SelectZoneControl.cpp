@@ -1,5 +1,6 @@
 #include "features/login/SelectZoneControl.h"
 
+#include "base/Text.h"
 #include "core/Config.h"
 #include "core/Funnel.h"
 #include "core/IOManager.h"

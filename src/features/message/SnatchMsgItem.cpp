@@ -1,5 +1,6 @@
 #include "features/message/SnatchMsgItem.h"
 
+#include "base/Text.h"
 #include "core/Lang.h"
 #include "data/IncomeManager.h"
 #include "platform/Clock.h"

@@ -1,5 +1,6 @@
 #include "features/notice/NoticeView.h"
 
+#include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Parser.h"

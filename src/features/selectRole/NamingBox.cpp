@@ -1,5 +1,6 @@
 #include "features/selectRole/NamingBox.h"
 
+#include "base/Text.h"
 #include "core/FilePathHelper.h"
 #include "core/Funnel.h"
 #include "core/Lang.h"
