@@ -51,7 +51,8 @@ void RegisterControl::regist()
     } else if (!isWellFormed(name) || !isWellFormed(password)) {
         Global::viewManager->alert(getLang("functions.login.RegisterControl_2"));
     } else if (Config::controller->isLocalRegist()) {
-        Config::controller->regist([=](const std::string& text) { onRegistered(text, name, password); }, name, password);
+        Config::controller->regist(
+            [=](const std::string& text) { onRegistered(text, name, password); }, name, password);
     } else {
         Config::controller->regist(
             LoginResultControl::Instance().then(&LoginResultControl::loginCallback), name, password);

@@ -156,7 +156,8 @@ void MessageView::remove(const std::vector<Ref<Mail>>& mails)
         if (Parser::parse(text)["msg"].toInt() != kDeleted)
             return;
         auto kept = mails_->items();
-        std::erase_if(kept, [&](const Ref<Mail>& mail) { return std::ranges::count(ids.items(), Value(mail->mailId)); });
+        std::erase_if(
+            kept, [&](const Ref<Mail>& mail) { return std::ranges::count(ids.items(), Value(mail->mailId)); });
         showMails(std::move(kept));
     };
     Service::Instance().mail_delete(then(onDeleted), ids.toText());

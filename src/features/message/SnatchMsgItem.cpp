@@ -21,7 +21,8 @@ std::string storyOf(const Value& record, bool isRobber, bool robberWon)
     if (!isRobber)
         return rival + getLang("functions.message.SnatchMsgItem_4") + book;
     if (robberWon)
-        return getLang("functions.message.SnatchMsgItem_7") + rival + getLang("functions.message.SnatchMsgItem_8") + book;
+        return getLang("functions.message.SnatchMsgItem_7") + rival + getLang("functions.message.SnatchMsgItem_8")
+            + book;
     return getLang("functions.message.SnatchMsgItem_5") + rival + getLang("functions.message.SnatchMsgItem_6") + book;
 }
 } // namespace
