@@ -11,6 +11,7 @@ constexpr int kPointsBought = 1901;
 constexpr int kNoGold = 1903;
 constexpr int kAlreadyFull = 1904;
 constexpr int kOfferBought = 1905;
+constexpr int kHornsBought = 1907;
 constexpr int kRefilled = 1908;
 constexpr int kNoRefillLeft = 1909;
 
@@ -37,7 +38,8 @@ Value buyOffer(Call& call)
     Role(call).pay(Currency::Cash, offer["price"].toInt(), kNoGold);
     grant(call, offer["income"].toText());
     did(call, {"boughtOffer", 1, offer["id"].toInt()});
-    return record(kOfferBought, {{"info", holdings(call)}});
+    const bool isHorns = Reward(offer["income"].toText()).amount("horn") > 0;
+    return record(isHorns ? kHornsBought : kOfferBought, {{"info", holdings(call)}});
 }
 
 Value buyRefill(Call& call)

@@ -92,7 +92,8 @@ TEST(EntryJourney, ANewPlayerPicksAZoneLogsInAndNamesARole)
     EXPECT_EQ(Global::player->name, name);
     EXPECT_EQ(Global::player->avatar, "girl_2.png");
     EXPECT_EQ(Global::isInit, Global::kBeforeFirstFight);
-    game.world().edit("newcomer", [](Call& call) { EXPECT_EQ(Role(call).initState(), Role::kBeforeFirstFight); }, 2);
+    game.world().edit(
+        "newcomer", [](Call& call) { EXPECT_EQ(Role(call).initState(), Role::kBeforeFirstFight); }, 2);
     EXPECT_EQ(Secrets::load("newcomer"), kPassword);
     EXPECT_THAT(IOManager::getLog(), AllOf(HasSubstr("LoginControl:"), Not(HasSubstr(Global::session))));
 }
@@ -203,7 +204,8 @@ TEST(EntryJourney, AnOldPlainPasswordMovesOutOfTheStoreButTheClientsOwnKeysStay)
 TEST(EntryJourney, TheRegistrationPanelChecksItsInputsAndLeadsToRoleCreation)
 {
     struct LocalAccounts : DefaultController {
-        void regist(const Reply& reply, const std::string& name, const std::string& password, const std::string&) override
+        void regist(
+            const Reply& reply, const std::string& name, const std::string& password, const std::string&) override
         {
             IOManager::http->call("account_register", reply, {name, password});
         }
@@ -236,7 +238,7 @@ TEST(EntryJourney, TheRegistrationPanelChecksItsInputsAndLeadsToRoleCreation)
         game.tap("list/ZoneItem", 1);
         openAccountLogin(game);
         logIn(game, kVeteran, kPassword);
-        game.tap("NoticeView/child_0");
+        game.tap("NoticeView/ToggleTextButton");
         game.tap("MenuBar/child_4");
         game.tap("SettingsView/child_1");
         game.tap("SettingsView/child_4");
@@ -261,8 +263,8 @@ TEST(EntryJourney, ASecondRunRemembersTheZoneTheNameAndTheMusicSwitch)
     EXPECT_THAT(Config::url, HasSubstr("zone2"));
     EXPECT_EQ(game.node<HintedInput>("login/name")->value(), kVeteran);
     const auto plays = Audio::history();
-    EXPECT_THAT(plays, Contains(AllOf(Field(&Audio::Played::location, EndsWith("login.mp3")),
-                           Field(&Audio::Played::volume, 0))));
+    EXPECT_THAT(plays,
+        Contains(AllOf(Field(&Audio::Played::location, EndsWith("login.mp3")), Field(&Audio::Played::volume, 0))));
 }
 
 TEST(EntryJourney, HomeShowsThePlayerTheNewsTheNoticesOnceAndTheGuides)
@@ -302,7 +304,7 @@ TEST(EntryJourney, HomeShowsThePlayerTheNewsTheNoticesOnceAndTheGuides)
     for (int opening = 0; opening < 2; ++opening) {
         game.tap("HomeView/homeView/child_3");
         game.waitFor("WELCOME");
-        game.tap("NoticeView/child_0");
+        game.tap("NoticeView/ToggleTextButton");
     }
     EXPECT_EQ(game.sent("system_notice"), 2);
 }
@@ -324,7 +326,7 @@ TEST(EntryJourney, LockedFeaturesNameTheirLevelAndTheGuideLeadsThroughTheRing)
         ViewUnlockManager::instance().unlockByRoleLevel();
         game.tap("AlertEx/child_9");
         game.waitUntil([] { return HardGuideManager::currentStepID() % 1000 == 2; });
-        const auto button = game.node<ToggleButton>(path);
+        const auto button = Ref<Sprite>(game.node(path)->parent()).as<ToggleButton>();
         EXPECT_FALSE(button->locked());
         bool isReleased = false;
         button->released.connect(&game.wire, [&] { isReleased = true; });

@@ -57,8 +57,11 @@ void WebService::retry()
 
 void WebService::cancelRetry()
 {
-    if (std::exchange(awaitsChoice_, false))
-        requestNext();
+    if (!std::exchange(awaitsChoice_, false))
+        return;
+    const std::string dropped = lastMethodName();
+    requestNext();
+    gaveUp.emit(dropped);
 }
 
 void WebService::clearRequestQuery()

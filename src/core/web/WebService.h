@@ -22,6 +22,8 @@ public:
     static inline Weak<WebService> instance;
 
     Signal<WebEvent> events;
+    /// The player chose not to send a failed request of that method again; its callback will never run.
+    Signal<const std::string&> gaveUp;
     std::function<void(const std::string& line)> traceFunc;
 
     void initMethod(const std::vector<MethodEntry>& table);

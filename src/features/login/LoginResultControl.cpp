@@ -21,6 +21,14 @@ constexpr int kPublisherAccount = 113;
 constexpr int kRefillPrices = 2701;
 } // namespace
 
+LoginResultControl::LoginResultControl()
+{
+    IOManager::http->gaveUp.connect(this, [](const std::string& method) {
+        if (method == "account_login")
+            offerAnotherTry();
+    });
+}
+
 LoginResultControl& LoginResultControl::Instance()
 {
     static LoginResultControl handler;
@@ -78,11 +86,15 @@ void LoginResultControl::route()
 
 void LoginResultControl::refuse(const std::string& reason)
 {
-    ViewManager& views = *Global::viewManager;
-    // A Facebook login has closed its screen by now, and the player needs one to try again.
-    if (!views.isShown(Screen::LoginView))
-        views.addPopUp(Screen::SelectLoginControl);
-    views.alert(reason);
+    offerAnotherTry();
+    Global::viewManager->alert(reason);
+}
+
+// A Facebook login closes its screen before the answer is known.
+void LoginResultControl::offerAnotherTry()
+{
+    if (!Global::viewManager->isShown(Screen::LoginView))
+        Global::viewManager->addPopUp(Screen::SelectLoginControl);
 }
 
 } // namespace vaq

@@ -20,8 +20,10 @@ public:
     static void handOver(const MsgTable& reply);
 
 private:
+    LoginResultControl();
     static void route();
     static void refuse(const std::string& reason);
+    static void offerAnotherTry();
 };
 
 } // namespace vaq
