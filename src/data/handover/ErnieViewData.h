@@ -19,6 +19,7 @@ struct ErnieViewData : Object {
     std::string got; ///< the prize just won, as a reward text
     int lotcount = 0; ///< 0 before the first draw
     int cost = 0; ///< the gold price of the next draw
+    int paid = 0; ///< the price that was on show for the draw just made
     int canchoose = 0; ///< 1: the player picks the prize
     int isend = 0;
     int inType = 0; ///< 1: back from the prize box, so the wheel keeps its items

@@ -41,6 +41,7 @@ public:
 
 protected:
     Ref<UI> view_;
+    Ref<HeroData> data_;
 
 private:
     void blank();
@@ -54,7 +55,6 @@ private:
     Ref<Node> selectFrame_;
     Ref<Image> portrait_;
     Ref<Image> badge_;
-    Ref<HeroData> data_;
     Ref<ChampionTemplate> template_;
 };
 
