@@ -9,6 +9,9 @@
 #include "core/Lang.h"
 #include "core/Shell.h"
 #include "data/DataManager.h"
+#include "data/manager/ManagerAdventure.h"
+#include "features/adventure/AdventureView.h"
+#include "features/adventure/task/AdventureTaskFight.h"
 #include "display/Image.h"
 #include "display/Stage.h"
 #include "ui/FilterManager.h"
@@ -21,6 +24,8 @@
 
 namespace vaq {
 namespace {
+constexpr int kFirstChapter = 1;
+constexpr int kFirstRound = 801001;
 constexpr int kTileColumns = 4;
 constexpr double kTileHeight = 192;
 constexpr int kHomeReachedTrigger = 10; // of the soft guide
@@ -160,6 +165,11 @@ void Main::initData()
 void Main::startFirstFight()
 {
     reportFunnel(FunnelStep::FirstFightStarted);
+    AdventureView::currentChapterId = kFirstChapter;
+    AdventureView::currentRoundId = kFirstRound;
+    AdventureView::currentDifficulty = 1;
+    AdventureView::currentTaskTemplate = ManagerAdventure::getAdventureTask(Config::firstFightTaskID);
+    AdventureTaskFight::startFight();
 }
 
 } // namespace vaq

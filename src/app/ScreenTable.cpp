@@ -31,6 +31,20 @@
 #include "features/vip/Recharge.h"
 #include "features/vip/VipPrize.h"
 #include "features/vip/VipView.h"
+#include "features/adventure/Adventure.h"
+#include "features/adventure/chapter/AdventureChapter.h"
+#include "features/adventure/round/AdventureRound.h"
+#include "features/adventure/scene/AdventureScene.h"
+#include "features/adventure/task/AdventureTaskFight.h"
+#include "features/adventure/task/AdventureTaskDeploy.h"
+#include "features/adventure/task/AttackHelpWindow.h"
+#include "features/adventure/task/PracticeBox.h"
+#include "features/ernie/ErnieView.h"
+#include "features/ernie/ErnieBox.h"
+#include "features/ernie/ErnieAnimation.h"
+#include "features/ernie/ItemDetail.h"
+#include "features/lineUp/HeroSelectView.h"
+#include "features/roleInfo/RoleLvUpBox.h"
 #include "ui/boxes/DropPanel.h"
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/IconDetail.h"
@@ -71,6 +85,21 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(ComposeAnimation),
     VAQ_BUILT(DropPanel),
     VAQ_BUILT(FastBuyCoin),
+    VAQ_BUILT(Adventure),
+VAQ_BUILT(AdventureChapter),
+VAQ_BUILT(AdventureRound),
+VAQ_BUILT(AdventureScene),
+VAQ_BUILT(AdventureTaskDeploy),
+VAQ_BUILT(AdventureTaskFight),
+VAQ_BUILT(AttackHelpWindow),
+VAQ_BUILT(ErnieAnimation),
+VAQ_BUILT(ErnieBox),
+VAQ_BUILT(ErnieView),
+VAQ_BUILT(HeroSelectView),
+VAQ_BUILT(ItemDetail),
+VAQ_BUILT(PracticeBox),
+VAQ_BUILT(RoleLvUpBox),
+VAQ_BUILT(DropPanel),
     VAQ_BUILT(GetView),
     VAQ_BUILT(HardGuideView),
     VAQ_BUILT(HelpView),

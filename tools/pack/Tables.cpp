@@ -37,18 +37,20 @@ public:
     {
         for (const SourceLine& line : readLines(path))
             at(line.where, [&] { readLine(line); });
-        if (!loops_.empty())
+        if (loops_.size() > lasting_)
             throw PackError(path.string(), "the last @for has no row");
     }
 
 private:
     void readLine(const SourceLine& line)
     {
-        if (line.text.starts_with("@for")) {
+        if (line.text.starts_with("@for") || line.text.starts_with("@all")) {
             const auto parts = words(line.text);
             if (parts.size() < 3)
-                throw PackError("write @for NAME VALUES");
+                throw PackError("write " + parts[0] + " NAME VALUES");
             loops_.push_back({parts[1], line.text.substr(line.text.find(parts[1], 4) + parts[1].size())});
+            if (parts[0] == "@all")
+                lasting_ = loops_.size();
         } else if (columns_.empty()) {
             for (const std::string& cell : fields(trimmed(line.text), '\t')) {
                 const auto parts = fields(cell, '>');
@@ -63,7 +65,7 @@ private:
             cells.resize(columns_.size());
             // The client itself fills in these two placeholders.
             repeat(line.where, cells, 0, {nullptr, {{"player", "{player}"}, {"aside", "{aside}"}}});
-            loops_.clear();
+            loops_.resize(lasting_);
         }
     }
 
@@ -88,6 +90,7 @@ private:
     std::vector<Reference>& references_;
     std::vector<Column> columns_;
     std::vector<Loop> loops_;
+    size_t lasting_ = 0; // how many of them repeat every row that follows
 };
 
 void checkReferences(const Tables& tables, const std::vector<Reference>& references)

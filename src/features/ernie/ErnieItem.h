@@ -19,6 +19,7 @@ public:
     void clear() override;
     /// Toggles the selection ring `count` + 1 times.
     void playSelect(int count);
+    void stopBlinking() { togglesLeft_ = 0; }
 
 private:
     void blink();

@@ -110,7 +110,7 @@ void ErnieView::clear(bool withCells)
     againButton_->setVisible(false);
     costGroup_->setVisible(false);
     for (const auto& cell : cells_) {
-        cell->playSelect(-1);
+        cell->stopBlinking();
         cell->setSelected(false);
         if (withCells)
             cell->clear();
