@@ -1,7 +1,7 @@
 #include "features/adventure/round/AdventureRound.h"
 
 #include "core/Config.h"
-#include "core/TapTests.h"
+#include "ui/widgets/Clicks.h"
 #include "data/manager/ManagerAdventure.h"
 #include "display/Tween.h"
 #include "features/adventure/AdventureView.h"
@@ -36,10 +36,7 @@ AdventureRound::Arrow AdventureRound::makeArrow(const char* name, int step)
 {
     const auto picture = frame_->child(name);
     picture->setVisible(false);
-    picture->touched.connect(this, [this, step](TouchEvent& event) {
-        if (CheckClick::isClick(event))
-            moveChapter(step);
-    });
+    onClick(picture, this, [this, step] { moveChapter(step); });
     return {picture, make<BreathControl>(picture)};
 }
 

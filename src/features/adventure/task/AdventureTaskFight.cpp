@@ -5,7 +5,7 @@
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
-#include "core/TapTests.h"
+#include "ui/widgets/Clicks.h"
 #include "data/manager/ManagerMonster.h"
 #include "data/player/Player.h"
 #include "features/adventure/AdventureView.h"
@@ -90,18 +90,10 @@ void AdventureTaskFight::showUI(const Ref<UI>& group)
     fillButton_ = makeTextButton(buttons, "txt_fill", "btn_fill");
     fillButton_->setText(getLang("functions.adventure.AdventurekFight_10"));
     fillButton_->released.connect(this, &AdventureTaskFight::fillLineUp);
-    onGuardedTap(makeTextButton(buttons, "txt_fight", "btn_fight"), &AdventureTaskFight::fight);
-    onGuardedTap(makeTextButton(buttons, "txt_fast", "btn_fast"), &AdventureTaskFight::fightFast);
+    onClick(makeTextButton(buttons, "txt_fight", "btn_fight"), this, &AdventureTaskFight::fight);
+    onClick(makeTextButton(buttons, "txt_fast", "btn_fast"), this, &AdventureTaskFight::fightFast);
     onTouchEnd(view_->child("btn_back"), this, [] { AdventureView::gotoView(AdventureView::VIEW_SCENE); });
     buySpiritWindow = add<BuySpiritWindow>(skin->group("spirit_buy"), kPlace);
-}
-
-void AdventureTaskFight::onGuardedTap(const Ref<Node>& button, void (AdventureTaskFight::*action)())
-{
-    button->touched.connect(this, [this, action](TouchEvent& event) {
-        if (CheckClick::isClick(event))
-            (this->*action)();
-    });
 }
 
 void AdventureTaskFight::onResize(double, double)

@@ -32,7 +32,6 @@ public:
 private:
     using Cells = std::array<Ref<FightHeroGrid>, ManagerHero::kSlotCount>;
 
-    void onGuardedTap(const Ref<Node>& button, void (AdventureTaskFight::*action)());
     Cells makeCells(Sprite& column) const;
     void onLineUp();
     void showLineUp(const RecordTable<HeroData>& lineUp);
