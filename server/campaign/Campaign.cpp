@@ -5,10 +5,13 @@
 
 namespace vaq::server {
 namespace {
-    constexpr int kRun = 704;
-    constexpr const char* kEnded = "E";
+constexpr int kRun = 704;
+constexpr const char* kEnded = "E";
 
-    int64_t msPerCount(const Value& task) { return std::max(1, task["deploySecs"].toInt()) * int64_t{1000}; }
+int64_t msPerCount(const Value& task)
+{
+    return std::max(1, task["deploySecs"].toInt()) * int64_t{1000};
+}
 } // namespace
 
 Campaign::Campaign(Call& call)

@@ -6,70 +6,82 @@
 
 namespace vaq::server {
 namespace {
-    constexpr int kLottery = 1401;
-    constexpr int kPrizeDrawn = 1402;
-    constexpr int kNoLottery = 1403;
-    constexpr int kNoGoldToSpin = 1404;
+constexpr int kLottery = 1401;
+constexpr int kPrizeDrawn = 1402;
+constexpr int kNoLottery = 1403;
+constexpr int kNoGoldToSpin = 1404;
 
-    constexpr int kPrizes = 8;
-    constexpr int kSpinPrices[] = {0, 10, 20, 40};
-    constexpr int kSpinsUsedUp = 10000;
-    // The rows of the table `reward` that hold the prizes: eight places, each with its choices.
-    constexpr int kFirstPrizeRow = 1400;
-    constexpr int kChoices = 4;
+constexpr int kPrizes = 8;
+constexpr int kSpinPrices[] = {0, 10, 20, 40};
+constexpr int kSpinsUsedUp = 10000;
+// The rows of the table `reward` that hold the prizes: eight places, each with its choices.
+constexpr int kFirstPrizeRow = 1400;
+constexpr int kChoices = 4;
 
-    std::string partOf(int type) { return "lottery" + std::to_string(type); }
+std::string partOf(int type)
+{
+    return "lottery" + std::to_string(type);
+}
 
-    Value& openLottery(Call& call)
-    {
-        Value& lottery = call.state(partOf(call.number("lotteryType")));
-        if (lottery["prizes"].size() == 0)
-            throw Refusal(kNoLottery);
-        return lottery;
-    }
+Value& openLottery(Call& call)
+{
+    Value& lottery = call.state(partOf(call.number("lotteryType")));
+    if (lottery["prizes"].size() == 0)
+        throw Refusal(kNoLottery);
+    return lottery;
+}
 
-    bool isUsedUp(const Value& lottery) { return lottery["spins"].toInt() >= std::ssize(kSpinPrices); }
+bool isUsedUp(const Value& lottery)
+{
+    return lottery["spins"].toInt() >= std::ssize(kSpinPrices);
+}
 
-    int countOf(const Value& lottery) { return isUsedUp(lottery) ? kSpinsUsedUp : lottery["spins"].toInt(); }
+int countOf(const Value& lottery)
+{
+    return isUsedUp(lottery) ? kSpinsUsedUp : lottery["spins"].toInt();
+}
 
-    int priceOf(const Value& lottery) { return isUsedUp(lottery) ? 0 : kSpinPrices[lottery["spins"].toInt()]; }
+int priceOf(const Value& lottery)
+{
+    return isUsedUp(lottery) ? 0 : kSpinPrices[lottery["spins"].toInt()];
+}
 
-    Value prizeList(Call& call)
-    {
-        const Value& lottery = openLottery(call);
-        return record(kLottery, {{"list", lottery["prizes"]}, {"lotcount", countOf(lottery)}, {"cost", priceOf(lottery)}});
-    }
+Value prizeList(Call& call)
+{
+    const Value& lottery = openLottery(call);
+    return record(kLottery, {{"list", lottery["prizes"]}, {"lotcount", countOf(lottery)}, {"cost", priceOf(lottery)}});
+}
 
-    // The client takes the price off its own gold, so the reply carries no balance.
-    Value spin(Call& call)
-    {
-        Value& lottery = openLottery(call);
-        if (isUsedUp(lottery))
-            throw Refusal(kNoLottery);
-        if (call.number("lotcount") != countOf(lottery))
-            throw Refusal(kBadRequest); // the player was shown another price
-        Role(call).pay(Currency::Cash, priceOf(lottery), kNoGoldToSpin);
+// The client takes the price off its own gold, so the reply carries no balance.
+Value spin(Call& call)
+{
+    Value& lottery = openLottery(call);
+    if (isUsedUp(lottery))
+        throw Refusal(kNoLottery);
+    if (call.number("lotcount") != countOf(lottery))
+        throw Refusal(kBadRequest); // the player was shown another price
+    Role(call).pay(Currency::Cash, priceOf(lottery), kNoGoldToSpin);
 
-        Value::Items& left = lottery.edit("left").editItems();
-        const auto drawn = left.begin() + call.chance.below(static_cast<int>(left.size()));
-        const std::string prize = drawn->toText();
-        left.erase(drawn);
-        lottery.set("spins", lottery["spins"].toInt() + 1);
-        grant(call, prize);
-        did(call, {"lotterySpin"});
-        return record(kPrizeDrawn,
-            {{"got", prize}, {"lotcount", countOf(lottery)}, {"nextCost", priceOf(lottery)}, {"canchoose", 0}});
-    }
+    Value::Items& left = lottery.edit("left").editItems();
+    const auto drawn = left.begin() + call.chance.below(static_cast<int>(left.size()));
+    const std::string prize = drawn->toText();
+    left.erase(drawn);
+    lottery.set("spins", lottery["spins"].toInt() + 1);
+    grant(call, prize);
+    did(call, {"lotterySpin"});
+    return record(kPrizeDrawn,
+        {{"got", prize}, {"lotcount", countOf(lottery)}, {"nextCost", priceOf(lottery)}, {"canchoose", 0}});
+}
 
-    Value close(Call& call)
-    {
-        openLottery(call) = Value::object();
-        return record(kNoLottery);
-    }
+Value close(Call& call)
+{
+    openLottery(call) = Value::object();
+    return record(kNoLottery);
+}
 
-    const Method kPrizeList("lottery_prizeList", {"lotteryType"}, &prizeList);
-    const Method kGetPrize("lottery_getPrize", {"lotteryType", "prizeID", "lotcount"}, &spin);
-    const Method kEnd("lottery_end", {"lotteryType", "lotteryID"}, &close);
+const Method kPrizeList("lottery_prizeList", {"lotteryType"}, &prizeList);
+const Method kGetPrize("lottery_getPrize", {"lotteryType", "prizeID", "lotcount"}, &spin);
+const Method kEnd("lottery_end", {"lotteryType", "lotteryID"}, &close);
 } // namespace
 
 Value offerLottery(Call& call, LotteryType type)

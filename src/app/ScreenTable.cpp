@@ -1,13 +1,26 @@
 #include "app/ScreenTable.h"
 
+#include "features/adventure/Adventure.h"
+#include "features/adventure/chapter/AdventureChapter.h"
+#include "features/adventure/round/AdventureRound.h"
+#include "features/adventure/scene/AdventureScene.h"
+#include "features/adventure/task/AdventureTaskDeploy.h"
+#include "features/adventure/task/AdventureTaskFight.h"
+#include "features/adventure/task/AttackHelpWindow.h"
+#include "features/adventure/task/PracticeBox.h"
 #include "features/bag/BagView.h"
 #include "features/chat/AddHornBox.h"
 #include "features/chat/ChatRoom.h"
 #include "features/chat/ChatView.h"
+#include "features/ernie/ErnieAnimation.h"
+#include "features/ernie/ErnieBox.h"
+#include "features/ernie/ErnieView.h"
+#include "features/ernie/ItemDetail.h"
 #include "features/homeView/ExitBox.h"
 #include "features/homeView/HomeView.h"
 #include "features/homeView/LoginAwardView.h"
 #include "features/homeView/VipDetailBox.h"
+#include "features/lineUp/HeroSelectView.h"
 #include "features/lobby/Lobby.h"
 #include "features/login/LoginView.h"
 #include "features/login/SelectLoginControl.h"
@@ -16,6 +29,7 @@
 #include "features/notice/NoticeView.h"
 #include "features/reveal/ComposeAnimation.h"
 #include "features/reveal/HeroPanel.h"
+#include "features/roleInfo/RoleLvUpBox.h"
 #include "features/selectRole/NamingBox.h"
 #include "features/selectRole/SelectRoleView.h"
 #include "features/settings/SettingsView.h"
@@ -31,20 +45,6 @@
 #include "features/vip/Recharge.h"
 #include "features/vip/VipPrize.h"
 #include "features/vip/VipView.h"
-#include "features/adventure/Adventure.h"
-#include "features/adventure/chapter/AdventureChapter.h"
-#include "features/adventure/round/AdventureRound.h"
-#include "features/adventure/scene/AdventureScene.h"
-#include "features/adventure/task/AdventureTaskFight.h"
-#include "features/adventure/task/AdventureTaskDeploy.h"
-#include "features/adventure/task/AttackHelpWindow.h"
-#include "features/adventure/task/PracticeBox.h"
-#include "features/ernie/ErnieView.h"
-#include "features/ernie/ErnieBox.h"
-#include "features/ernie/ErnieAnimation.h"
-#include "features/ernie/ItemDetail.h"
-#include "features/lineUp/HeroSelectView.h"
-#include "features/roleInfo/RoleLvUpBox.h"
 #include "ui/boxes/DropPanel.h"
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/IconDetail.h"
@@ -86,20 +86,20 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(DropPanel),
     VAQ_BUILT(FastBuyCoin),
     VAQ_BUILT(Adventure),
-VAQ_BUILT(AdventureChapter),
-VAQ_BUILT(AdventureRound),
-VAQ_BUILT(AdventureScene),
-VAQ_BUILT(AdventureTaskDeploy),
-VAQ_BUILT(AdventureTaskFight),
-VAQ_BUILT(AttackHelpWindow),
-VAQ_BUILT(ErnieAnimation),
-VAQ_BUILT(ErnieBox),
-VAQ_BUILT(ErnieView),
-VAQ_BUILT(HeroSelectView),
-VAQ_BUILT(ItemDetail),
-VAQ_BUILT(PracticeBox),
-VAQ_BUILT(RoleLvUpBox),
-VAQ_BUILT(DropPanel),
+    VAQ_BUILT(AdventureChapter),
+    VAQ_BUILT(AdventureRound),
+    VAQ_BUILT(AdventureScene),
+    VAQ_BUILT(AdventureTaskDeploy),
+    VAQ_BUILT(AdventureTaskFight),
+    VAQ_BUILT(AttackHelpWindow),
+    VAQ_BUILT(ErnieAnimation),
+    VAQ_BUILT(ErnieBox),
+    VAQ_BUILT(ErnieView),
+    VAQ_BUILT(HeroSelectView),
+    VAQ_BUILT(ItemDetail),
+    VAQ_BUILT(PracticeBox),
+    VAQ_BUILT(RoleLvUpBox),
+    VAQ_BUILT(DropPanel),
     VAQ_BUILT(GetView),
     VAQ_BUILT(HardGuideView),
     VAQ_BUILT(HelpView),

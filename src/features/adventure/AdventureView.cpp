@@ -13,19 +13,19 @@
 
 namespace vaq {
 namespace {
-    constexpr int kRunStarted = 704;
+constexpr int kRunStarted = 704;
 
-    ItemInfo cardsOf(const Income& income, const char* nameKey)
-    {
-        return {.url = "card.png", .name = getLang(nameKey), .quality = 1, .num = income.card};
-    }
+ItemInfo cardsOf(const Income& income, const char* nameKey)
+{
+    return {.url = "card.png", .name = getLang(nameKey), .quality = 1, .num = income.card};
+}
 
-    ItemInfo firstItemOf(const Income& income)
-    {
-        ItemInfo info = IncomeManager::getInfoById(income.obj.front().id);
-        info.num = income.obj.front().num;
-        return info;
-    }
+ItemInfo firstItemOf(const Income& income)
+{
+    ItemInfo info = IncomeManager::getInfoById(income.obj.front().id);
+    info.num = income.obj.front().num;
+    return info;
+}
 } // namespace
 
 void AdventureView::init(Callback callback)
@@ -138,8 +138,8 @@ void AdventureView::showRewardNotice(const Callback& next)
     const auto income = IncomeManager::unpackIncome(row ? row->perfectIncome : "");
     if (income->card <= 0 && income->obj.empty())
         return next();
-    const ItemInfo shown
-        = income->card > 0 ? cardsOf(*income, "functions.adventure.AdventureView_1") : firstItemOf(*income);
+    const ItemInfo shown =
+        income->card > 0 ? cardsOf(*income, "functions.adventure.AdventureView_1") : firstItemOf(*income);
     Global::viewManager->dropAlert(
         getLang("functions.adventure.AdventureView_2"), shown.url, shown.name, shown.num, "", false, next);
 }

@@ -8,9 +8,9 @@
 
 namespace vaq {
 namespace {
-    constexpr int kFramesPerToggle = 7;
-    constexpr int kBestFrame = 5;
-    constexpr double kRingShrink = 10;
+constexpr int kFramesPerToggle = 7;
+constexpr int kBestFrame = 5;
+constexpr double kRingShrink = 10;
 } // namespace
 
 ErnieItem::ErnieItem()

@@ -13,36 +13,36 @@
 
 namespace vaq {
 namespace {
-    constexpr int kPrizeDrawn = 1402;
-    constexpr int kNoLottery = 1403;
-    constexpr int kNoGoldToSpin = 1404;
-    constexpr int kSpinsUsedUp = 10000; // as `lotcount`
+constexpr int kPrizeDrawn = 1402;
+constexpr int kNoLottery = 1403;
+constexpr int kNoGoldToSpin = 1404;
+constexpr int kSpinsUsedUp = 10000; // as `lotcount`
 
-    // The placeholders in the order in which the light runs.
-    constexpr const char* kRing[ErnieView::kSlots]
-        = {"child_8", "child_6", "child_10", "child_11", "child_12", "child_13", "child_14", "child_9"};
-    constexpr Point kCellInset{3, 3};
-    constexpr double kCellScale = 0.8;
-    // For each slot the position, from 1, of its prize in the server's list.
-    constexpr int kOrders[][ErnieView::kSlots] = {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 3, 2, 8, 5, 6, 7, 4},
-        {2, 1, 3, 5, 4, 6, 7, 8}, {3, 2, 8, 6, 4, 5, 7, 1}, {7, 2, 3, 8, 4, 6, 1, 5}, {8, 7, 5, 4, 3, 6, 2, 1},
-        {7, 8, 5, 1, 3, 6, 2, 4}};
+// The placeholders in the order in which the light runs.
+constexpr const char* kRing[ErnieView::kSlots] = {
+    "child_8", "child_6", "child_10", "child_11", "child_12", "child_13", "child_14", "child_9"};
+constexpr Point kCellInset{3, 3};
+constexpr double kCellScale = 0.8;
+// For each slot the position, from 1, of its prize in the server's list.
+constexpr int kOrders[][ErnieView::kSlots] = {{1, 2, 3, 4, 5, 6, 7, 8}, {1, 3, 2, 8, 5, 6, 7, 4},
+    {2, 1, 3, 5, 4, 6, 7, 8}, {3, 2, 8, 6, 4, 5, 7, 1}, {7, 2, 3, 8, 4, 6, 1, 5}, {8, 7, 5, 4, 3, 6, 2, 1},
+    {7, 8, 5, 1, 3, 6, 2, 4}};
 
-    constexpr int kGuardMs = 4000;
-    constexpr int kFewestLaps = 2;
-    constexpr int kMostLaps = 4;
-    constexpr int kTickPlayers = 3;
-    constexpr double kFirstStepDelay = 0.2;
-    constexpr double kLaterRunsStep = 0.01;
-    constexpr int kSlowingSteps = 16;
-    constexpr double kSlowing = 0.01;
-    constexpr int kBrakingSteps = 4;
-    constexpr double kBraking = 0.05;
-    constexpr int kBlinks = 3;
-    // After the light has stopped.
-    constexpr double kMusicBackDelay = 0.3;
-    constexpr double kBoxDelay = 0.5;
-    constexpr double kUnblockDelay = 0.9;
+constexpr int kGuardMs = 4000;
+constexpr int kFewestLaps = 2;
+constexpr int kMostLaps = 4;
+constexpr int kTickPlayers = 3;
+constexpr double kFirstStepDelay = 0.2;
+constexpr double kLaterRunsStep = 0.01;
+constexpr int kSlowingSteps = 16;
+constexpr double kSlowing = 0.01;
+constexpr int kBrakingSteps = 4;
+constexpr double kBraking = 0.05;
+constexpr int kBlinks = 3;
+// After the light has stopped.
+constexpr double kMusicBackDelay = 0.3;
+constexpr double kBoxDelay = 0.5;
+constexpr double kUnblockDelay = 0.9;
 } // namespace
 
 void ErnieView::RefData(const Ref<ErnieViewData>& record)
@@ -171,8 +171,9 @@ void ErnieView::spin()
     // A spin that fails, or is never answered, must leave a way out.
     const bool couldLeave = leaveButton_->visible();
     leaveButton_->setVisible(true);
-    Service::Instance().lottery_getPrize(then([this, couldLeave](const std::string& text) { onSpun(text, couldLeave); }),
-        record_->type, 0, record_->lotcount);
+    Service::Instance().lottery_getPrize(
+        then([this, couldLeave](const std::string& text) { onSpun(text, couldLeave); }), record_->type, 0,
+        record_->lotcount);
 }
 
 void ErnieView::onSpun(const std::string& text, bool couldLeave)
@@ -252,7 +253,8 @@ void ErnieView::endRun()
 void ErnieView::tapCell(const Ref<ErnieItem>& cell)
 {
     if (record_->canchoose == 1) {
-        Service::Instance().lottery_getPrize(then(&ErnieView::onChosen), record_->type, cell->propId, record_->lotcount);
+        Service::Instance().lottery_getPrize(
+            then(&ErnieView::onChosen), record_->type, cell->propId, record_->lotcount);
         return;
     }
     if (!cell->iconData)

@@ -6,10 +6,10 @@
 
 namespace vaq {
 namespace {
-    double volumeOf(const char* setting)
-    {
-        return GameSoundManager::isSwitchedOff(setting) ? 0 : GameSoundManager::kOnVolume;
-    }
+double volumeOf(const char* setting)
+{
+    return GameSoundManager::isSwitchedOff(setting) ? 0 : GameSoundManager::kOnVolume;
+}
 } // namespace
 
 void MuiltSound::initSource(const std::vector<std::string>& paths)

@@ -12,32 +12,38 @@
 
 namespace vaq {
 namespace {
-    constexpr Rect kList{141, 150, 600, 590};
-    constexpr int kColumns = 4;
-    constexpr Point kCellPitch{150, 165};
-    constexpr Point kCellInset{16, 16}; // room for the marks that stick out of a cell
-    constexpr int kStatCount = 8;
+constexpr Rect kList{141, 150, 600, 590};
+constexpr int kColumns = 4;
+constexpr Point kCellPitch{150, 165};
+constexpr Point kCellInset{16, 16}; // room for the marks that stick out of a cell
+constexpr int kStatCount = 8;
 
-    int skinIdOf(const Ref<HeroData>& hero) { return hero ? hero->skinId : 0; }
+int skinIdOf(const Ref<HeroData>& hero)
+{
+    return hero ? hero->skinId : 0;
+}
 
-    Ref<SelectItem> makeCell(const HeroData& hero, int memberOf)
-    {
-        const auto cell = ObjectPool::GetObject<SelectItem>();
-        cell->showData(make<HeroData>(hero));
-        cell->memberOf = memberOf;
-        return cell;
-    }
+Ref<SelectItem> makeCell(const HeroData& hero, int memberOf)
+{
+    const auto cell = ObjectPool::GetObject<SelectItem>();
+    cell->showData(make<HeroData>(hero));
+    cell->memberOf = memberOf;
+    return cell;
+}
 
-    // Both keys are compared as text, so 9 comes before 12.
-    bool comesFirst(const Ref<SelectItem>& a, const Ref<SelectItem>& b)
-    {
-        const auto key = [](const SelectItem& cell) {
-            return std::pair(std::to_string(cell.sortId), std::to_string(cell.quality));
-        };
-        return key(*a) > key(*b);
-    }
+// Both keys are compared as text, so 9 comes before 12.
+bool comesFirst(const Ref<SelectItem>& a, const Ref<SelectItem>& b)
+{
+    const auto key = [](const SelectItem& cell) {
+        return std::pair(std::to_string(cell.sortId), std::to_string(cell.quality));
+    };
+    return key(*a) > key(*b);
+}
 
-    std::string statName(int index) { return "txt_" + std::to_string(index); }
+std::string statName(int index)
+{
+    return "txt_" + std::to_string(index);
+}
 } // namespace
 
 void HeroSelectView::showUI(const Ref<UI>& group)
@@ -157,10 +163,10 @@ void HeroSelectView::showPlayerStats()
     Player& player = *Global::player;
     player.initEquipProperty();
     const auto sum = [](double own, double worn) { return own + worn; };
-    writeStats({sum(player.hp, player.equipedHp), sum(player.atk, player.equipedAtk), sum(player.def, player.equipedDef),
-        sum(player.hitRate, player.equipedHitRate), sum(player.critRate, player.equipedCritRate),
-        sum(player.evadeRate, player.equipedEvadeRate), sum(player.speed, player.equipedSpeed),
-        sum(player.resistance, player.equipedResistance)});
+    writeStats({sum(player.hp, player.equipedHp), sum(player.atk, player.equipedAtk),
+        sum(player.def, player.equipedDef), sum(player.hitRate, player.equipedHitRate),
+        sum(player.critRate, player.equipedCritRate), sum(player.evadeRate, player.equipedEvadeRate),
+        sum(player.speed, player.equipedSpeed), sum(player.resistance, player.equipedResistance)});
 }
 
 void HeroSelectView::writeStats(const BaseProperty& stats)

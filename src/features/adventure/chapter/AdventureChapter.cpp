@@ -9,56 +9,56 @@
 
 namespace vaq {
 namespace {
-    constexpr Rect kList{126, 90, 700, 860};
-    constexpr double kClosedHeight = 150;
-    constexpr double kOpenHeight = 620;
-    constexpr double kFootY = 83;
-    // The bar and its text, by difficulty.
-    constexpr std::pair<const char*, const char*> kBars[]
-        = {{"child_4", "child_14"}, {"child_6", "child_15"}, {"child_8", "child_16"}, {"child_9", "child_17"}};
+constexpr Rect kList{126, 90, 700, 860};
+constexpr double kClosedHeight = 150;
+constexpr double kOpenHeight = 620;
+constexpr double kFootY = 83;
+// The bar and its text, by difficulty.
+constexpr std::pair<const char*, const char*> kBars[] = {
+    {"child_4", "child_14"}, {"child_6", "child_15"}, {"child_8", "child_16"}, {"child_9", "child_17"}};
 
-    class AdvChapterItem : public AccordionRow {
-    public:
-        AdvChapterItem(const Ref<UI>& view, const AdvChapterTemplate& chapter)
-            : head_(view->group("mc_head"))
-            , body_(view->group("mc_body"))
-            , foot_(view->group("mc_foot"))
-        {
-            addChild(view);
-            head_->child("mc_head_bright/child_1")->setVisible(false);
-            head_->text("txt_title")->setText(chapter.name);
-            body_->text("txt_info")->setText(chapter.comment);
-            foot_->setY(kFootY);
-            toggleOnTap(head_);
-            toggleOnTap(foot_);
-            makeButton(body_, "btn_enter")->released.connect(this, [id = chapter.id] {
-                AdventureView::selectedChapterId = id;
-                AdventureView::gotoView(AdventureView::VIEW_ROUND, id);
-            });
-        }
+class AdvChapterItem : public AccordionRow {
+public:
+    AdvChapterItem(const Ref<UI>& view, const AdvChapterTemplate& chapter)
+        : head_(view->group("mc_head"))
+        , body_(view->group("mc_body"))
+        , foot_(view->group("mc_foot"))
+    {
+        addChild(view);
+        head_->child("mc_head_bright/child_1")->setVisible(false);
+        head_->text("txt_title")->setText(chapter.name);
+        body_->text("txt_info")->setText(chapter.comment);
+        foot_->setY(kFootY);
+        toggleOnTap(head_);
+        toggleOnTap(foot_);
+        makeButton(body_, "btn_enter")->released.connect(this, [id = chapter.id] {
+            AdventureView::selectedChapterId = id;
+            AdventureView::gotoView(AdventureView::VIEW_ROUND, id);
+        });
+    }
 
-        void setData(const AdvChapterData& playerData)
-        {
-            const int progress[] = {playerData.hard0, playerData.hard1, playerData.hard2, playerData.hard3};
-            for (size_t i = 0; i < std::size(kBars); ++i)
-                HardProgress(body_->child(kBars[i].first), body_->text(kBars[i].second)).setProgress(progress[i]);
-        }
+    void setData(const AdvChapterData& playerData)
+    {
+        const int progress[] = {playerData.hard0, playerData.hard1, playerData.hard2, playerData.hard3};
+        for (size_t i = 0; i < std::size(kBars); ++i)
+            HardProgress(body_->child(kBars[i].first), body_->text(kBars[i].second)).setProgress(progress[i]);
+    }
 
-    private:
-        void showState() override
-        {
-            head_->child("mc_head_bright")->setVisible(!isLock());
-            head_->child("mc_head_dark")->setVisible(isLock());
-            foot_->child("child_1")->setVisible(!isLock());
-            foot_->child("child_0")->setVisible(isLock());
-            foot_->setVisible(!isOpen());
-            body_->setVisible(isOpen());
-        }
+private:
+    void showState() override
+    {
+        head_->child("mc_head_bright")->setVisible(!isLock());
+        head_->child("mc_head_dark")->setVisible(isLock());
+        foot_->child("child_1")->setVisible(!isLock());
+        foot_->child("child_0")->setVisible(isLock());
+        foot_->setVisible(!isOpen());
+        body_->setVisible(isOpen());
+    }
 
-        Ref<UI> head_;
-        Ref<UI> body_;
-        Ref<UI> foot_;
-    };
+    Ref<UI> head_;
+    Ref<UI> body_;
+    Ref<UI> foot_;
+};
 } // namespace
 
 class AdvChapterList : public Accordion {

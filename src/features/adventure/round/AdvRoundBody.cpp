@@ -11,13 +11,13 @@
 
 namespace vaq {
 namespace {
-    constexpr int kDifficulties = AdvRoundTemplate::kDifficulties;
-    constexpr const char* kHardNames[kDifficulties] = {"functions.adventure.round.AdvRoundBody_5",
-        "functions.adventure.round.AdvRoundBody_4", "functions.adventure.round.AdvRoundBody_3",
-        "functions.adventure.round.AdvRoundBody_2"};
-    constexpr int kPerfect = 100;
-    constexpr int kDropCells = 3;
-    constexpr double kDropPitch = 170;
+constexpr int kDifficulties = AdvRoundTemplate::kDifficulties;
+constexpr const char* kHardNames[kDifficulties] = {"functions.adventure.round.AdvRoundBody_5",
+    "functions.adventure.round.AdvRoundBody_4", "functions.adventure.round.AdvRoundBody_3",
+    "functions.adventure.round.AdvRoundBody_2"};
+constexpr int kPerfect = 100;
+constexpr int kDropCells = 3;
+constexpr double kDropPitch = 170;
 } // namespace
 
 HardIcon::HardIcon(const Ref<UI>& view, int hard)

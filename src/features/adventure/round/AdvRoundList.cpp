@@ -6,33 +6,33 @@
 
 namespace vaq {
 namespace {
-    constexpr double kClosedHeight = 90;
-    constexpr double kOpenHeight = 800;
+constexpr double kClosedHeight = 90;
+constexpr double kOpenHeight = 800;
 
-    class AdvRoundItem : public AccordionRow {
-    public:
-        AdvRoundItem(const Ref<UI>& view, const AdvRoundTemplate& round)
-            : body(view->group("child_2"))
-            , head_(view->group("child_1"))
-        {
-            addChild(view);
-            head_->text("child_24")->setText(round.name);
-            body.setInfo(round.comment);
-            toggleOnTap(head_);
-        }
+class AdvRoundItem : public AccordionRow {
+public:
+    AdvRoundItem(const Ref<UI>& view, const AdvRoundTemplate& round)
+        : body(view->group("child_2"))
+        , head_(view->group("child_1"))
+    {
+        addChild(view);
+        head_->text("child_24")->setText(round.name);
+        body.setInfo(round.comment);
+        toggleOnTap(head_);
+    }
 
-        AdvRoundBody body;
+    AdvRoundBody body;
 
-    private:
-        void showState() override
-        {
-            head_->child("child_0")->setVisible(!isLock());
-            head_->child("child_1")->setVisible(isLock());
-            body.view->setVisible(isOpen());
-        }
+private:
+    void showState() override
+    {
+        head_->child("child_0")->setVisible(!isLock());
+        head_->child("child_1")->setVisible(isLock());
+        body.view->setVisible(isOpen());
+    }
 
-        Ref<UI> head_;
-    };
+    Ref<UI> head_;
+};
 } // namespace
 
 AdvRoundList::AdvRoundList(Ref<UI> rowTemplate)

@@ -1,18 +1,18 @@
 #include "features/adventure/round/AdventureRound.h"
 
 #include "core/Config.h"
-#include "ui/widgets/Clicks.h"
 #include "data/manager/ManagerAdventure.h"
 #include "display/Tween.h"
 #include "features/adventure/AdventureView.h"
 #include "features/adventure/round/AdvRoundList.h"
 #include "ui/motion/Motions.h"
 #include "ui/widgets/Buttons.h"
+#include "ui/widgets/Clicks.h"
 #include "ui/widgets/ScrollControl.h"
 
 namespace vaq {
 namespace {
-    constexpr double kFadeSeconds = 1;
+constexpr double kFadeSeconds = 1;
 } // namespace
 
 void AdventureRound::showUI(const Ref<UI>& group)

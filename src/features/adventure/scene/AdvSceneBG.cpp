@@ -15,16 +15,16 @@
 
 namespace vaq {
 namespace {
-    constexpr int kRoundGivenUp = 705;
-    constexpr double kMapScale = 2;
-    constexpr const char* kDifficultyNames[] = {"functions.adventure.scene.AdvSceneBG_3",
-        "functions.adventure.scene.AdvSceneBG_2", "functions.adventure.scene.AdvSceneBG_1",
-        "functions.adventure.scene.AdvSceneBG_0"};
+constexpr int kRoundGivenUp = 705;
+constexpr double kMapScale = 2;
+constexpr const char* kDifficultyNames[] = {"functions.adventure.scene.AdvSceneBG_3",
+    "functions.adventure.scene.AdvSceneBG_2", "functions.adventure.scene.AdvSceneBG_1",
+    "functions.adventure.scene.AdvSceneBG_0"};
 
-    std::string difficultyName(int diffi)
-    {
-        return diffi >= 1 && diffi <= std::ssize(kDifficultyNames) ? getLang(kDifficultyNames[diffi - 1]) : "";
-    }
+std::string difficultyName(int diffi)
+{
+    return diffi >= 1 && diffi <= std::ssize(kDifficultyNames) ? getLang(kDifficultyNames[diffi - 1]) : "";
+}
 } // namespace
 
 AdvSceneBG::AdvSceneBG(const Ref<UI>& view)

@@ -21,47 +21,50 @@
 
 namespace vaq {
 namespace {
-    constexpr int kDeployFinished = 709;
-    constexpr int kRoundFinished = 715;
-    constexpr int kLotteryOffered = 1401;
-    constexpr double kGlowSeconds = 1;
+constexpr int kDeployFinished = 709;
+constexpr int kRoundFinished = 715;
+constexpr int kLotteryOffered = 1401;
+constexpr double kGlowSeconds = 1;
 
-    double placeOrRandom(int given, double extent) { return given != 0 ? given : chance().next() * extent; }
+double placeOrRandom(int given, double extent)
+{
+    return given != 0 ? given : chance().next() * extent;
+}
 
-    Ref<ErnieViewData> campaignLottery()
-    {
-        const auto lottery = ErnieViewData::getInstance();
-        lottery->type = ErnieViewData::kCampaign;
-        lottery->backView = Screen::Adventure;
-        return lottery;
+Ref<ErnieViewData> campaignLottery()
+{
+    const auto lottery = ErnieViewData::getInstance();
+    lottery->type = ErnieViewData::kCampaign;
+    lottery->backView = Screen::Adventure;
+    return lottery;
+}
+
+void onRoundFinished(const std::string& text)
+{
+    const MsgTable reply = Parser::parseMsg(text);
+    if (!reply.containsKey(kRoundFinished))
+        return;
+    const auto unlock = make<AdvUnlockData>();
+    unlock->importData(reply.at(kRoundFinished));
+    if (!reply.containsKey(kLotteryOffered))
+        return AdventureView::startUnlock(unlock);
+    const auto lottery = campaignLottery();
+    lottery->unlockData = unlock;
+    Global::viewManager->show(Screen::ErnieView, lottery);
+}
+
+void onDeployFinished(const std::string& text)
+{
+    if (!Parser::parseMsg(text).containsKey(kDeployFinished))
+        return;
+    if (const auto income = IncomeManager::popIncome()) {
+        Global::viewManager->floatTip(getLang("functions.adventure.scene.AdvSceneMap_1")
+            + getLang("functions.adventure.scene.AdvSceneMap_0") + std::to_string(income->coin));
     }
-
-    void onRoundFinished(const std::string& text)
-    {
-        const MsgTable reply = Parser::parseMsg(text);
-        if (!reply.containsKey(kRoundFinished))
-            return;
-        const auto unlock = make<AdvUnlockData>();
-        unlock->importData(reply.at(kRoundFinished));
-        if (!reply.containsKey(kLotteryOffered))
-            return AdventureView::startUnlock(unlock);
-        const auto lottery = campaignLottery();
-        lottery->unlockData = unlock;
-        Global::viewManager->show(Screen::ErnieView, lottery);
-    }
-
-    void onDeployFinished(const std::string& text)
-    {
-        if (!Parser::parseMsg(text).containsKey(kDeployFinished))
-            return;
-        if (const auto income = IncomeManager::popIncome()) {
-            Global::viewManager->floatTip(getLang("functions.adventure.scene.AdvSceneMap_1")
-                + getLang("functions.adventure.scene.AdvSceneMap_0") + std::to_string(income->coin));
-        }
-        const auto lottery = campaignLottery();
-        lottery->isDeployTask = true;
-        Global::viewManager->show(Screen::ErnieView, lottery);
-    }
+    const auto lottery = campaignLottery();
+    lottery->isDeployTask = true;
+    Global::viewManager->show(Screen::ErnieView, lottery);
+}
 } // namespace
 
 AdvSceneMap::AdvSceneMap(const Ref<UI>& view, const Ref<UI>& selectorView)

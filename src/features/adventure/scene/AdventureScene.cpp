@@ -15,7 +15,7 @@
 
 namespace vaq {
 namespace {
-    constexpr Point kPlace{116, 99};
+constexpr Point kPlace{116, 99};
 } // namespace
 
 void AdventureScene::showUI(const Ref<UI>& group)

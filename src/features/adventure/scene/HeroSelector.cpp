@@ -13,17 +13,17 @@
 
 namespace vaq {
 namespace {
-    constexpr const char* kCards[] = {"child_2", "child_3", "child_6"};
-    constexpr double kPictureScale = 0.9;
-    constexpr double kPictureY = 50;
-    constexpr Point kElementPlace{110, 10};
+constexpr const char* kCards[] = {"child_2", "child_3", "child_6"};
+constexpr double kPictureScale = 0.9;
+constexpr double kPictureY = 50;
+constexpr Point kElementPlace{110, 10};
 
-    constexpr int kHeroJoined = 718;
-    constexpr std::pair<int, const char*> kAnswers[] = {
-        {kHeroJoined, "functions.adventure.e.hero.HeroSelector_2"},
-        {719, "functions.adventure.e.hero.HeroSelector_1"},
-        {720, "functions.adventure.e.hero.HeroSelector_0"},
-    };
+constexpr int kHeroJoined = 718;
+constexpr std::pair<int, const char*> kAnswers[] = {
+    {kHeroJoined, "functions.adventure.e.hero.HeroSelector_2"},
+    {719, "functions.adventure.e.hero.HeroSelector_1"},
+    {720, "functions.adventure.e.hero.HeroSelector_0"},
+};
 } // namespace
 
 void FiveElemGroup::showFive(int element)

@@ -6,8 +6,8 @@
 
 namespace vaq {
 namespace {
-    constexpr Point kStatePlace{-30, 55};
-    constexpr const char* kTemplates[TaskIconFactory::kKinds] = {"img_fight", "img_deploy", "img_boss", "img_talk"};
+constexpr Point kStatePlace{-30, 55};
+constexpr const char* kTemplates[TaskIconFactory::kKinds] = {"img_fight", "img_deploy", "img_boss", "img_talk"};
 } // namespace
 
 TaskIcon::TaskIcon(const Ref<Texture>& picture, const Ref<AdvTaskTemplate>& task)
@@ -34,8 +34,8 @@ void DeployTaskIcon::setTaskCount(int count)
     state_->setVisible(count >= 0);
     state_->child("img_count")->setVisible(!isDone);
     state_->text("txt_count")->setText(isDone ? "" : std::to_string(taskTemplate->needCount - std::max(count, 0)));
-    state_->text("txt_name")->setText(
-        getLang(isDone ? "functions.adventure.e.k.DeploykIcon_1" : "functions.adventure.e.k.DeploykIcon_0"));
+    state_->text("txt_name")
+        ->setText(getLang(isDone ? "functions.adventure.e.k.DeploykIcon_1" : "functions.adventure.e.k.DeploykIcon_0"));
 }
 
 TaskIconFactory& TaskIconFactory::instance()

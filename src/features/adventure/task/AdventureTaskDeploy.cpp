@@ -28,59 +28,62 @@ private:
 };
 
 namespace {
-    constexpr Point kPlace{113, 85};
-    constexpr Point kLargeCell{260, 407};
-    constexpr Rect kStrip{50, 582, 540, 180};
-    constexpr Point kCellInset{10, 17}; // the level plate sticks out on the left
-    constexpr double kCellPitch = 138;
-    constexpr int kFewestCells = 4;
-    // How the extra height of a tall screen is shared.
-    constexpr double kHeadShare = 0.4;
-    constexpr double kLineInBody = 0.56;
-    constexpr double kStripInBody = 0.78;
+constexpr Point kPlace{113, 85};
+constexpr Point kLargeCell{260, 407};
+constexpr Rect kStrip{50, 582, 540, 180};
+constexpr Point kCellInset{10, 17}; // the level plate sticks out on the left
+constexpr double kCellPitch = 138;
+constexpr int kFewestCells = 4;
+// How the extra height of a tall screen is shared.
+constexpr double kHeadShare = 0.4;
+constexpr double kLineInBody = 0.56;
+constexpr double kStripInBody = 0.78;
 
-    constexpr int kStationed = 707;
-    constexpr int kWithdrawn = 714;
-    constexpr int kBuyWithCards = 3;
-    constexpr int kHeroOwnedAlready = 1507;
+constexpr int kStationed = 707;
+constexpr int kWithdrawn = 714;
+constexpr int kBuyWithCards = 3;
+constexpr int kHeroOwnedAlready = 1507;
 
-    constexpr const char* kWithdrawRefused = "functions.adventure.AdventurekDeploy_0";
-    constexpr const char* kWithdrawDone = "functions.adventure.AdventurekDeploy_1";
-    constexpr const char* kStationRefused = "functions.adventure.AdventurekDeploy_2";
-    constexpr const char* kStationDone = "functions.adventure.AdventurekDeploy_3";
-    constexpr const char* kOnDuty = "functions.adventure.AdventurekDeploy_7";
-    constexpr const char* kBusyBefore = "functions.adventure.AdventurekDeploy_8";
-    constexpr const char* kBusyAfter = "functions.adventure.AdventurekDeploy_9";
-    constexpr const char* kEmptyCell = "functions.adventure.AdventurekDeploy_10";
-    constexpr const char* kTakenAlready = "functions.adventure.AdventurekDeploy_11";
-    constexpr const char* kPurchaseRefused = "functions.adventure.AdventurekDeploy_12";
-    constexpr const char* kOwnedAlready = "functions.adventure.AdventurekDeploy_13";
-    constexpr const char* kPurchaseDone = "functions.adventure.AdventurekDeploy_14";
-    constexpr const char* kAskWithdraw = "functions.adventure.AdventurekDeploy_15";
-    constexpr const char* kNoHeroChosen = "functions.adventure.AdventurekDeploy_16";
-    constexpr const char* kNoTask = "functions.adventure.AdventurekDeploy_17";
+constexpr const char* kWithdrawRefused = "functions.adventure.AdventurekDeploy_0";
+constexpr const char* kWithdrawDone = "functions.adventure.AdventurekDeploy_1";
+constexpr const char* kStationRefused = "functions.adventure.AdventurekDeploy_2";
+constexpr const char* kStationDone = "functions.adventure.AdventurekDeploy_3";
+constexpr const char* kOnDuty = "functions.adventure.AdventurekDeploy_7";
+constexpr const char* kBusyBefore = "functions.adventure.AdventurekDeploy_8";
+constexpr const char* kBusyAfter = "functions.adventure.AdventurekDeploy_9";
+constexpr const char* kEmptyCell = "functions.adventure.AdventurekDeploy_10";
+constexpr const char* kTakenAlready = "functions.adventure.AdventurekDeploy_11";
+constexpr const char* kPurchaseRefused = "functions.adventure.AdventurekDeploy_12";
+constexpr const char* kOwnedAlready = "functions.adventure.AdventurekDeploy_13";
+constexpr const char* kPurchaseDone = "functions.adventure.AdventurekDeploy_14";
+constexpr const char* kAskWithdraw = "functions.adventure.AdventurekDeploy_15";
+constexpr const char* kNoHeroChosen = "functions.adventure.AdventurekDeploy_16";
+constexpr const char* kNoTask = "functions.adventure.AdventurekDeploy_17";
 
-    void toast(const std::string& text) { Global::viewManager->floatTip(text); }
+void toast(const std::string& text)
+{
+    Global::viewManager->floatTip(text);
+}
 
-    std::vector<Ref<HeroData>> ownedCandidates(const AdvDeployNeed& need)
-    {
-        std::vector<Ref<HeroData>> heroes = ManagerHero::playerSkinHero.values();
-        std::erase_if(heroes, [&](const auto& hero) { return !need.isNeededHeroData(hero); });
-        std::ranges::stable_sort(heroes, {}, [](const auto& hero) { return std::pair(hero->state, hero->championId); });
-        return heroes;
+std::vector<Ref<HeroData>> ownedCandidates(const AdvDeployNeed& need)
+{
+    std::vector<Ref<HeroData>> heroes = ManagerHero::playerSkinHero.values();
+    std::erase_if(heroes, [&](const auto& hero) { return !need.isNeededHeroData(hero); });
+    std::ranges::stable_sort(heroes, {}, [](const auto& hero) { return std::pair(hero->state, hero->championId); });
+    return heroes;
+}
+
+std::vector<Ref<ChampionTemplate>> lackingCandidates(const AdvDeployNeed& need)
+{
+    std::vector<Ref<ChampionTemplate>> rows;
+    for (const int skinId : ManagerHero::championSkinIDTable.keys()) {
+        const auto row = ManagerHero::getChampionBySkinID(skinId);
+        if (row && !ManagerHero::hasHeroBySkinID(skinId) && need.isNeededHeroTemplate(row))
+            rows.push_back(row);
     }
-
-    std::vector<Ref<ChampionTemplate>> lackingCandidates(const AdvDeployNeed& need)
-    {
-        std::vector<Ref<ChampionTemplate>> rows;
-        for (const int skinId : ManagerHero::championSkinIDTable.keys()) {
-            const auto row = ManagerHero::getChampionBySkinID(skinId);
-            if (row && !ManagerHero::hasHeroBySkinID(skinId) && need.isNeededHeroTemplate(row))
-                rows.push_back(row);
-        }
-        std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->skinId; });
-        return rows;
-    }
+    std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->skinId; });
+    return rows;
+}
 } // namespace
 
 void AdventureTaskDeploy::showUI(const Ref<UI>& group)
@@ -96,8 +99,8 @@ void AdventureTaskDeploy::showUI(const Ref<UI>& group)
     okButton_ = makeButton(skin, "btn_ok");
     okButton_->released.connect(this, &AdventureTaskDeploy::station);
     withdrawButton_ = makeButton(skin, "btn_withdraw");
-    withdrawButton_->released.connect(
-        this, [this] { Global::viewManager->alert(getLang(kAskWithdraw), true, then(&AdventureTaskDeploy::withdraw)); });
+    withdrawButton_->released.connect(this,
+        [this] { Global::viewManager->alert(getLang(kAskWithdraw), true, then(&AdventureTaskDeploy::withdraw)); });
     makeButton(skin, "btn_back")->released.connect([] { AdventureView::gotoView(AdventureView::VIEW_SCENE); });
 }
 

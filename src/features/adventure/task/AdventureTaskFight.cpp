@@ -5,7 +5,6 @@
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
-#include "ui/widgets/Clicks.h"
 #include "data/manager/ManagerMonster.h"
 #include "data/player/Player.h"
 #include "features/adventure/AdventureView.h"
@@ -16,56 +15,60 @@
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/ViewUnlockManager.h"
 #include "ui/widgets/Buttons.h"
+#include "ui/widgets/Clicks.h"
 
 namespace vaq {
 namespace {
-    constexpr Point kPlace{117, 87};
-    constexpr Point kOwnColumn{50, 250};
-    constexpr Point kEnemyColumn{480, 250};
-    constexpr double kCellHeight = 100;
-    constexpr int kSlots = ManagerHero::kSlotCount;
+constexpr Point kPlace{117, 87};
+constexpr Point kOwnColumn{50, 250};
+constexpr Point kEnemyColumn{480, 250};
+constexpr double kCellHeight = 100;
+constexpr int kSlots = ManagerHero::kSlotCount;
 
-    constexpr int kStoryConfig = 721;
-    enum StorySlot { kOwnSlot = 0, kMainCharacter = 1, kRequiredHero = 2, kMonster = 3 };
-    constexpr int kFillGuideTask = 900003;
-    constexpr int kFillGuideStep = 17001;
-    constexpr int kFastFightVip = 3;
+constexpr int kStoryConfig = 721;
+enum StorySlot { kOwnSlot = 0, kMainCharacter = 1, kRequiredHero = 2, kMonster = 3 };
+constexpr int kFillGuideTask = 900003;
+constexpr int kFillGuideStep = 17001;
+constexpr int kFastFightVip = 3;
 
-    void toast(const char* key) { Global::viewManager->floatTip(getLang(key)); }
+void toast(const char* key)
+{
+    Global::viewManager->floatTip(getLang(key));
+}
 
-    Ref<HeroData> copyOf(const Ref<HeroData>& hero)
-    {
-        if (hero && hero->isPlayer())
-            return Global::player->toHeroData();
-        return hero ? make<HeroData>(*hero) : nullptr;
+Ref<HeroData> copyOf(const Ref<HeroData>& hero)
+{
+    if (hero && hero->isPlayer())
+        return Global::player->toHeroData();
+    return hero ? make<HeroData>(*hero) : nullptr;
+}
+
+Ref<HeroData> monsterRecord(int id)
+{
+    const auto row = ManagerMonster::getMonsterModel(id);
+    return row ? row->getHeroData() : nullptr;
+}
+
+/// Null for a slot that is locked.
+Ref<HeroData> storyRecord(const Value& entry)
+{
+    const int id = entry["id"].toInt();
+    switch (toInt(entry["type"].numberOr(-1))) {
+    case kOwnSlot: return id == 0 ? make<HeroData>() : copyOf(ManagerHero::getHeroByID(id));
+    case kMainCharacter: return Global::player->toHeroData();
+    case kRequiredHero: return copyOf(ManagerHero::getHeroByID(id));
+    case kMonster: return monsterRecord(id);
+    default: return nullptr;
     }
+}
 
-    Ref<HeroData> monsterRecord(int id)
-    {
-        const auto row = ManagerMonster::getMonsterModel(id);
-        return row ? row->getHeroData() : nullptr;
-    }
-
-    /// Null for a slot that is locked.
-    Ref<HeroData> storyRecord(const Value& entry)
-    {
-        const int id = entry["id"].toInt();
-        switch (toInt(entry["type"].numberOr(-1))) {
-        case kOwnSlot: return id == 0 ? make<HeroData>() : copyOf(ManagerHero::getHeroByID(id));
-        case kMainCharacter: return Global::player->toHeroData();
-        case kRequiredHero: return copyOf(ManagerHero::getHeroByID(id));
-        case kMonster: return monsterRecord(id);
-        default: return nullptr;
-        }
-    }
-
-    void showOrLock(FightHeroGrid& cell, const Ref<HeroData>& hero)
-    {
-        if (hero)
-            cell.showData(hero);
-        else
-            cell.setLock(true);
-    }
+void showOrLock(FightHeroGrid& cell, const Ref<HeroData>& hero)
+{
+    if (hero)
+        cell.showData(hero);
+    else
+        cell.setLock(true);
+}
 } // namespace
 
 void AdventureTaskFight::showUI(const Ref<UI>& group)
@@ -179,7 +182,8 @@ void AdventureTaskFight::showLineUp(const RecordTable<HeroData>& lineUp)
 
 void AdventureTaskFight::loadStoryLineUp()
 {
-    Service::Instance().adv_storyConfig(then(&AdventureTaskFight::onStoryConfig), AdventureView::currentTaskTemplate->id);
+    Service::Instance().adv_storyConfig(
+        then(&AdventureTaskFight::onStoryConfig), AdventureView::currentTaskTemplate->id);
 }
 
 void AdventureTaskFight::onStoryConfig(const std::string& text)
@@ -283,7 +287,8 @@ void AdventureTaskFight::checkAndStart()
     }
     if (fighters.empty() || !std::ranges::all_of(fighters, [](const auto& hero) { return hero->isNormal(); })) {
         isFastFight = false;
-        return toast(fighters.empty() ? "functions.adventure.AdventurekFight_8" : "functions.adventure.AdventurekFight_7");
+        return toast(
+            fighters.empty() ? "functions.adventure.AdventurekFight_8" : "functions.adventure.AdventurekFight_7");
     }
 
     std::erase_if(fighters, [](const Ref<HeroData>& hero) {
@@ -291,7 +296,8 @@ void AdventureTaskFight::checkAndStart()
     });
     if (fighters.empty() || PracticeBox::unShow)
         return startFight();
-    Global::viewManager->addPopUp(Screen::PracticeBox, PracticeOffer{&startFight, then([this] { show({}); }), fighters});
+    Global::viewManager->addPopUp(
+        Screen::PracticeBox, PracticeOffer{&startFight, then([this] { show({}); }), fighters});
 }
 
 } // namespace vaq

@@ -9,9 +9,9 @@
 
 namespace vaq {
 namespace {
-    constexpr const char* kUpToCap = "11";
-    constexpr const char* kFixedAmount = "12";
-    constexpr int kStaminaBought = 1901;
+constexpr const char* kUpToCap = "11";
+constexpr const char* kFixedAmount = "12";
+constexpr int kStaminaBought = 1901;
 } // namespace
 
 BuySpiritWindow::BuySpiritWindow(const Ref<UI>& group, Point owner)

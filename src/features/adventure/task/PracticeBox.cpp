@@ -11,17 +11,17 @@
 
 namespace vaq {
 namespace {
-    constexpr size_t kCells = 3;
-    constexpr Point kFirstCell{77, 184};
-    constexpr double kCellPitch = 162;
-    constexpr int kPracticeStarted = 407;
-    constexpr int kNoFreeRoom = 408;
+constexpr size_t kCells = 3;
+constexpr Point kFirstCell{77, 184};
+constexpr double kCellPitch = 162;
+constexpr int kPracticeStarted = 407;
+constexpr int kNoFreeRoom = 408;
 
-    auto countPractising()
-    {
-        return std::ranges::count_if(ManagerHero::playerHero.values(),
-            [](const Ref<HeroData>& hero) { return hero->isPracticing() || hero->isPracticSkill(); });
-    }
+auto countPractising()
+{
+    return std::ranges::count_if(ManagerHero::playerHero.values(),
+        [](const Ref<HeroData>& hero) { return hero->isPracticing() || hero->isPracticSkill(); });
+}
 } // namespace
 
 void PracticeBox::showUI(const Ref<UI>& group)
@@ -50,8 +50,9 @@ void PracticeBox::show(const ViewData& data)
 
 void PracticeBox::fill()
 {
-    skin->text("txt_room")->setText(fmt::format(
-        "{}{}/{}", getLang("functions.adventure.PracticeBox_2"), countPractising(), Global::player->championRoom));
+    skin->text("txt_room")
+        ->setText(fmt::format(
+            "{}{}/{}", getLang("functions.adventure.PracticeBox_2"), countPractising(), Global::player->championRoom));
     selected_ = nullptr;
     cells_->removeChildren();
     for (size_t i = 0; i < kCells; ++i) {

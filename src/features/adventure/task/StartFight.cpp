@@ -14,56 +14,56 @@
 
 namespace vaq {
 namespace {
-    constexpr int kMeters = 202;
-    constexpr int kTaskNotOpen = 712;
+constexpr int kMeters = 202;
+constexpr int kTaskNotOpen = 712;
 
-    void skipToResult(const Ref<WarData>& battle)
-    {
-        battle->callFun_clearWar = [watched = Weak<WarData>(battle)](int code) {
-            const bool isWin = watched.lock()->isWin();
-            Global::viewManager->removePopUp(Screen::WinView);
-            if (code == WarData::kLeave)
-                Global::viewManager->show(Screen::AdventureScene, isWin ? FightViewData::kWon : FightViewData::kLost);
-        };
-        battle->EllipsisWar(true, [battle] { Global::viewManager->addPopUp(Screen::WinView, battle); });
+void skipToResult(const Ref<WarData>& battle)
+{
+    battle->callFun_clearWar = [watched = Weak<WarData>(battle)](int code) {
+        const bool isWin = watched.lock()->isWin();
+        Global::viewManager->removePopUp(Screen::WinView);
+        if (code == WarData::kLeave)
+            Global::viewManager->show(Screen::AdventureScene, isWin ? FightViewData::kWon : FightViewData::kLost);
+    };
+    battle->EllipsisWar(true, [battle] { Global::viewManager->addPopUp(Screen::WinView, battle); });
+}
+
+void play(const Value& report, int taskId)
+{
+    const auto battle = make<WarData>();
+    battle->initWarData(report, WarData::kCampaign);
+    battle->taskTemplate = taskId;
+    const auto handOver = Global::viewManager->fighViewData();
+    handOver->fightData = battle;
+    handOver->overView = Screen::WinView;
+    handOver->backView = Screen::Adventure;
+    handOver->fightNeedHeros = AdventureTaskFight::fightNeedHeros;
+
+    if (std::exchange(AdventureTaskFight::isFastFight, false))
+        skipToResult(battle);
+    else
+        Global::viewManager->addPopUp(Screen::WarScene, handOver);
+    Config::controller->onMissionBegin(AdventureView::getMissionId());
+}
+
+void onStarted(const std::string& text, int taskId)
+{
+    const MsgTable reply = Parser::parseMsg(text);
+    if (reply.containsKey(kTaskNotOpen)) {
+        Global::viewManager->floatTip(getLang("functions.adventure.AdventurekFight_6"));
+    } else if (reply.containsKey(WarData::kNotEnoughStamina)) {
+        FightCountManager::Instance().notEnoughSp();
+    } else {
+        if (reply.containsKey(kMeters))
+            Global::player->sp = reply.at(kMeters)["sp"].toInt();
+        if (reply.containsKey(WarData::kFightReport))
+            play(reply.at(WarData::kFightReport)["fightreport"], taskId);
+        IncomeManager::popIncome(); // the result shows the record's own reward; no later screen may take this one
     }
-
-    void play(const Value& report, int taskId)
-    {
-        const auto battle = make<WarData>();
-        battle->initWarData(report, WarData::kCampaign);
-        battle->taskTemplate = taskId;
-        const auto handOver = Global::viewManager->fighViewData();
-        handOver->fightData = battle;
-        handOver->overView = Screen::WinView;
-        handOver->backView = Screen::Adventure;
-        handOver->fightNeedHeros = AdventureTaskFight::fightNeedHeros;
-
-        if (std::exchange(AdventureTaskFight::isFastFight, false))
-            skipToResult(battle);
-        else
-            Global::viewManager->addPopUp(Screen::WarScene, handOver);
-        Config::controller->onMissionBegin(AdventureView::getMissionId());
-    }
-
-    void onStarted(const std::string& text, int taskId)
-    {
-        const MsgTable reply = Parser::parseMsg(text);
-        if (reply.containsKey(kTaskNotOpen)) {
-            Global::viewManager->floatTip(getLang("functions.adventure.AdventurekFight_6"));
-        } else if (reply.containsKey(WarData::kNotEnoughStamina)) {
-            FightCountManager::Instance().notEnoughSp();
-        } else {
-            if (reply.containsKey(kMeters))
-                Global::player->sp = reply.at(kMeters)["sp"].toInt();
-            if (reply.containsKey(WarData::kFightReport))
-                play(reply.at(WarData::kFightReport)["fightreport"], taskId);
-            IncomeManager::popIncome(); // the result shows the record's own reward; no later screen may take this one
-        }
-        // A first fight that does not start would leave a new player with no screen at all.
-        if (!reply.containsKey(WarData::kFightReport) && Global::isInit == Global::kBeforeFirstFight)
-            Global::viewManager->show(Screen::Adventure);
-    }
+    // A first fight that does not start would leave a new player with no screen at all.
+    if (!reply.containsKey(WarData::kFightReport) && Global::isInit == Global::kBeforeFirstFight)
+        Global::viewManager->show(Screen::Adventure);
+}
 } // namespace
 
 void AdventureTaskFight::startFight()
