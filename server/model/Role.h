@@ -70,8 +70,10 @@ public:
     int64_t trialVipEnd() const { return state_["trialVipEnd"].toInt64(); }
     void setTrialVipEnd(int64_t moment) { state_.set("trialVipEnd", moment); }
 
-    int practiceRooms() const { return 1 + state_["roomsBought"].toInt(); }
-    void addPracticeRoom() { state_.set("roomsBought", practiceRooms()); }
+    /// One is free, one may be bought, and a VIP level gives the rest.
+    int practiceRooms() const { return 1 + state_["roomsBought"].toInt() + vipRow()["roomNumInc"].toInt(); }
+    bool hasBoughtRoom() const { return state_["roomsBought"].toInt() > 0; }
+    void addPracticeRoom() { state_.set("roomsBought", state_["roomsBought"].toInt() + 1); }
 
     /// Lists of numbers, in the order of their arrival.
     Value unlockedFeatures() const { return Value(state_["unlocks"].items()); }

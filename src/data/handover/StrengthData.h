@@ -15,6 +15,8 @@ struct StrengthData : Object {
     int idx = -1; ///< the hero's hole; -1 in the bag
     Ref<HeroData> heroData; ///< null in the bag
     int exp = 0;
+    /// Redraws the screen that opened the pop-up, when the player goes back to it.
+    Callback onBack;
 };
 
 } // namespace vaq

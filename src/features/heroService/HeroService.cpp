@@ -17,12 +17,6 @@ namespace {
 constexpr int kSpedUp = 412;
 constexpr const char* kSpeedUpEvent = "英雄闭关加速";
 
-void importIfHero(HeroData& hero, const Value& record)
-{
-    if (record.isArray() ? record[0].isNumber() : record.has("championId"))
-        hero.importData(record);
-}
-
 std::string skillRaisedText(const SkillTemplate& skill)
 {
     return skill.name + getLang("functions.hero.HeroService_1") + std::to_string(skill.level)
@@ -49,6 +43,12 @@ void HeroService::clearPlayerData()
 {
     reported_.clear();
     noticed_.clear();
+}
+
+void HeroService::importIfHero(HeroData& hero, const Value& record)
+{
+    if (record.isArray() ? record[0].isNumber() : record.has("championId"))
+        hero.importData(record);
 }
 
 void HeroService::practice_faster(

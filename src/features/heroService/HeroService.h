@@ -28,6 +28,9 @@ public:
     static std::vector<int> getAndClearLevUpHeros();
     static void clearPlayerData();
 
+    /// Takes a hero row into the hero; anything else leaves it as it was.
+    static void importIfHero(HeroData& hero, const Value& record);
+
     /// When no time is left afterwards, the hero is put one level back and `autoCompleteHandler` runs in place of
     /// `handler`: it is the caller's own completion, which raises the level again.
     static void practice_faster(const Ref<HeroData>& heroData, int type, const Callback& handler = {},

@@ -1,0 +1,27 @@
+#include "features/hero/GroupEffectControl.h"
+
+#include "data/template/SkillTemplate.h"
+
+namespace vaq {
+
+GroupEffectControl::GroupEffectControl(const Ref<UI>& group)
+    : view(group)
+{
+}
+
+void GroupEffectControl::show(const Ref<SkillTemplate>& skill, const Ref<SkillTemplate>& nextSkill) const
+{
+    const bool isLearnt = skill->level > 0;
+    const std::string following = nextSkill ? nextSkill->effect : "";
+    const std::string now = isLearnt ? skill->effect : following;
+    const std::string next = isLearnt ? following : "";
+
+    view->setVisible(isLearnt || !now.empty());
+    view->text("nowText")->setText(now);
+    view->text("nextText")->setText(next);
+    view->child("now")->setVisible(!now.empty());
+    for (const char* part : {"next", "nextLine", "nextText"})
+        view->child(part)->setVisible(!next.empty());
+}
+
+} // namespace vaq
