@@ -21,6 +21,23 @@
 #include "features/homeView/LoginAwardView.h"
 #include "features/homeView/VipDetailBox.h"
 #include "features/lineUp/HeroSelectView.h"
+#include "features/growth/OutcomeAnimation.h"
+#include "features/hero/GetHeroView.h"
+#include "features/hero/Hero.h"
+#include "features/hero/HeroAllProperty.h"
+#include "features/hero/HeroList.h"
+#include "features/hero/HeroStair.h"
+#include "features/hero/HeroStairAnimation.h"
+#include "features/hero/SkillPopUps.h"
+#include "features/ki/KiMain.h"
+#include "features/ki/KiReward.h"
+#include "features/ki/KiSelectView.h"
+#include "features/ki/KiStrengThen.h"
+#include "features/ki/KiWorkshop.h"
+#include "features/practice/HeroFast.h"
+#include "features/practice/HeroUpgrade.h"
+#include "features/practice/RoomPractice.h"
+#include "features/propertyAdd/PropertyAddView.h"
 #include "features/lobby/Lobby.h"
 #include "features/login/LoginView.h"
 #include "features/login/SelectLoginControl.h"
@@ -110,6 +127,27 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(HardGuideView),
     VAQ_BUILT(HelpView),
     VAQ_BUILT(HomeView),
+    VAQ_BUILT(GetHeroView),
+    VAQ_BUILT(Hero),
+    VAQ_BUILT(HeroAllProperty),
+    VAQ_BUILT(HeroFast),
+    VAQ_BUILT(HeroList),
+    VAQ_BUILT(HeroStair),
+    VAQ_BUILT(HeroStairAnimation),
+    VAQ_BUILT(HeroUpgrade),
+    VAQ_BUILT(JinjieAnimation),
+    VAQ_BUILT(KiCompose),
+    VAQ_BUILT(KiCondense),
+    VAQ_BUILT(KiFailedAnimation),
+    VAQ_BUILT(KiMain),
+    VAQ_BUILT(KiReward),
+    VAQ_BUILT(KiSelectView),
+    VAQ_BUILT(KiStrengThen),
+    VAQ_BUILT(KiSuccessAnimation),
+    VAQ_BUILT(PropertyAddView),
+    VAQ_BUILT(RoomPractice),
+    VAQ_BUILT(SkillDetail),
+    VAQ_BUILT(SkillUpgrade),
     VAQ_BUILT(IconDetail),
     VAQ_BUILT(MessageView),
     VAQ_BUILT(PayCardBox),

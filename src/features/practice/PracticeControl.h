@@ -2,6 +2,7 @@
 // starting a practice, filling the experience, speeding up, breaking off, and the level-up at the end.
 #pragma once
 
+#include "base/Value.h"
 #include "features/practice/ComponentParctice.h"
 #include "features/practice/ComponentState.h"
 
