@@ -108,8 +108,8 @@ void HeroSkill::showSkills()
 {
     releaseCells(skillCells_);
     auto skills = skillsOf(*heroTemplate, heroData);
-    std::ranges::sort(
-        skills, {}, [this](const auto& skill) { return std::pair(heroTemplate->getUnlockLevel(skill->id), skill->id); });
+    std::ranges::sort(skills, {},
+        [this](const auto& skill) { return std::pair(heroTemplate->getUnlockLevel(skill->id), skill->id); });
     for (int index = 0; index < std::ssize(skills); ++index) {
         const auto cell = ObjectPool::GetObject<GridSkill>();
         cell->showData(skills[index]);
@@ -222,9 +222,8 @@ void HeroSkill::realPracticeSkill(bool isPaid)
             Value::object({{"消耗元宝", skill_->superPracticeNeed}, {"武功", skill_->name}, {"级别", skill_->level}}));
     }
     Config::controller->onEvent(kAttemptEvent, Value::object({{"消耗铜钱", skill_->lvUpNeedCoin}}));
-    const auto onReply = [this, hero = heroData, isPaid](const std::string& reply) {
-        onAttemptReply(hero, isPaid, Parser::parse(reply));
-    };
+    const auto onReply = [this, hero = heroData, isPaid](
+                             const std::string& reply) { onAttemptReply(hero, isPaid, Parser::parse(reply)); };
     Service::Instance().champion_skillLvUp(then(onReply), heroData->championId, skill_->id, isPaid ? 1 : 0);
 }
 

@@ -104,10 +104,9 @@ void HeroSkin::showForm(int index)
     const auto name = skin->text("child_2");
     name->setText(form->title.empty() ? form->name : form->name + "(" + form->title + ")");
     name->setColor(form->getQualityColor());
-    skin->text("child_6")->setText(index == 0
-            ? getLang("functions.hero.HeroSkin_0")
-            : getLang("functions.hero.HeroSkin_1") + std::to_string(heroTemplates_[index - 1]->nextNeedStair)
-                + getLang("functions.hero.HeroSkin_2"));
+    skin->text("child_6")->setText(index == 0 ? getLang("functions.hero.HeroSkin_0")
+                                              : getLang("functions.hero.HeroSkin_1")
+                + std::to_string(heroTemplates_[index - 1]->nextNeedStair) + getLang("functions.hero.HeroSkin_2"));
     skin->child("btnLeft")->setVisible(index > 0);
     skin->child("btnRight")->setVisible(index < last);
     showSkills(*form, owned);

@@ -22,8 +22,8 @@ void SkillDetail::show(const ViewData& data)
         return;
     const auto firstLevel = skill->level == 0 ? ManagerSkill::getSkill(skill->id, 1) : nullptr;
     const SkillTemplate& texts = firstLevel ? *firstLevel : *skill;
-    skin->text("txt_name")->setText(
-        fmt::format("{} {}{}", texts.name, skill->level, getLang("functions.hero.SkillDetail_0")));
+    skin->text("txt_name")
+        ->setText(fmt::format("{} {}{}", texts.name, skill->level, getLang("functions.hero.SkillDetail_0")));
     skin->text("txtDetail")->setText(texts.comment + "\n" + texts.effect);
 }
 

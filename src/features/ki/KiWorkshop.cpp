@@ -126,9 +126,9 @@ void KiCompose::openPicker()
 {
     composeButton_->setVisible(false);
     Global::viewManager->addPopUp(Screen::KiSelectView,
-        KiSelectData{.type = KiType::KI,
-            .callBack = then(&KiCompose::selectKiHandler),
-            .cancelCallback = then([this] { composeButton_->setVisible(true); })});
+        KiSelectData{.type = KiType::KI, .callBack = then(&KiCompose::selectKiHandler), .cancelCallback = then([this] {
+                         composeButton_->setVisible(true);
+                     })});
 }
 
 void KiCompose::selectKiHandler(const Ref<KiData>& ki)

@@ -21,8 +21,8 @@ public:
 
     /// `isUpgrade` is a practice for a hero's level, which takes `time` seconds; otherwise it is one of a skill.
     /// While the first lacks `canPractice`, the button runs `fastPracticeCallback` in place of `callback`.
-    void showPractice(
-        bool isUpgrade, int cost, int64_t time, bool canPractice, Callback callback, Callback fastPracticeCallback = {});
+    void showPractice(bool isUpgrade, int cost, int64_t time, bool canPractice, Callback callback,
+        Callback fastPracticeCallback = {});
 
 private:
     void onButton();

@@ -78,7 +78,8 @@ void HeroUpgrade::showUnlocks(const Ref<ChampionTemplate>& now, const Ref<Champi
 {
     int number = 1;
     double y = firstUnlockY_;
-    for (const auto& unlock : {skillUnlockedBy(now), holeUnlockedBy(now), skillUnlockedBy(next), holeUnlockedBy(next)}) {
+    for (const auto& unlock :
+        {skillUnlockedBy(now), holeUnlockedBy(now), skillUnlockedBy(next), holeUnlockedBy(next)}) {
         const auto label = skin->text("txt_" + std::to_string(number++));
         const auto value = skin->text("txt_" + std::to_string(number++));
         value->setText(unlock.value_or(""));

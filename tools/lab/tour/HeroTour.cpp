@@ -23,35 +23,37 @@ void openHero(Tour& tour, int id)
     tour.show(Screen::Hero, ManagerHero::getHeroByID(id));
 }
 
-const TourStop kHeroes("Heroes", {Screen::HeroList, Screen::Hero, Screen::HeroAllProperty, Screen::SkillDetail,
-    Screen::SkillUpgrade, Screen::PropertyAddView}, [](Tour& tour) {
-    openList(tour);
-    tour.shot(Screen::HeroList);
-    tour.show(Screen::Hero, ManagerHero::getHeroByID(kLing));
-    tour.shot(Screen::Hero);
-    tour.tap("HeroProperty/img_7");
-    tour.shot(Screen::Hero, "comment");
-    tour.tap("btn_all");
-    tour.shot(Screen::HeroAllProperty);
-    tour.tap("HeroAllProperty");
-    tour.tap("tab_skill");
-    tour.shot(Screen::Hero, "skill");
-    tour.tap("tab_skin");
-    tour.shot(Screen::Hero, "form");
-    tour.tap("HeroSkin/GridSkill");
-    tour.shot(Screen::SkillDetail);
-    tour.tap("SkillDetail");
-    tour.popUp(Screen::SkillUpgrade, Value::array({true, 310006, 4}));
-    tour.shot(Screen::SkillUpgrade);
-    tour.tap("btn_img");
+const TourStop kHeroes("Heroes",
+    {Screen::HeroList, Screen::Hero, Screen::HeroAllProperty, Screen::SkillDetail, Screen::SkillUpgrade,
+        Screen::PropertyAddView},
+    [](Tour& tour) {
+        openList(tour);
+        tour.shot(Screen::HeroList);
+        tour.show(Screen::Hero, ManagerHero::getHeroByID(kLing));
+        tour.shot(Screen::Hero);
+        tour.tap("HeroProperty/img_7");
+        tour.shot(Screen::Hero, "comment");
+        tour.tap("btn_all");
+        tour.shot(Screen::HeroAllProperty);
+        tour.tap("HeroAllProperty");
+        tour.tap("tab_skill");
+        tour.shot(Screen::Hero, "skill");
+        tour.tap("tab_skin");
+        tour.shot(Screen::Hero, "form");
+        tour.tap("HeroSkin/GridSkill");
+        tour.shot(Screen::SkillDetail);
+        tour.tap("SkillDetail");
+        tour.popUp(Screen::SkillUpgrade, Value::array({true, 310006, 4}));
+        tour.shot(Screen::SkillUpgrade);
+        tour.tap("btn_img");
 
-    tour.show(Screen::PropertyAddView, Value::object({{"type", 1}, {"fType", 1}}));
-    tour.shot(Screen::PropertyAddView);
-    tour.show(Screen::Hero, ManagerHero::getChampion_one(kUnowned));
-    tour.shot(Screen::Hero, "unowned");
-    tour.tap("tab_skill");
-    tour.shot(Screen::Hero, "unownedSkill");
-});
+        tour.show(Screen::PropertyAddView, Value::object({{"type", 1}, {"fType", 1}}));
+        tour.shot(Screen::PropertyAddView);
+        tour.show(Screen::Hero, ManagerHero::getChampion_one(kUnowned));
+        tour.shot(Screen::Hero, "unowned");
+        tour.tap("tab_skill");
+        tour.shot(Screen::Hero, "unownedSkill");
+    });
 
 const TourStop kPractice("Practice", {Screen::RoomPractice, Screen::HeroFast, Screen::HeroUpgrade}, [](Tour& tour) {
     openHero(tour, kReadyHero);
@@ -71,50 +73,51 @@ const TourStop kPractice("Practice", {Screen::RoomPractice, Screen::HeroFast, Sc
 
 const TourStop kStairs("Stairs",
     {Screen::HeroStair, Screen::HeroStairAnimation, Screen::GetHeroView, Screen::JinjieAnimation}, [](Tour& tour) {
-    openHero(tour, kLing);
-    tour.tap("btn_stair");
-    tour.shot(Screen::HeroStair);
-    tour.tap("child_26");
-    tour.advance(2000);
-    tour.shot(Screen::HeroStairAnimation);
-    tour.waitForScreen(Screen::GetHeroView);
-    tour.shot(Screen::GetHeroView);
-    tour.tap("GetHeroView/child_9");
-    tour.tap("child_26");
-    tour.waitForScreen(Screen::JinjieAnimation);
-    tour.shot(Screen::JinjieAnimation);
-});
+        openHero(tour, kLing);
+        tour.tap("btn_stair");
+        tour.shot(Screen::HeroStair);
+        tour.tap("child_26");
+        tour.advance(2000);
+        tour.shot(Screen::HeroStairAnimation);
+        tour.waitForScreen(Screen::GetHeroView);
+        tour.shot(Screen::GetHeroView);
+        tour.tap("GetHeroView/child_9");
+        tour.tap("child_26");
+        tour.waitForScreen(Screen::JinjieAnimation);
+        tour.shot(Screen::JinjieAnimation);
+    });
 
-const TourStop kKi("Ki", {Screen::KiMain, Screen::KiSelectView, Screen::KiStrengThen, Screen::KiSuccessAnimation,
-    Screen::KiFailedAnimation}, [](Tour& tour) {
-    openHero(tour, kLing);
-    tour.tap("tab_ki");
-    tour.tap("row_0");
-    tour.shot(Screen::Hero, "ki");
-    tour.tap("btn_right");
-    tour.tap("btn_help");
-    tour.shot(Screen::Hero, "kiHelp");
-    tour.tap("hole_0");
-    tour.tap("btnChange");
-    tour.shot(Screen::KiSelectView);
-    tour.tap("btn_cancel");
+const TourStop kKi("Ki",
+    {Screen::KiMain, Screen::KiSelectView, Screen::KiStrengThen, Screen::KiSuccessAnimation, Screen::KiFailedAnimation},
+    [](Tour& tour) {
+        openHero(tour, kLing);
+        tour.tap("tab_ki");
+        tour.tap("row_0");
+        tour.shot(Screen::Hero, "ki");
+        tour.tap("btn_right");
+        tour.tap("btn_help");
+        tour.shot(Screen::Hero, "kiHelp");
+        tour.tap("hole_0");
+        tour.tap("btnChange");
+        tour.shot(Screen::KiSelectView);
+        tour.tap("btn_cancel");
 
-    tour.show(Screen::KiMain);
-    tour.shot(Screen::KiMain);
-    tour.tap("ItemRender", 1);
-    tour.tap("btnStrong");
-    tour.tap("KiItemRender");
-    tour.shot(Screen::KiStrengThen);
-    tour.tap("btn_feed");
-    tour.tap("btn_levelUp");
-    tour.shot(Screen::KiStrengThen, "levelUp");
-    tour.tap("defLvUpBtn");
-    tour.waitForScreen(Screen::KiSuccessAnimation);
-    tour.shot(Screen::KiSuccessAnimation);
-    tour.waitUntilGone(Screen::KiSuccessAnimation);
-    tour.popUp(Screen::KiFailedAnimation);
-    tour.shot(Screen::KiFailedAnimation);
-});
+        tour.show(Screen::KiMain);
+        tour.shot(Screen::KiMain);
+        tour.tap("ItemRender", 1);
+        tour.tap("btnStrong");
+        tour.tap("KiItemRender");
+        tour.shot(Screen::KiStrengThen);
+        tour.tap("btn_feed");
+        tour.tap("btn_levelUp");
+        tour.shot(Screen::KiStrengThen, "levelUp");
+        tour.tap("defLvUpBtn");
+        tour.waitForScreen(Screen::KiSuccessAnimation);
+        tour.shot(Screen::KiSuccessAnimation);
+        tour.waitUntilGone(Screen::KiSuccessAnimation);
+        tour.popUp(Screen::KiFailedAnimation);
+        tour.shot(Screen::KiFailedAnimation);
+    });
 
 const TourStop kKiWorkshop("KiWorkshop", {Screen::KiCondense, Screen::KiReward, Screen::KiCompose}, [](Tour& tour) {
     const auto held = make<PropData>();
