@@ -93,7 +93,7 @@ TEST(EntryJourney, ANewPlayerPicksAZoneLogsInAndNamesARole)
     EXPECT_EQ(Global::player->avatar, "girl_2.png");
     EXPECT_EQ(Global::isInit, Global::kBeforeFirstFight);
     game.world().edit(
-        "newcomer", [](Call& call) { EXPECT_EQ(Role(call).initState(), Role::kBeforeFirstFight); }, 2);
+        "newcomer", [&](Call& call) { EXPECT_EQ(Role(call).name(), name); }, 2);
     EXPECT_EQ(Secrets::load("newcomer"), kPassword);
     EXPECT_THAT(IOManager::getLog(), AllOf(HasSubstr("LoginControl:"), Not(HasSubstr(Global::session))));
 }
@@ -110,6 +110,7 @@ TEST(EntryJourney, NamesFollowTheRuleAndATakenOneIsRefused)
     }
 
     WirePlayer(game.world(), "first").send("player_changeNameAvatar", {"Taken", "boy_1.png", 1});
+    EXPECT_EQ(recordOf(WirePlayer(game.world(), "first").loginReply, 110)["initinfo"].toInt(), Role::kBeforeFirstFight);
     openAccountLogin(game);
     logIn(game, "second", kPassword);
     game.tap("SelectRoleView/child_4");
@@ -174,6 +175,20 @@ TEST(EntryJourney, FailedLoginsLeaveTheScreenUsableAndAreNotRememberedByAFaceboo
     EXPECT_FALSE(game.isOn(Screen::SelectLoginControl));
     EXPECT_FALSE(Secrets::load(kVeteran));
     EXPECT_EQ(SavedLogin::currentName(), "");
+}
+
+TEST(EntryJourney, AnotherPlayerWhoLogsInAfterALostSessionSeesTheirOwnHome)
+{
+    GameDriver game;
+    WirePlayer(game.world(), kVeteran);
+    game.enterAs("novice");
+    game.wire.replyOnce("player_getInfo", R"([{"msg":7}])");
+    game.show(Screen::HomeView);
+    game.confirm();
+    game.waitForScreen(Screen::LoginView);
+    logIn(game, kVeteran, kPassword);
+    game.waitFor("VIP3");
+    EXPECT_FALSE(MenuBar::war->locked());
 }
 
 TEST(EntryJourney, AnOldPlainPasswordMovesOutOfTheStoreButTheClientsOwnKeysStay)

@@ -67,6 +67,8 @@ void LoginResultControl::admit(const Value& record)
     ManagerPlayer::initPlayer(record);
     Global::viewManager->removePopUp(Screen::SelectZoneControl);
     Global::viewManager->removePopUp(Screen::LoginView);
+    // After a return to the login screen the lobby is still there, and would go on showing the former player.
+    Global::viewManager->removePopUp(Screen::Lobby);
 }
 
 void LoginResultControl::handOver(const MsgTable& reply)
