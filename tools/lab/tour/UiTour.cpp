@@ -125,7 +125,7 @@ const TourStop kPopUps("PopUps",
 
 const TourStop kOverlays("Overlays", {Screen::TalkView, Screen::HelpView, Screen::HardGuideView}, [](Tour& tour) {
     tour.enterAs("มือใหม่");
-    TalkManager::startCommonTalk(TalkStatusData(900001, TalkStatusData::TASK_STATUS_BEGIN));
+    TalkManager::startCommonTalk(TalkStatusData(900002, TalkStatusData::TASK_STATUS_BEGIN));
     tour.waitForScreen(Screen::TalkView);
     tour.shot(Screen::TalkView);
     Global::viewManager->removePopUp(Screen::TalkView);
