@@ -1,0 +1,39 @@
+// Covers the battlefield while its pictures load: a progress bar, and a card for each slot.
+#pragma once
+
+#include "features/war/field/HeroIcon.h"
+
+namespace vaq {
+
+class Tween;
+class VProgress;
+
+class LoaderBarWar : public Sprite {
+public:
+    LoaderBarWar();
+    static Ref<LoaderBarWar> Instance();
+    /// The next use makes a new one.
+    static void Dispose();
+
+    /// Add it to the scene first. `callback` runs when it leaves.
+    void playHero(const RecordTable<HeroModel>& units, Callback callback = {});
+    /// One file is done.
+    static void playLoaderSchedule();
+    /// All are: the cards slide out, and half a second later it leaves.
+    static void playLoaderOK();
+    /// Leaves at once, without calling back.
+    void cancel();
+
+private:
+    void leave();
+
+    static inline Ref<LoaderBarWar> instance_;
+    Ref<Node> backdrop_;
+    Ref<Node> title_;
+    Ref<VProgress> bar_;
+    std::vector<Ref<HeroIcon>> cards_;
+    Callback callback_;
+    Ref<Tween> leaving_;
+};
+
+} // namespace vaq

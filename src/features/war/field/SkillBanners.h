@@ -1,0 +1,46 @@
+// The brush-stroke banners that name a skill over its caster.
+#pragma once
+
+#include "display/MovieClip.h"
+#include "ui/layout/UI.h"
+
+namespace vaq {
+
+class SkillBanner : public Sprite {
+protected:
+    SkillBanner(const Rect& textBox, double fontSize);
+
+    /// A run that is under way goes on, in the new place and with the new text.
+    void show(Point caster, const std::string& text);
+
+    Ref<MovieClip> clip_;
+
+private:
+    Ref<TextField> text_;
+};
+
+/// The one banner of ordinary skills.
+class fontFootWall : public SkillBanner {
+public:
+    fontFootWall();
+
+    static Ref<fontFootWall> Instance();
+    static void playSkillName(double x, double y, const std::string& name, Sprite& parent);
+    /// The next use makes a new one.
+    static void Dispose();
+
+private:
+    static inline Ref<fontFootWall> instance_;
+};
+
+/// For opening skills and the substitute skill: made for one showing, after which it leaves.
+class BuffSkillFont : public SkillBanner {
+public:
+    /// Stands for the substitute skill's name.
+    static constexpr const char* kSubstitute = "lidaitaojiang";
+
+    BuffSkillFont();
+    void ShowFont(double x, double y, const std::string& name);
+};
+
+} // namespace vaq
