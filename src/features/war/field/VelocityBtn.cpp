@@ -45,7 +45,7 @@ VelocityBtn::VelocityBtn(Callback skipCall)
 
 bool VelocityBtn::hasPrivilege(int vipLevel)
 {
-    return Global::player->vipLev >= vipLevel || Global::player->isTemporaryVIP3() || Global::isAppStore;
+    return Global::player->vipLev >= vipLevel || Global::player->isTemporaryVIP3();
 }
 
 void VelocityBtn::onResize(double, double height)
