@@ -14,6 +14,7 @@
 #include "display/Stage.h"
 #include "features/adventure/AdventureView.h"
 #include "features/adventure/task/AdventureTaskFight.h"
+#include "features/war/TalkCartoon.h"
 #include "ui/FilterManager.h"
 #include "ui/FloatControl.h"
 #include "ui/guide/HardGuideManager.h"
@@ -157,9 +158,10 @@ void Main::initData()
     }
 
     Global::viewManager->removePopUp(Screen::Lobby);
-    if (!Config::skipFightDemo)
-        reportFunnel(FunnelStep::ComicStarted);
-    startFirstFight();
+    if (Config::skipFightDemo)
+        return startFirstFight();
+    reportFunnel(FunnelStep::ComicStarted);
+    TalkCartoon::show(&Main::startFirstFight);
 }
 
 void Main::startFirstFight()

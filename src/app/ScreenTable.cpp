@@ -62,6 +62,11 @@
 #include "features/vip/Recharge.h"
 #include "features/vip/VipPrize.h"
 #include "features/vip/VipView.h"
+#include "features/war/WarScene.h"
+#include "features/war/WarSceneAI.h"
+#include "features/war/result/WarItemUse.h"
+#include "features/war/result/WarResult.h"
+#include "features/war/result/WinView.h"
 #include "ui/boxes/DropPanel.h"
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/IconDetail.h"
@@ -172,6 +177,11 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(ShowGetView),
     VAQ_BUILT(TalkView),
     VAQ_BUILT(VipDetailBox),
+    VAQ_BUILT(WarItemUse),
+    VAQ_BUILT(WarResult),
+    VAQ_BUILT(WarScene),
+    VAQ_BUILT(WarSceneAI),
+    VAQ_BUILT(WinView),
 };
 #undef VAQ_BUILT
 } // namespace

@@ -58,8 +58,8 @@ public:
     /// The `lvuped` of each hero list: the ids of the heroes whose practice has ended.
     static inline Signal<const Value&> levelUpsReceived;
 
-    /// Asks the server when dirty, forced or ten seconds old. A reply without the list does not call back.
-    static void refreshHeroData(Callback callback = {}, bool isForce = false);
+    /// Asks the server when dirty, forced or ten seconds old. A reply without the list calls only `onFailure`.
+    static void refreshHeroData(Callback callback = {}, bool isForce = false, Callback onFailure = {});
     /// Always asks the server.
     static void refreshActiveHeroData(Callback callback = {});
     /// From a reply's `champions`: "player" or a hero id for each slot.

@@ -27,7 +27,7 @@ Value::Items rowsOf(const Value& listOrObject)
 
 } // namespace
 
-void ManagerHero::refreshHeroData(Callback callback, bool isForce)
+void ManagerHero::refreshHeroData(Callback callback, bool isForce, Callback onFailure)
 {
     if (!isHeroDataDirty && !isForce && Clock::now() - lastRequest_ <= kListLifeMs) {
         call(callback);
@@ -35,10 +35,10 @@ void ManagerHero::refreshHeroData(Callback callback, bool isForce)
     }
     lastRequest_ = Clock::now();
     isHeroDataDirty = false;
-    Service::Instance().champion_getAll([callback](const std::string& reply) {
+    Service::Instance().champion_getAll([callback, onFailure](const std::string& reply) {
         const MsgTable records = Parser::parseMsg(reply);
         if (!records.containsKey(kHeroList))
-            return;
+            return call(onFailure);
         takeHeroList(records.at(kHeroList));
         call(callback);
     });

@@ -68,12 +68,13 @@ Value steps()
         Value targets = Value::array();
         for (const Hit& hit : action.hits) {
             hp[hit.target] = hit.hpAfter;
-            targets.push(Value::object({{"target", hit.target}, {"state", Value::array({hit.state})},
-                {"damage", Value::array({hit.damage})}, {"nowHp", Value::array({hit.hpAfter})},
-                {"buffs", Value::array()}, {"fived", 0}, {"cTarget", -1}, {"cSkill", 0}, {"bTarget", -1}, {"bSkill", 0}}));
+            targets.push(Value::object(
+                {{"target", hit.target}, {"state", Value::array({hit.state})}, {"damage", Value::array({hit.damage})},
+                    {"nowHp", Value::array({hit.hpAfter})}, {"buffs", Value::array()}, {"fived", 0}, {"cTarget", -1},
+                    {"cSkill", 0}, {"bTarget", -1}, {"bSkill", 0}}));
         }
-        const Value entry
-            = Value::object({{"targets", targets}, {"uniteIdx", -1}, {"damage", 0}, {"nowHp", hp[action.caster]}});
+        const Value entry =
+            Value::object({{"targets", targets}, {"uniteIdx", -1}, {"damage", 0}, {"nowHp", hp[action.caster]}});
         list.push(Value::object({{"master", action.caster}, {"round", list.size() + 1},
             {"skills", Value::object({{std::to_string(action.skillId), entry}})}, {"buffCost", Value::array()},
             {"buffs", Value::array()}}));

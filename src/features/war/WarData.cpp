@@ -7,6 +7,7 @@
 #include "core/Service.h"
 #include "features/war/model/BuffBeforeWar.h"
 #include "features/war/model/WarModel.h"
+#include "features/war/result/WinView.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 
@@ -26,6 +27,8 @@ std::string sceneOf(const Value& head)
 
 void WarData::initWarData(const Value& record, int type)
 {
+    if (!isRepeat)
+        WinView::clear();
     if (record.isNull())
         return;
     dataW = record;

@@ -96,7 +96,8 @@ void WarScene::talk(int status, int wave, void (WarScene::*next)())
 
 void WarScene::startWar()
 {
-    speedBar_->initEnabled(warD->warType != WarData::kCampaign || VelocityBtn::hasPrivilege(VelocityBtn::kSkipVipLevel));
+    speedBar_->initEnabled(
+        warD->warType != WarData::kCampaign || VelocityBtn::hasPrivilege(VelocityBtn::kSkipVipLevel));
     if (warD->taskTemplate == 0)
         call_startWar();
     else
@@ -247,14 +248,13 @@ void WarScene::leave(const char* result)
     ViewManager& views = *Global::viewManager;
     if (views.isShown(fight.overView))
         views.removePopUp(fight.overView);
-    // First, so that what the starter opens finds the lobby's menu back in place, and its own music.
+    // First, so that what the starter opens finds the lobby's menu back in place, and may be another fight.
     removePopUp();
-    Global::soundManager->playCommon();
-    if (!result)
-        return;
-    call(fight.callback, std::string(result));
-    if (fight.backView != Screen::None)
+    if (result)
+        call(fight.callback, std::string(result));
+    if (result && fight.backView != Screen::None)
         views.show(fight.backView, result);
+    Global::soundManager->playCommon();
 }
 
 } // namespace vaq

@@ -101,8 +101,9 @@ void AddBlood::showButtonsOf(const HeroMov& actor)
 
 void AddBlood::chooseItem(int kind, int slot)
 {
-    const auto supply
-        = [this, slot](int propId) { Service::Instance().fight_supply(then(&AddBlood::onSupplied), propId, slot); };
+    const auto supply = [this, slot](int propId) {
+        Service::Instance().fight_supply(then(&AddBlood::onSupplied), propId, slot);
+    };
     Global::viewManager->addPopUp(
         Screen::WarItemUse, SupplyRequest{std::to_string(kind) + "_" + std::to_string(slot), then(supply)});
 }

@@ -33,7 +33,8 @@ Ref<Node> BuffMov::addIcon(int buffId, int slot)
     Sprite& icons = *slots_.at(slot);
     if (!row || icons.findChild(std::to_string(buffId)))
         return nullptr;
-    const auto icon = warImage(kPictures, row->resource, {icons.numChildren() * kIconPitch * WarModel::facing(slot), 0});
+    const auto icon =
+        warImage(kPictures, row->resource, {icons.numChildren() * kIconPitch * WarModel::facing(slot), 0});
     icon->setName(std::to_string(buffId));
     icons.addChild(icon);
     return icon;

@@ -36,8 +36,8 @@ HeroIcon::HeroIcon(int slot)
     portrait_->setScale(2);
     nameText_->setVAlign(VAlign::Top);
     levelText_->setVAlign(VAlign::Bottom);
-    for (const Ref<Node>& part : std::initializer_list<Ref<Node>>{
-             warImage("number", "zd_03_0"), portrait_, nameText_, levelBadge_, levelText_})
+    for (const Ref<Node>& part :
+        std::initializer_list<Ref<Node>>{warImage("number", "zd_03_0"), portrait_, nameText_, levelBadge_, levelText_})
         addChild(part);
     clear();
 }

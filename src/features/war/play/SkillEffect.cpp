@@ -33,7 +33,8 @@ void SkillEffect::makeClips(
         phases_[kHit].push_back(makeCue(kHit, receiver, rates.cast, hasHitArt, kExtraScale));
 }
 
-SkillEffect::Cue SkillEffect::makeCue(Phase phase, const Ref<HeroMov>& actor, double fps, bool hasArt, double extraScale)
+SkillEffect::Cue SkillEffect::makeCue(
+    Phase phase, const Ref<HeroMov>& actor, double fps, bool hasArt, double extraScale)
 {
     std::vector<Ref<Texture>> frames;
     if (atlas_ && hasArt)

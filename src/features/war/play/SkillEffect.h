@@ -48,7 +48,8 @@ protected:
     /// Takes the skill's atlas. Without one it shows the toast and takes the default skill instead.
     void useSkill(const Ref<SkillModel>& skill, const std::function<std::string()>& toast);
     /// A full-screen missile is not enlarged as the other clips are.
-    void makeClips(const Ref<HeroMov>& caster, const Actors& receivers, Rates rates, bool hasHitArt, bool isMissileFull);
+    void makeClips(
+        const Ref<HeroMov>& caster, const Actors& receivers, Rates rates, bool hasHitArt, bool isMissileFull);
     void startPhase(Phase phase);
     /// Once for each phase.
     void startSuccessor(Phase phase);

@@ -209,8 +209,8 @@ Ref<Texture> SkillManager::getWarFoll()
 SkillManager::Paths SkillManager::getPath(Kind kind, const std::string& fileName)
 {
     constexpr const char* kFolders[] = {"", "PM/", "Skills/", "warBack/", "Other/", "Skills/"};
-    const std::string stem
-        = textureFolder() + kFolders[static_cast<int>(kind)] + fileName + (kind == Kind::Caption ? "_zi" : "");
+    const std::string stem =
+        textureFolder() + kFolders[static_cast<int>(kind)] + fileName + (kind == Kind::Caption ? "_zi" : "");
     return {FilePathHelper::getPath(stem + (Config::usePng ? ".png" : ".atf")), FilePathHelper::getPath(stem + ".xml")};
 }
 

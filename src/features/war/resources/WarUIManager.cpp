@@ -11,7 +11,8 @@ Ref<Texture> WarUIManager::getTextureNew(const std::string& group, const std::st
     return found ? found->texture() : nullptr;
 }
 
-std::vector<Ref<Texture>> WarUIManager::getOtherAtlasNew(const std::string& group, const std::vector<std::string>& names)
+std::vector<Ref<Texture>> WarUIManager::getOtherAtlasNew(
+    const std::string& group, const std::vector<std::string>& names)
 {
     std::vector<Ref<Texture>> textures;
     for (const std::string& name : names)

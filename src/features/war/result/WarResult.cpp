@@ -16,8 +16,9 @@ constexpr const char* kLineText = "child_6";
 constexpr Point kCellPlace{243, 290};
 
 // The first of these that the reward has is shown.
-constexpr std::pair<int Income::*, const char*> kCurrencies[] = {{&Income::coin, "coin.png"}, {&Income::dice, "dice.png"},
-    {&Income::reddice, "reddice.png"}, {&Income::card, "card.png"}, {&Income::cash, "cash.png"}};
+constexpr std::pair<int Income::*, const char*> kCurrencies[] = {{&Income::coin, "coin.png"},
+    {&Income::dice, "dice.png"}, {&Income::reddice, "reddice.png"}, {&Income::card, "card.png"},
+    {&Income::cash, "cash.png"}};
 
 std::string opponentName()
 {

@@ -1,12 +1,12 @@
 #include "features/war/result/WinLoseItem.h"
 
+#include "core/Global.h"
 #include "data/Income.h"
 #include "data/manager/ManagerHero.h"
 #include "data/manager/ManagerMonster.h"
 #include "data/player/Player.h"
 #include "features/war/resources/SkillManager.h"
 #include "features/war/resources/WarUIManager.h"
-#include "core/Global.h"
 #include "ui/cells/HeroItem.h"
 #include "ui/layout/SkinManager.h"
 #include "ui/widgets/Progress.h"

@@ -123,7 +123,7 @@ void WinView::show(const ViewData& data)
         return showOutcome();
 
     // The rows want the experience that the server now holds, but the fight must end even without it.
-    const Callback fillOnce = then([this, fight = Weak(warData_)] {
+    const Callback fillOnce = then([this, fight = Weak<WarData>(warData_)] {
         if (!visible() && warData_ && warData_ == fight.lock())
             fill();
     });
