@@ -77,7 +77,14 @@ void Painter::fill(const Rect& area, Color color)
 
 void Painter::drawTexture(const Texture& texture, const Rect& area, Color tint, bool smoothing)
 {
-    drawPart(texture, {0, 0, texture.width(), texture.height()}, area, tint, smoothing);
+    if (!(texture.width() > 0 && texture.height() > 0))
+        return;
+    // The whole region is drawn, also what a frame shifts out of its box: so a figure stands on its origin.
+    const Rect region{-texture.frame_.x, -texture.frame_.y, texture.area_.width, texture.area_.height};
+    const Point stretch{area.width / texture.width(), area.height / texture.height()};
+    const Rect target{area.x + region.x * stretch.x, area.y + region.y * stretch.y, region.width * stretch.x,
+        region.height * stretch.y};
+    drawPart(texture, region, target, tint, smoothing);
 }
 
 void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& area, Color tint, bool smoothing)

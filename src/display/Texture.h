@@ -25,7 +25,7 @@ public:
     static Ref<Texture> empty(int width, int height) { return fromColor(width, height, 0, 0); }
 
     // A part of this texture. `frame` is the picture before its transparent border was trimmed, seen from the
-    // region's corner (so its x and y are 0 or negative).
+    // region's corner (so its x and y are 0 or negative). Positive ones move the picture up and left of its box.
     Ref<Texture> region(const Rect& area, const std::optional<Rect>& frame = {}, std::string name = {}) const;
 
     // With the trimmed border.

@@ -43,7 +43,7 @@ const TourStop kBattle("Battle", {Screen::WarScene, Screen::WarItemUse}, [](Tour
     endHp.at(1).set("nowHp", 400);
     record.edit("head").set("aOver", endHp);
     const auto scene = playFight(tour, record, WarData::kCampaign, Screen::WinView, kTask);
-    tour.advance(100);
+    tour.advance(600);
     tour.shot(Screen::WarScene, "loading");
     waitForNode(tour, "element_0", 1000);
     tour.shot(Screen::WarScene, "elements");

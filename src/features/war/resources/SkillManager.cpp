@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "core/FileLoader.h"
 #include "core/FilePathHelper.h"
+#include "display/Tween.h"
 #include "features/war/field/LoaderBarWar.h"
 #include "ui/layout/Loaders.h"
 
@@ -18,6 +19,8 @@ constexpr int kDefaultSkillId = 320022;
 constexpr std::array<double, SkillManager::kSpeedCount> kSpeedFactors{0.8, 0.5, 0.4};
 constexpr std::array<Color, 5> kQualityColors{0xFFFFFF, 0x00FF00, 0x64C8FF, 0xFF00FF, 0xFFCC00};
 constexpr Rect kBackgroundRegion{0, 0, 512, 808};
+// From a fast disk the loading screen would be gone before its cards had slid in.
+constexpr double kStepTime = 1.0 / 30;
 constexpr double kSubstituteFps = 18;
 constexpr double kSubstituteScale = 2;
 
@@ -96,21 +99,26 @@ private:
 
     void loadNext()
     {
-        for (; step_ < 2 * files_.size(); finishStep()) {
-            const SkillManager::Paths& paths = files_[step_ % files_.size()];
-            if (step_ < files_.size() && !cache.descriptions.contains(paths.description))
-                return read(paths.description, &Sequence::onDescription);
-            if (step_ >= files_.size() && !cache.textures.containsKey(paths.texture))
-                return read(paths.texture, &Sequence::onTexture);
-        }
-        finishWhenAllIsIn();
+        if (current != this)
+            return;
+        if (step_ == 2 * files_.size())
+            return finishWhenAllIsIn();
+        const SkillManager::Paths& paths = files_[step_ % files_.size()];
+        if (step_ < files_.size() && !cache.descriptions.contains(paths.description))
+            read(paths.description, &Sequence::onDescription);
+        else if (step_ >= files_.size() && !cache.textures.containsKey(paths.texture))
+            read(paths.texture, &Sequence::onTexture);
+        else
+            finishStep();
     }
 
     void finishStep()
     {
         ++step_;
-        if (!isNext_)
-            LoaderBarWar::playLoaderSchedule();
+        if (isNext_)
+            return loadNext();
+        LoaderBarWar::playLoaderSchedule();
+        delayedCall(kStepTime, then(&Sequence::loadNext));
     }
 
     void onDescription(const std::string& path, const Bytes& bytes)
@@ -120,7 +128,6 @@ private:
         else
             Debug::Trace("皮肤XML资源载入错误:" + path);
         finishStep();
-        loadNext();
     }
 
     void onTexture(const std::string& path, const Bytes& bytes)
@@ -130,7 +137,6 @@ private:
         else
             Debug::Trace("皮肤资源载入错误:" + path);
         finishStep();
-        loadNext();
     }
 
     void onBackground(const std::string& path, const Bytes& bytes)

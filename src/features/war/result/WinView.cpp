@@ -104,8 +104,10 @@ void WinView::clear()
     if (!view)
         return;
     view->warData_ = nullptr;
-    view->gridStuffMoney_->clear();
-    view->gridStuffItem_->clear();
+    for (const Ref<GridStuff>& cell : {view->gridStuffMoney_, view->gridStuffItem_}) {
+        cell->clear();
+        cell->cornerAutoShow();
+    }
     for (const ScorePart& part : kScoreParts)
         view->skin->group(kScoreGroup)->text(part.text)->setText("0");
     view->skin->text(kTotalText)->setText("0");
@@ -197,6 +199,8 @@ void WinView::showReward(const Income& income)
         const ItemInfo item = IncomeManager::getInfoById(income.obj.back().id);
         gridStuffItem_->showStuff(item.url, item.name, CornerManager::num(income.obj.back().num));
     }
+    gridStuffMoney_->cornerAutoShow();
+    gridStuffItem_->cornerAutoShow();
 }
 
 void WinView::close(int code)
