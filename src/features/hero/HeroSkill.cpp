@@ -43,7 +43,7 @@ constexpr Point kFirstSkill{22, 14};
 constexpr Point kSkillPitch{147, 130};
 constexpr Rect kPage{141, 580, 600, 260};
 constexpr int kBookColumns = 3;
-constexpr Point kFirstBook{50, 0};
+constexpr double kBookScale = 0.78; // leaves the current effect in view
 constexpr Point kBookPitch{190, 146};
 constexpr double kDescriptionMargin = 20;
 } // namespace
@@ -64,6 +64,7 @@ void HeroSkill::showUI(const Ref<UI>& group)
         page_->addChild(skin->child(part));
     page_->child("txt_condition")->setVisible(false);
     bookCells_ = page_->add<Sprite>();
+    bookCells_->setScale(kBookScale);
     bookCells_->setY(page_->child("txt_7")->bounds().bottom());
     effect_ = make<GroupEffectControl>(page_->child<UI>("effect"));
     bar_ = make<ComponentParctice>(skin->group("child_0"));
@@ -180,8 +181,9 @@ void HeroSkill::showBooks()
         isEnough_ = true;
         for (const PropNeed& book : NeedPropManager::getObjs(skill_->lvUpNeedSth))
             addBook(book.propId, book.needed);
+        bookCells_->setX((kPage.width - bookCells_->width()) / 2);
         if (bookCells_->numChildren() > 0)
-            y = bookCells_->y() + bookCells_->children().back()->y() + kBookPitch.y;
+            y = bookCells_->bounds().bottom();
     }
     page_->child("txt_7")->setVisible(bookCells_->numChildren() > 0);
     page_->child("detail")->setY(y);
@@ -194,7 +196,7 @@ void HeroSkill::addBook(int propId, int need)
     const auto held = ManagerProp::playerBook.at(propId);
     const auto cell = ObjectPool::GetObject<GridMaterial>();
     cell->showData(propId, need, held ? held->num : 0);
-    cell->setPosition(gridPlace(bookCells_->numChildren(), kBookColumns, kFirstBook, kBookPitch));
+    cell->setPosition(gridPlace(bookCells_->numChildren(), kBookColumns, {}, kBookPitch));
     bookCells_->addChild(cell);
     // While none lacks, a book of this skill stands ready in case the server disagrees.
     if (isEnough_ || !cell->enough())

@@ -132,6 +132,8 @@ void RoomPractice::fillSlots(const std::vector<Ref<HeroData>>& heroes)
         if (isOpen[slot] && practising != heroes.end())
             slots_[slot]->showHeroData(*practising++);
         slots_[slot]->setLevelShow(false);
+        // The hero's name takes the place of the room's.
+        slots_[slot]->parent()->child("txt_room")->setVisible(!slots_[slot]->heroData());
     }
 }
 

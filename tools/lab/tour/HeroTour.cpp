@@ -9,6 +9,7 @@ namespace {
 constexpr int kLing = 600101; // the veteran's strongest hero, one stair below her last form
 constexpr int kReadyHero = 600006; // level 8, with full experience
 constexpr int kUnowned = 600038;
+constexpr int kMidAnimationMs = 300;
 
 void openList(Tour& tour)
 {
@@ -84,6 +85,7 @@ const TourStop kStairs("Stairs",
         tour.tap("GetHeroView/child_9");
         tour.tap("child_26");
         tour.waitForScreen(Screen::JinjieAnimation);
+        tour.advance(kMidAnimationMs);
         tour.shot(Screen::JinjieAnimation);
     });
 
@@ -113,9 +115,11 @@ const TourStop kKi("Ki",
         tour.shot(Screen::KiStrengThen, "levelUp");
         tour.tap("defLvUpBtn");
         tour.waitForScreen(Screen::KiSuccessAnimation);
+        tour.advance(kMidAnimationMs);
         tour.shot(Screen::KiSuccessAnimation);
         tour.waitUntilGone(Screen::KiSuccessAnimation);
         tour.popUp(Screen::KiFailedAnimation);
+        tour.advance(kMidAnimationMs);
         tour.shot(Screen::KiFailedAnimation);
     });
 
