@@ -202,9 +202,8 @@ TEST_F(HeroJourney, AStairChangesTheForm)
 
 TEST_F(HeroJourney, AtTheTopNothingIsLeftOverFromBefore)
 {
-    enterAs(kVeteran, [](server::Call& call) {
-        server::Heroes(call).save(server::Hero::make(call.tables, kBaiFeng, 20, 10));
-    });
+    enterAs(kVeteran,
+        [](server::Call& call) { server::Heroes(call).save(server::Hero::make(call.tables, kBaiFeng, 20, 10)); });
     openHero(kLing);
     tap("btn_stair");
     EXPECT_EQ(textAt("txt_cost"), "8");

@@ -64,16 +64,12 @@ TEST_F(HeroMethodsTest, RefusesPracticesStairsAndSkills)
 {
     ASSERT_EQ(player.send("champion_practice", {600006, 5, 0})["msg"].toInt(), 407);
     expectRefusals({
-        {"champion_practice", {600006, 5, 0}, 607},
-        {"champion_practice", {600101, 5, 0}, 406},
-        {"champion_practice", {600013, 5, 0}, 408},
-        {"champion_practice", {600019, 5, 0}, -3}, // the top level
+        {"champion_practice", {600006, 5, 0}, 607}, {"champion_practice", {600101, 5, 0}, 406},
+        {"champion_practice", {600013, 5, 0}, 408}, {"champion_practice", {600019, 5, 0}, -3}, // the top level
         {"champion_practice", {600038, 5, 0}, -2}, // not owned
         {"champion_fastPractice", {600006, 5}, -3}, // 40 minutes are not free
-        {"champion_fastPractice", {600006, -1}, -2},
-        {"champion_fastPractice", {600013, 0}, 411},
-        {"champion_levelUpStair", {600006}, 5},
-        {"champion_skillLvUp", {600013, 320008, 0}, 417}, // opens at level 14
+        {"champion_fastPractice", {600006, -1}, -2}, {"champion_fastPractice", {600013, 0}, 411},
+        {"champion_levelUpStair", {600006}, 5}, {"champion_skillLvUp", {600013, 320008, 0}, 417}, // opens at level 14
         {"champion_skillLvUp", {600013, 300013, 0}, 417}, // another hero's
     });
 

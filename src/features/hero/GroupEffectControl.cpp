@@ -1,6 +1,7 @@
 #include "features/hero/GroupEffectControl.h"
 
 #include "data/template/SkillTemplate.h"
+#include "ui/layout/Parts.h"
 
 namespace vaq {
 
@@ -20,8 +21,7 @@ void GroupEffectControl::show(const Ref<SkillTemplate>& skill, const Ref<SkillTe
     view->text("nowText")->setText(now);
     view->text("nextText")->setText(next);
     view->child("now")->setVisible(!now.empty());
-    for (const char* part : {"next", "nextLine", "nextText"})
-        view->child(part)->setVisible(!next.empty());
+    setPartsVisible(view, {"next", "nextLine", "nextText"}, !next.empty());
 }
 
 } // namespace vaq

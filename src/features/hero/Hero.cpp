@@ -8,6 +8,7 @@
 #include "features/practice/PracticeControl.h"
 #include "ui/cells/GridHero.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -78,8 +79,7 @@ void Hero::onResize(double width, double height)
     for (const auto& tab : tabs_)
         tab->onResize(width, height);
     fullHeight_ = skin->child("bg")->height() + extraHeight();
-    for (const char* part : {"child_1", "spriteState", "btn_back", "txt_condition", "img_condition"})
-        skin->child(part)->moveBy(0, extraHeight());
+    moveDown(skin, {"child_1", "spriteState", "btn_back", "txt_condition", "img_condition"}, extraHeight());
     for (const Tab tab : {kSkill, kKi, kSkin})
         HardGuideManager::registerTarget(kTabs[tab].targetStep, tabButtons_[tab]->getGuidePatch());
 }

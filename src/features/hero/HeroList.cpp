@@ -10,6 +10,7 @@
 #include "ui/FilterManager.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/ViewUnlockManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void HeroList::showUI(const Ref<UI>& group)
 void HeroList::onResize(double, double)
 {
     grid_->setHeight(kGrid.height + extraHeight());
-    skin->child("bg")->setHeight(skin->child("bg")->height() + extraHeight());
+    lengthen(skin, {"bg"}, extraHeight());
     skin->child("btn_down")->moveBy(0, extraHeight());
 }
 

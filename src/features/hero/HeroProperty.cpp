@@ -5,6 +5,7 @@
 #include "features/growth/HeroLooks.h"
 #include "ui/FloatControl.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -40,8 +41,8 @@ void HeroProperty::showUI(const Ref<UI>& group)
 
 void HeroProperty::onResize(double, double)
 {
-    for (const char* part : {"child_7", "img_7", "portrait", "aura", "quality", "stair", "stats", "btn_all"})
-        skin->child(part)->moveBy(0, kShareOfExtraHeight * extraHeight());
+    moveDown(skin, {"child_7", "img_7", "portrait", "aura", "quality", "stair", "stats", "btn_all"},
+        kShareOfExtraHeight * extraHeight());
 }
 
 ViewBase::HelpPoints HeroProperty::getHelpPoints()

@@ -20,6 +20,7 @@
 #include "ui/boxes/RateCost.h"
 #include "ui/cells/CellArt.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 
 #include <algorithm>
 
@@ -73,8 +74,7 @@ void HeroSkill::showUI(const Ref<UI>& group)
 void HeroSkill::onResize(double, double)
 {
     bar_->view->moveBy(0, extraHeight());
-    for (const Ref<Node>& part : {Ref<Node>(page_), skin->child("bg_2")})
-        part->setHeight(part->height() + extraHeight());
+    lengthen(skin, {"page", "bg_2"}, extraHeight());
     HardGuideManager::registerDisplayObject(6007, 1, bar_->btnPractice->getGuidePatch());
 }
 
@@ -145,8 +145,7 @@ void HeroSkill::showDetail()
     const auto description = page_->child<TextField>("detail");
     if (!skill_ || skill_->isComingSoon) {
         releaseCells(bookCells_);
-        for (const char* part : {"txt_7", "txt_condition", "effect"})
-            page_->child(part)->setVisible(false);
+        setPartsVisible(page_, {"txt_7", "txt_condition", "effect"}, false);
         description->setText(skill_ ? getLang("functions.hero.HeroSkill_2") : "");
         description->setY(0);
         bar_->setVisible(false);

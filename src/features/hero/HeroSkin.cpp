@@ -32,6 +32,7 @@ void HeroSkin::showUI(const Ref<UI>& group)
     }));
     makeButton(skin, "btnLeft")->released.connect(this, [this] { turnPage(-1); });
     makeButton(skin, "btnRight")->released.connect(this, [this] { turnPage(1); });
+    skin->child("child_4")->setTouchable(false); // a mark over the picture
     skin->text("child_2")->setShadow();
     skillCells_ = skin->add<Sprite>();
 }

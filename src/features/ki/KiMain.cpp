@@ -2,6 +2,7 @@
 
 #include "data/handover/StrengthData.h"
 #include "data/manager/ManagerProp.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/ItemTouchEvent.h"
 
@@ -36,8 +37,7 @@ void KiMain::showUI(const Ref<UI>& group)
 
 void KiMain::onResize(double, double)
 {
-    for (const Ref<Node>& part : {Ref<Node>(list_), skin->child("bg")})
-        part->setHeight(part->height() + extraHeight());
+    lengthen(skin, {"list", "bg"}, extraHeight());
     details_->moveBy(0, extraHeight());
 }
 

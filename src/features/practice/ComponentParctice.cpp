@@ -2,6 +2,7 @@
 
 #include "core/Lang.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -26,8 +27,7 @@ void ComponentParctice::showPractice(
     const auto need = view->group("need");
     need->text("txt_3")->setText(std::to_string(cost));
     need->text("txt_1")->setText(timeFormat_.getTimeString(time));
-    for (const char* part : {"txt_0", "txt_1", "img_time"})
-        need->child(part)->setVisible(isUpgrade);
+    setPartsVisible(need, {"txt_0", "txt_1", "img_time"}, isUpgrade);
     if (isUpgrade)
         HardGuideManager::registerTarget(16004, btnPractice->getGuidePatch());
 }

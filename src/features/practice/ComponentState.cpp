@@ -5,6 +5,7 @@
 #include "data/manager/ManagerJob.h"
 #include "data/player/HeroData.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -67,10 +68,8 @@ void ComponentState::showData(
 void ComponentState::showLayout(Layout layout, const std::string& detail)
 {
     view->text("txt_detail")->setText(detail);
-    for (const char* part : {"btnAcc", "btnBreak", "child_2", "txt_level", "txt_nextLevel"})
-        view->child(part)->setVisible(layout == Layout::Practice);
-    for (const char* part : {"child_0", "txtTime"})
-        view->child(part)->setVisible(layout != Layout::Deploy);
+    setPartsVisible(view, {"btnAcc", "btnBreak", "child_2", "txt_level", "txt_nextLevel"}, layout == Layout::Practice);
+    setPartsVisible(view, {"child_0", "txtTime"}, layout != Layout::Deploy);
 }
 
 void ComponentState::showLevels(int level, const char* nowSuffixKey, const char* nextSuffixKey)

@@ -6,6 +6,7 @@
 #include "core/Service.h"
 #include "data/manager/ManagerHero.h"
 #include "display/Scroller.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -31,8 +32,7 @@ void PropertyAddView::showUI(const Ref<UI>& group)
 
     backButton_ = makeButton(skin, "child_2");
     onTouchEnd(backButton_, this, [] { Global::viewManager->show(Screen::ArenaView); });
-    for (const char* part : {"child_0", "child_1", "child_2"})
-        skin->child(part)->setVisible(false);
+    setPartsVisible(skin, {"child_0", "child_1", "child_2"}, false);
 }
 
 void PropertyAddView::onResize(double, double)
