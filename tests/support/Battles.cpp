@@ -34,6 +34,28 @@ Value fightMonsters(GameDriver& game, const std::string& monsterIds, const serve
     return record;
 }
 
+server::Fight seededFight(const server::Tables& tables, int seed)
+{
+    constexpr int kLevel = 12;
+    constexpr int kSkillLevel = 5;
+    Chance chance(seed);
+    const auto draw = [&](const char* table) {
+        Value::Items rows = tables.rows(table);
+        std::erase_if(rows, [](const Value& row) { return row["level"].toInt() != kLevel; });
+        return rows.at(chance.below(static_cast<int>(rows.size())))["id"].toInt();
+    };
+    server::Team heroes;
+    server::Team monsters;
+    for (int place = 0; place < server::Team::kPlaceCount; ++place) {
+        server::Hero hero = server::Hero::make(tables, draw("champion"), kLevel);
+        for (auto& [id, level] : hero.skills)
+            level = kSkillLevel;
+        heroes.add(server::Fighter::ofHero(tables, hero));
+        monsters.add(server::Fighter::ofMonster(tables, draw("monster")));
+    }
+    return server::fight(tables, chance, heroes, monsters);
+}
+
 std::string waveReply(const Value& record)
 {
     return server::record(WarData::kFightReport, {{"fightreport", record}}).json();

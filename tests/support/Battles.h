@@ -16,6 +16,8 @@ Ref<WarScene> playFight(GameDriver& game, const Value& record, int warType = War
 
 /// The logged-in player against monsters, fought on the server.
 Value fightMonsters(GameDriver& game, const std::string& monsterIds, const server::FightSetting& setting = {});
+/// Four heroes with all their skills against four monsters, all drawn by the seed.
+server::Fight seededFight(const server::Tables& tables, int seed);
 /// The reply to adv_startTask that carries this record.
 std::string waveReply(const Value& record);
 
