@@ -105,7 +105,9 @@ TEST_F(BattleJourney, TheComicAndItsProloguePlayToTheirEndTwice)
         for (int taps = 0; game.isOn(Screen::WarSceneAI); ++taps) {
             ASSERT_LT(taps, 200);
             EXPECT_TRUE(page().ends_with("5.png"));
-            game.tapAt({384, 300});
+            // Touches between the dialogues too, but none that could come after the end.
+            if (game.isOn(Screen::TalkView) || !prologue->warData()->RoundList.empty())
+                game.tapAt({384, 300});
             game.advance(400);
         }
         std::vector<int> endHp;
@@ -365,7 +367,8 @@ TEST_F(BattleJourney, TheElementsAreComparedAndTheScoreLightsStars)
     game.waitFor("44");
     game.advance(2400);
     EXPECT_EQ(game.node("element_5")->x(), 530);
-    EXPECT_EQ(game.node<TextField>("element_5/TextField")->text(), getLang("functions.war.views.FiveElementSp_7") + "+7%");
+    EXPECT_EQ(
+        game.node<TextField>("element_5/TextField")->text(), getLang("functions.war.views.FiveElementSp_7") + "+7%");
     EXPECT_THAT(game.texts(), testing::Contains("17"));
     EXPECT_FALSE(game.find("element_0") || game.find("element_1") || game.find("element_6"));
 
@@ -408,6 +411,27 @@ TEST_F(BattleJourney, ARefusedWaveCanBeAskedForAgainOrLeft)
     game.tapText("ยกเลิก");
     EXPECT_EQ(ending, "1,false");
     EXPECT_FALSE(game.isOn(Screen::WarScene));
+}
+
+TEST_F(BattleJourney, ARequestThatIsGivenUpDoesNotHoldTheFight)
+{
+    game.enterAs();
+    const auto giveUp = [&] {
+        game.waitForScreen(Screen::RetryPanel, kFightMs);
+        game.tapText("ยกเลิก");
+        game.waitUntilGone(Screen::RetryPanel);
+    };
+    play(nextWave("700101;700101"), WarData::kCampaign, Screen::WinView, kTask);
+    game.wire.replyOnce("adv_startTask", "", 500);
+    game.wire.replyOnce("adv_startTask", waveReply(nextWave("700101;700101")));
+    game.wire.replyOnce("champion_getAll", "", 500);
+    wait([&] { return static_cast<bool>(game.find("NextWarBtn")); });
+    game.tap("NextWarBtn");
+    giveUp();
+    game.confirm(getLang("war.noNextWave"));
+    giveUp();
+    game.tap("img_SubmitkBtn");
+    EXPECT_EQ(ending, "1,true");
 }
 
 TEST_F(BattleJourney, AFastFightFetchesItsWavesOrSaysWhyNot)

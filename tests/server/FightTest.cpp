@@ -32,7 +32,9 @@ void audit(const Value& record, std::set<std::string>& seen)
             ASSERT_GT(entry["targets"].size(), 0);
             for (const Value& hit : entry["targets"].items()) {
                 const int standIn = std::max(hit["cTarget"].toInt(), hit["bTarget"].toInt());
-                note(hit["bTarget"].toInt() >= 0 ? "reflect" : hit["cSource"].toInt() >= 0 ? "substitute" : "guard",
+                note(hit["bTarget"].toInt() >= 0      ? "reflect"
+                        : hit["cSource"].toInt() >= 0 ? "substitute"
+                                                      : "guard",
                     standIn >= 0);
                 int& victim = hp.at(standIn >= 0 ? standIn : hit["target"].toInt());
                 for (int i = 0; i < hit["damage"].size(); ++i) {

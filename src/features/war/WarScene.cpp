@@ -1,8 +1,10 @@
 #include "features/war/WarScene.h"
 
 #include "core/Config.h"
+#include "core/IOManager.h"
 #include "core/Lang.h"
 #include "core/Service.h"
+#include "core/web/WebService.h"
 #include "features/war/field/AddBlood.h"
 #include "features/war/field/FieldLayers.h"
 #include "features/war/field/FiveElementSp.h"
@@ -32,6 +34,10 @@ void WarScene::showUI(const Ref<UI>& group)
     elements_ = make<FiveElementSp>();
     speedBar_ = make<VelocityBtn>(then(&WarScene::skipRund));
     touched.connect(this, &WarScene::clickb);
+    IOManager::http->gaveUp.connect(this, [this](const std::string& method) {
+        if (isAwaitingWave_ && method == "adv_startTask")
+            offerRetry(getLang("war.noNextWave"));
+    });
 }
 
 void WarScene::onResize(double width, double height)
@@ -121,7 +127,7 @@ void WarScene::clickb(TouchEvent& event)
     event.stopBubbling();
     if (event.ended() && isExeRound_)
         speedBar_->playAn();
-    else if (event.ended() && isAwaitingWave_) // the request was given up, or the busy indicator would take the touch
+    else if (event.ended() && isAwaitingWave_)
         offerRetry(getLang("war.noNextWave"));
 }
 

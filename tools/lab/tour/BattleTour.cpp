@@ -143,7 +143,8 @@ const TourStop kComic("Comic", {Screen::WarSceneAI}, [](Tour& tour) {
     tour.advance(1500);
     tour.shot(Screen::WarSceneAI);
     while (tour.isOn(Screen::WarSceneAI)) {
-        tour.tapAt({300, 300});
+        if (tour.isOn(Screen::TalkView))
+            tour.tapAt({300, 300});
         tour.advance(500);
     }
     tour.shot("Comic.6");

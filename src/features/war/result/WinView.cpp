@@ -2,9 +2,10 @@
 
 #include "base/Text.h"
 #include "core/Config.h"
+#include "core/IOManager.h"
+#include "core/web/WebService.h"
 #include "data/IncomeManager.h"
 #include "data/manager/ManagerHero.h"
-#include "display/Tween.h"
 #include "features/war/WarData.h"
 #include "features/war/result/WinLoseItem.h"
 #include "ui/FloatControl.h"
@@ -44,7 +45,6 @@ constexpr Point kFirstRow{58, 300};
 constexpr double kRowPitch = 142;
 constexpr Point kCoinsCell{450, 700};
 constexpr Point kItemCell{582, 700};
-constexpr double kRefreshPatience = 10; // seconds
 
 } // namespace
 
@@ -77,6 +77,10 @@ void WinView::showUI(const Ref<UI>& group)
         event.stopBubbling();
         if (event.ended())
             FloatControl::toggle(skin->child(kHelpPanel));
+    });
+    IOManager::http->gaveUp.connect(this, [this](const std::string& method) {
+        if (isOnStage() && method == "champion_getAll")
+            fill();
     });
     clear();
 }
@@ -125,16 +129,13 @@ void WinView::show(const ViewData& data)
         return showOutcome();
 
     // The rows want the experience that the server now holds, but the fight must end even without it.
-    const Callback fillOnce = then([this, fight = Weak<WarData>(warData_)] {
-        if (!visible() && warData_ && warData_ == fight.lock())
-            fill();
-    });
-    ManagerHero::refreshHeroData(fillOnce, true, fillOnce);
-    delayedCall(kRefreshPatience, fillOnce);
+    ManagerHero::refreshHeroData(then(&WinView::fill), true, then(&WinView::fill));
 }
 
 void WinView::fill()
 {
+    if (visible() || !warData_) // filled already
+        return;
     showOutcome();
     ManagerHero::isActiveDataDirty = true;
     const auto income = IncomeManager::unpackIncome(warData_->dataW["income"].toText());
