@@ -1,4 +1,5 @@
 // Fights as the player watches them: the comic, waves and supplies, results and replays, and each kind of action.
+#include "core/Shell.h"
 #include "data/player/Player.h"
 #include "display/Picture.h"
 #include "features/war/TalkCartoon.h"
@@ -125,6 +126,20 @@ TEST_F(BattleJourney, TheComicAndItsProloguePlayToTheirEndTwice)
         waitForResult();
         game.tap("img_SubmitkBtn");
     }
+}
+
+TEST_F(BattleJourney, ANewcomersComicLeadsToTheFirstFight)
+{
+    game.enterAs("pupil");
+    Global::isInit = Global::kBeforeFirstFight;
+    Shell::initData.emit();
+    EXPECT_EQ(game.sent("adv_startTask"), 0);
+    for (int taps = 0; !game.find("WinView"); ++taps) {
+        ASSERT_LT(taps, 400);
+        game.tapAt({384, 150});
+    }
+    EXPECT_EQ(game.lastArguments("adv_startTask").at(0), "900001");
+    EXPECT_TRUE(game.find("WinView/child_7") && !game.find("TalkCartoon"));
 }
 
 TEST_F(BattleJourney, ThreeWavesWithSuppliesThenReplayAndConfirm)
