@@ -188,7 +188,7 @@ namespace {
         game.waitFor(getLang("functions.adventure.scene.AdvSceneMap_0") + "480");
         EXPECT_FALSE(game.sees("ออก")) << "the free spin comes first";
         spinWheel(game, "หมุนเลย!");
-        game.tap("ErnieView/child_11");
+        game.tapText("ออก");
         game.waitFor("55%");
         game.onServer([](Call& call) {
             EXPECT_TRUE(std::ranges::none_of(Heroes(call).all(), &server::Hero::isBusy));
@@ -224,7 +224,7 @@ namespace {
         const int64_t goldShown = Global::player->cash;
         spinWheel(game, "หมุนอีกครั้ง");
         EXPECT_EQ(Global::player->cash, goldShown - 10) << "the price of this spin, not of the next";
-        game.tap("ErnieView/child_11");
+        game.tapText("ออก");
 
         game.confirm(getLang("functions.adventure.AdventureView_2"));
         game.confirm("บึงอสรพิษ" + getLang("data.adventure.AdvUnlockData_5") + "\n\n" + getLang("data.adventure.AdvUnlockData_2"));
@@ -304,7 +304,7 @@ namespace {
             game.tapText("หมุนเลย!");
             if (game.find("Alert"))
                 game.confirm("1499");
-            game.tap("ErnieView/child_11");
+            game.tapText("ออก");
             game.waitForScreen(Screen::HomeView);
         }
         EXPECT_EQ(game.sent("lottery_getPrize"), 2);
