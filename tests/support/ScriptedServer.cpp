@@ -151,6 +151,7 @@ void ScriptedServer::read(Connection& connection)
 void ScriptedServer::serve(Connection& connection, const Request& request)
 {
     requests_.push_back(request);
+    received.emit(request);
     const Step step = stepFor(request);
     if (step.kind == Step::Answer)
         return answer(connection, step.text, step.httpStatus);

@@ -2,7 +2,7 @@
 // It has no thread: it is served by the turns of the Loop.
 #pragma once
 
-#include "base/Ref.h"
+#include "base/Signal.h"
 
 #include <deque>
 #include <map>
@@ -46,6 +46,9 @@ public:
 
     /// Methods without a script go to this world; without one they get "{}".
     void forwardTo(server::World& world) { world_ = &world; }
+
+    /// Hears of each request before its script is looked up, and so may still script it.
+    Signal<const Request&> received;
 
     const std::vector<Request>& requests() const { return requests_; }
     std::vector<Request> requestsOf(const std::string& method) const;

@@ -59,12 +59,23 @@ int visitAll(const std::vector<const TourStop*>& stops, const GameSetup& setup, 
     return failures;
 }
 
+// The others only pass on to a screen that has one.
+bool hasLayout(Screen screen)
+{
+    constexpr const char* kFiles[] = {"",
+#define VAQ_SCREEN(name, file, group) file,
+#include "core/Screens.def"
+#undef VAQ_SCREEN
+    };
+    return *kFiles[static_cast<int>(screen)] != '\0';
+}
+
 int countUnvisitedScreens()
 {
     int count = 0;
     for (const Screen screen : builtScreens()) {
         const auto visits = [screen](const TourStop* stop) { return std::ranges::count(stop->screens, screen) > 0; };
-        if (std::ranges::none_of(TourStop::all(), visits)) {
+        if (hasLayout(screen) && std::ranges::none_of(TourStop::all(), visits)) {
             fmt::print(stderr, "no stop visits {}\n", nameOf(screen));
             ++count;
         }

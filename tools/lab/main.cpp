@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "tests/support/FaultWatch.h"
 #include "tools/lab/Bench.h"
+#include "tools/lab/Monkey.h"
 #include "tools/lab/Tour.h"
 
 namespace {
@@ -12,9 +13,11 @@ using namespace vaq::test;
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 4096;
 constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [Screen...]
+       vaq-lab monkey --seed N --touches N [--hostile]
        vaq-lab bench
 
   tour    opens each screen with real data and writes <Screen>.png
+  monkey  plays at random, the same way for the same seed; --hostile also spoils the replies
   bench   prints what the client costs, as "name value" lines
 )";
 
@@ -56,10 +59,22 @@ int tour(std::vector<std::string> words)
     return runTour(setup, out, words);
 }
 
+int monkey(std::vector<std::string> words)
+{
+    const MonkeyPlan plan{.seed = toInt(takeOption(words, "--seed")), .touches = toInt(takeOption(words, "--touches")),
+        .isHostile = std::erase(words, "--hostile") > 0};
+    if (plan.touches < 1 || !words.empty())
+        throw std::runtime_error("monkey takes --seed N --touches N [--hostile]");
+    startManualClock();
+    return runMonkey(plan);
+}
+
 int run(const std::string& command, const std::vector<std::string>& words)
 {
     if (command == "tour")
         return tour(words);
+    if (command == "monkey")
+        return monkey(words);
     if (command == "bench")
         return runBench();
     fmt::print(command == "--help" ? stdout : stderr, kUsage);

@@ -1,0 +1,17 @@
+// Plays at random, replayably, and fails on a fault or on a state from which a player could not go on.
+#pragma once
+
+namespace vaq::test {
+
+struct MonkeyPlan {
+    /// An odd seed plays a new player, an even one the veteran.
+    int seed = 0;
+    int touches = 0;
+    /// Replies are spoiled too; caught errors are then allowed.
+    bool isHostile = false;
+};
+
+/// The process's exit code.
+int runMonkey(const MonkeyPlan& plan);
+
+} // namespace vaq::test
