@@ -194,7 +194,7 @@ namespace {
                 game_.fail("the busy indicator is stuck");
             if (step_ - lastFree_ > kLongestCovered)
                 game_.fail("no way back to the menu");
-            if (Stage::liveNodes() > kMostNodes)
+            if (Node::liveCount() > kMostNodes)
                 game_.fail("nodes pile up");
             if (step_ % kStepsBetweenChecks == 0)
                 calmly([this] { probeQueue(); });
