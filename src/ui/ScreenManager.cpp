@@ -129,6 +129,7 @@ void ScreenManager::request(Screen screen, Showing showing)
 
     const auto skinned = entry.view.as<SkinView>();
     entry.isFetching = true;
+    holdLeavingScreen();
     if (!skinned) {
         onFetched(screen, true);
     } else if (std::exchange(skinned->isNeedSkin, false)) {
@@ -153,6 +154,7 @@ void ScreenManager::onFetched(Screen screen, bool isReady)
 {
     Entry& entry = entries_[screen];
     entry.isFetching = false;
+    holdLeavingScreen();
     if (!isReady) {
         entry.waiting.clear();
         leave(screen);
@@ -162,6 +164,19 @@ void ScreenManager::onFetched(Screen screen, bool isReady)
         return;
     for (const Screen each : std::vector(shown_))
         runWaiting(each);
+}
+
+// A screen that has handed over takes no second tap while its successor's pictures load.
+void ScreenManager::holdLeavingScreen()
+{
+    const bool isLeaving = std::ranges::any_of(entries_, [](const auto& each) {
+        const Entry& entry = each.second;
+        return entry.isFetching && !entry.waiting.empty() && entry.waiting.front().place == Place::Main;
+    });
+    if (const auto released = std::exchange(held_, isLeaving ? instanceOf(current_) : nullptr))
+        released->setTouchable(true);
+    if (held_)
+        held_->setTouchable(false);
 }
 
 void ScreenManager::runWaiting(Screen screen)

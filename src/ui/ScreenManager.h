@@ -73,6 +73,7 @@ private:
     void request(Screen screen, Showing showing);
     void onSkin(Screen screen, const Ref<UI>& group);
     void onFetched(Screen screen, bool isReady);
+    void holdLeavingScreen();
     void runWaiting(Screen screen);
     void present(Screen screen, const Showing& showing);
     void attach(Screen screen, Place place);
@@ -83,6 +84,7 @@ private:
     Factory factory_;
     std::map<Screen, Entry> entries_;
     std::vector<Screen> shown_;
+    Ref<ViewBase> held_;
     Screen current_ = Screen::None;
     Screen last_ = Screen::None;
     Screen currentPop_ = Screen::None;

@@ -4,8 +4,8 @@
 
 namespace vaq::test {
 namespace {
-    constexpr int64_t kLongestWaveMs = 600'000;
-    constexpr int kMostLines = 100;
+constexpr int64_t kLongestWaveMs = 600'000;
+constexpr int kMostLines = 100;
 } // namespace
 
 std::string readTalk(GameDriver& game)
@@ -23,7 +23,9 @@ std::string readTalk(GameDriver& game)
 
 void watchBattle(GameDriver& game, Screen result)
 {
-    const auto needsThePlayer = [&] { return game.isOn(result) || game.isOn(Screen::TalkView) || game.find("NextWarBtn"); };
+    const auto needsThePlayer = [&] {
+        return game.isOn(result) || game.isOn(Screen::TalkView) || game.find("NextWarBtn");
+    };
     while (!game.isOn(result)) {
         game.waitUntil(needsThePlayer, "the end of a wave", kLongestWaveMs);
         readTalk(game);

@@ -15,219 +15,219 @@
 
 namespace vaq::test {
 namespace {
-    constexpr size_t kStepsRemembered = 30;
-    constexpr int kStepsBetweenChecks = 250;
-    constexpr int kLongestCovered = 2500; // steps; a long battle takes several hundred
-    constexpr int kLongestBusy = 300; // steps
-    constexpr size_t kMostRequestsAStep = 100;
-    constexpr int kMostNodes = 200'000;
+constexpr size_t kStepsRemembered = 30;
+constexpr int kStepsBetweenChecks = 250;
+constexpr int kLongestCovered = 2500; // steps; a long battle takes several hundred
+constexpr int kLongestBusy = 300; // steps
+constexpr size_t kMostRequestsAStep = 100;
+constexpr int kMostNodes = 200'000;
 
-    constexpr std::pair<int, int> kSizes[] = {{768, 1024}, {720, 1280}, {540, 1200}, {1000, 1000}};
-    constexpr const char* kTyped[] = {"WELCOME", "น้ำ", " ", "a~b&c#d%", "😀", "<b>", "0", "-1", "99999999999999999999"};
+constexpr std::pair<int, int> kSizes[] = {{768, 1024}, {720, 1280}, {540, 1200}, {1000, 1000}};
+constexpr const char* kTyped[] = {"WELCOME", "น้ำ", " ", "a~b&c#d%", "😀", "<b>", "0", "-1", "99999999999999999999"};
 
-    class Monkey {
-    public:
-        explicit Monkey(const MonkeyPlan& plan)
-            : plan_(plan)
-            , chance_(plan.seed)
-        {
-            game_.tapIntervalMs = 0;
-            enter();
-            if (plan.isHostile) {
-                saboteur_ = make<Saboteur>(game_, chance_.bits());
-                saboteur_->struck.connect([this](const std::string& what) { note("  (" + what + ")"); });
-            }
-            Faults::reported().connect([this](Faults::Kind, const std::string& message) {
-                note("  fault: " + message);
-                if (!plan_.isHostile && fault_.empty())
-                    fault_ = message;
-            });
+class Monkey {
+public:
+    explicit Monkey(const MonkeyPlan& plan)
+        : plan_(plan)
+        , chance_(plan.seed)
+    {
+        game_.tapIntervalMs = 0;
+        enter();
+        if (plan.isHostile) {
+            saboteur_ = make<Saboteur>(game_, chance_.bits());
+            saboteur_->struck.connect([this](const std::string& what) { note("  (" + what + ")"); });
         }
+        Faults::reported().connect([this](Faults::Kind, const std::string& message) {
+            note("  fault: " + message);
+            if (!plan_.isHostile && fault_.empty())
+                fault_ = message;
+        });
+    }
 
-        void play()
-        {
-            for (step_ = 1; step_ <= plan_.touches; ++step_) {
-                const size_t requestsBefore = game_.wire.requests().size();
-                act();
-                game_.advance(chance_.percent(70) ? chance_.between(30, 700) : chance_.between(700, 2500));
-                lookAround();
-                if (game_.wire.requests().size() - requestsBefore > kMostRequestsAStep)
-                    game_.fail("an endless series of requests");
-                if (!fault_.empty())
-                    game_.fail(fault_);
-            }
+    void play()
+    {
+        for (step_ = 1; step_ <= plan_.touches; ++step_) {
+            const size_t requestsBefore = game_.wire.requests().size();
+            act();
+            game_.advance(chance_.percent(70) ? chance_.between(30, 700) : chance_.between(700, 2500));
+            lookAround();
+            if (game_.wire.requests().size() - requestsBefore > kMostRequestsAStep)
+                game_.fail("an endless series of requests");
+            if (!fault_.empty())
+                game_.fail(fault_);
         }
+    }
 
-        void printScreens() const
-        {
-            std::vector<std::string> names;
-            for (const Screen screen : reached_)
-                names.emplace_back(nameOf(screen));
-            fmt::print("seed {}: {} screens: {}\n", plan_.seed, names.size(), join(names, " "));
+    void printScreens() const
+    {
+        std::vector<std::string> names;
+        for (const Screen screen : reached_)
+            names.emplace_back(nameOf(screen));
+        fmt::print("seed {}: {} screens: {}\n", plan_.seed, names.size(), join(names, " "));
+    }
+
+    void printLastSteps() const { fmt::print(stderr, "{}\n", join({steps_.begin(), steps_.end()}, "\n")); }
+
+private:
+    template <class T, size_t N>
+    const T& anyOf(const T (&choices)[N])
+    {
+        return choices[chance_.below(N)];
+    }
+
+    void enter() { game_.enterAs(plan_.seed % 2 == 0 ? kVeteran : "newcomer"); }
+
+    void note(const std::string& what)
+    {
+        steps_.push_back(fmt::format("{} {}", step_, what));
+        if (steps_.size() > kStepsRemembered)
+            steps_.pop_front();
+    }
+
+    Point anywhere()
+    {
+        const Rect stage = Stage::instance().localBounds();
+        return {chance_.next() * stage.width, chance_.next() * stage.height};
+    }
+
+    void act()
+    {
+        const int roll = chance_.below(1000);
+        if (TextInput::focused() && roll < 600)
+            type();
+        else if (roll < 840)
+            tapControl(chance_.percent(8));
+        else if (roll < 900)
+            tap(anywhere(), "anywhere", false);
+        else if (roll < 980)
+            drag();
+        else
+            disturb(roll % 5);
+    }
+
+    void tap(Point point, const std::string& what, bool twice)
+    {
+        note(fmt::format("{} {} at {:.0f},{:.0f}", twice ? "double-tap" : "tap", what, point.x, point.y));
+        // The second tap comes before anything that the first has started can complete.
+        for (int i = 0; i < (twice ? 2 : 1); ++i) {
+            Stage::instance().touch(0, TouchPhase::Began, point);
+            Stage::instance().touch(0, TouchPhase::Ended, point);
         }
+    }
 
-        void printLastSteps() const { fmt::print(stderr, "{}\n", join({steps_.begin(), steps_.end()}, "\n")); }
-
-    private:
-        template <class T, size_t N>
-        const T& anyOf(const T (&choices)[N])
-        {
-            return choices[chance_.below(N)];
+    // What has been tapped least is likeliest, and the menu least of all: that is how it gets deep.
+    void tapControl(bool twice)
+    {
+        const auto menu = game_.find("MenuBar");
+        std::pair<Point, std::string> chosen{anywhere(), "nothing"};
+        double total = 0;
+        for (const Ref<Node>& node : shownNodes()) {
+            const auto point = node->hasTouchListeners() ? touchPoint(node) : std::nullopt;
+            if (!point)
+                continue;
+            const Node& control = *node;
+            const std::string key = node->path() + ":" + className(typeid(control));
+            const double weight = (menu && node->isInside(*menu) ? 0.15 : 1) / std::sqrt(1 + taps_[key]);
+            if (chance_.next() * (total += weight) <= weight)
+                chosen = {*point, key};
         }
+        ++taps_[chosen.second];
+        tap(chosen.first, chosen.second, twice);
+    }
 
-        void enter() { game_.enterAs(plan_.seed % 2 == 0 ? kVeteran : "newcomer"); }
+    void drag()
+    {
+        const Point from = anywhere();
+        const double length = chance_.between(-500, 500);
+        const Point to = from + (chance_.percent(60) ? Point{0, length} : Point{length, 0});
+        note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
+        game_.drag(from, to, chance_.percent(50));
+    }
 
-        void note(const std::string& what)
-        {
-            steps_.push_back(fmt::format("{} {}", step_, what));
-            if (steps_.size() > kStepsRemembered)
-                steps_.pop_front();
+    void type()
+    {
+        const std::string text = anyOf(kTyped);
+        note("type " + text);
+        game_.type(text);
+        if (TextInput::focused() && chance_.percent(50))
+            TextInput::focused()->clearFocus();
+    }
+
+    void disturb(int kind)
+    {
+        Application& application = Application::instance();
+        if (kind == 0) {
+            note("back");
+            game_.back();
+        } else if (kind == 1) {
+            const auto [width, height] = anyOf(kSizes);
+            note(fmt::format("resize {}x{}", width, height));
+            game_.resize(width, height);
+        } else if (kind == 2) {
+            note("minimise");
+            application.deactivated.emit();
+            game_.advance(chance_.between(100, 8000));
+            application.activated.emit();
+        } else {
+            const int minutes = chance_.between(1, kind == 3 ? 30 : 900);
+            note(fmt::format("{} minutes pass", minutes));
+            game_.skip(minutes * int64_t{60'000});
         }
+    }
 
-        Point anywhere()
-        {
-            const Rect stage = Stage::instance().localBounds();
-            return {chance_.next() * stage.width, chance_.next() * stage.height};
+    void lookAround()
+    {
+        for (const Screen screen : builtScreens()) {
+            // Drawing shows what only the renderer notices, such as a released page.
+            if (game_.isOn(screen) && (reached_.insert(screen).second || step_ % kStepsBetweenChecks == 0))
+                game_.picture();
         }
-
-        void act()
-        {
-            const int roll = chance_.below(1000);
-            if (TextInput::focused() && roll < 600)
-                type();
-            else if (roll < 840)
-                tapControl(chance_.percent(8));
-            else if (roll < 900)
-                tap(anywhere(), "anywhere", false);
-            else if (roll < 980)
-                drag();
-            else
-                disturb(roll % 5);
+        if (game_.isOn(Screen::LoginView) || game_.isOn(Screen::SelectZoneControl)) {
+            note("sent back to the login");
+            calmly([this] { enter(); });
         }
+        if (Loading::Instance().showCount() == 0)
+            lastIdle_ = step_;
+        if (touchPoint(MenuBar::home) || touchPoint(MenuBar::config) || touchPoint(MenuBar::activity))
+            lastFree_ = step_;
+        if (step_ - lastIdle_ > kLongestBusy)
+            game_.fail("the busy indicator is stuck");
+        if (step_ - lastFree_ > kLongestCovered)
+            game_.fail("no way back to the menu");
+        if (Node::liveCount() > kMostNodes)
+            game_.fail("nodes pile up");
+        if (step_ % kStepsBetweenChecks == 0)
+            calmly([this] { probeQueue(); });
+    }
 
-        void tap(Point point, const std::string& what, bool twice)
-        {
-            note(fmt::format("{} {} at {:.0f},{:.0f}", twice ? "double-tap" : "tap", what, point.x, point.y));
-            // The second tap comes before anything that the first has started can complete.
-            for (int i = 0; i < (twice ? 2 : 1); ++i) {
-                Stage::instance().touch(0, TouchPhase::Began, point);
-                Stage::instance().touch(0, TouchPhase::Ended, point);
-            }
-        }
+    void calmly(const Callback& work)
+    {
+        if (saboteur_)
+            saboteur_->isResting = true;
+        work();
+        if (saboteur_)
+            saboteur_->isResting = false;
+    }
 
-        // What has been tapped least is likeliest, and the menu least of all: that is how it gets deep.
-        void tapControl(bool twice)
-        {
-            const auto menu = game_.find("MenuBar");
-            std::pair<Point, std::string> chosen{anywhere(), "nothing"};
-            double total = 0;
-            for (const Ref<Node>& node : shownNodes()) {
-                const auto point = node->hasTouchListeners() ? touchPoint(node) : std::nullopt;
-                if (!point)
-                    continue;
-                const Node& control = *node;
-                const std::string key = node->path() + ":" + className(typeid(control));
-                const double weight = (menu && node->isInside(*menu) ? 0.15 : 1) / std::sqrt(1 + taps_[key]);
-                if (chance_.next() * (total += weight) <= weight)
-                    chosen = {*point, key};
-            }
-            ++taps_[chosen.second];
-            tap(chosen.first, chosen.second, twice);
-        }
+    void probeQueue()
+    {
+        const auto answered = std::make_shared<bool>(false);
+        Service::Instance().player_status([answered](const std::string&) { *answered = true; });
+        game_.waitUntil([&] { return *answered || game_.isOn(Screen::RetryPanel); }, "the queue, which is blocked");
+    }
 
-        void drag()
-        {
-            const Point from = anywhere();
-            const double length = chance_.between(-500, 500);
-            const Point to = from + (chance_.percent(60) ? Point{0, length} : Point{length, 0});
-            note(fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y));
-            game_.drag(from, to, chance_.percent(50));
-        }
-
-        void type()
-        {
-            const std::string text = anyOf(kTyped);
-            note("type " + text);
-            game_.type(text);
-            if (TextInput::focused() && chance_.percent(50))
-                TextInput::focused()->clearFocus();
-        }
-
-        void disturb(int kind)
-        {
-            Application& application = Application::instance();
-            if (kind == 0) {
-                note("back");
-                game_.back();
-            } else if (kind == 1) {
-                const auto [width, height] = anyOf(kSizes);
-                note(fmt::format("resize {}x{}", width, height));
-                game_.resize(width, height);
-            } else if (kind == 2) {
-                note("minimise");
-                application.deactivated.emit();
-                game_.advance(chance_.between(100, 8000));
-                application.activated.emit();
-            } else {
-                const int minutes = chance_.between(1, kind == 3 ? 30 : 900);
-                note(fmt::format("{} minutes pass", minutes));
-                game_.skip(minutes * int64_t{60'000});
-            }
-        }
-
-        void lookAround()
-        {
-            for (const Screen screen : builtScreens()) {
-                // Drawing shows what only the renderer notices, such as a released page.
-                if (game_.isOn(screen) && (reached_.insert(screen).second || step_ % kStepsBetweenChecks == 0))
-                    game_.picture();
-            }
-            if (game_.isOn(Screen::LoginView) || game_.isOn(Screen::SelectZoneControl)) {
-                note("sent back to the login");
-                calmly([this] { enter(); });
-            }
-            if (Loading::Instance().showCount() == 0)
-                lastIdle_ = step_;
-            if (touchPoint(MenuBar::home) || touchPoint(MenuBar::config) || touchPoint(MenuBar::activity))
-                lastFree_ = step_;
-            if (step_ - lastIdle_ > kLongestBusy)
-                game_.fail("the busy indicator is stuck");
-            if (step_ - lastFree_ > kLongestCovered)
-                game_.fail("no way back to the menu");
-            if (Node::liveCount() > kMostNodes)
-                game_.fail("nodes pile up");
-            if (step_ % kStepsBetweenChecks == 0)
-                calmly([this] { probeQueue(); });
-        }
-
-        void calmly(const Callback& work)
-        {
-            if (saboteur_)
-                saboteur_->isResting = true;
-            work();
-            if (saboteur_)
-                saboteur_->isResting = false;
-        }
-
-        void probeQueue()
-        {
-            const auto answered = std::make_shared<bool>(false);
-            Service::Instance().player_status([answered](const std::string&) { *answered = true; });
-            game_.waitUntil([&] { return *answered || game_.isOn(Screen::RetryPanel); }, "the queue, which is blocked");
-        }
-
-        MonkeyPlan plan_;
-        Chance chance_;
-        GameDriver game_;
-        Ref<Saboteur> saboteur_;
-        std::map<std::string, int> taps_;
-        std::set<Screen> reached_;
-        std::deque<std::string> steps_;
-        std::string fault_;
-        int step_ = 0;
-        int lastIdle_ = 0;
-        int lastFree_ = 0;
-    };
+    MonkeyPlan plan_;
+    Chance chance_;
+    GameDriver game_;
+    Ref<Saboteur> saboteur_;
+    std::map<std::string, int> taps_;
+    std::set<Screen> reached_;
+    std::deque<std::string> steps_;
+    std::string fault_;
+    int step_ = 0;
+    int lastIdle_ = 0;
+    int lastFree_ = 0;
+};
 } // namespace
 
 int runMonkey(const MonkeyPlan& plan)

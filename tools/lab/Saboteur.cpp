@@ -4,9 +4,9 @@
 
 namespace vaq::test {
 namespace {
-    constexpr double kSpoiledPercent = 20;
-    constexpr int kMostMangledFields = 4;
-    constexpr int kShownBytes = 300;
+constexpr double kSpoiledPercent = 20;
+constexpr int kMostMangledFields = 4;
+constexpr int kShownBytes = 300;
 } // namespace
 
 Saboteur::Saboteur(GameDriver& game, uint64_t seed)

@@ -62,7 +62,8 @@ int visitAll(const std::vector<const TourStop*>& stops, const GameSetup& setup, 
 // The others only pass on to a screen that has one.
 bool hasLayout(Screen screen)
 {
-    constexpr const char* kFiles[] = {"",
+    constexpr const char* kFiles[] = {
+        "",
 #define VAQ_SCREEN(name, file, group) file,
 #include "core/Screens.def"
 #undef VAQ_SCREEN

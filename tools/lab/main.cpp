@@ -61,7 +61,8 @@ int tour(std::vector<std::string> words)
 
 int monkey(std::vector<std::string> words)
 {
-    const MonkeyPlan plan{.seed = toInt(takeOption(words, "--seed")), .touches = toInt(takeOption(words, "--touches")),
+    const MonkeyPlan plan{.seed = toInt(takeOption(words, "--seed")),
+        .touches = toInt(takeOption(words, "--touches")),
         .isHostile = std::erase(words, "--hostile") > 0};
     if (plan.touches < 1 || !words.empty())
         throw std::runtime_error("monkey takes --seed N --touches N [--hostile]");

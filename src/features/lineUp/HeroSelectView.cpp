@@ -185,6 +185,8 @@ void HeroSelectView::confirm()
         Global::viewManager->alert(getLang("functions.arena.HeroSelectView_0"));
         return;
     }
+    if (!record_)
+        return;
     ChangeHeroData& change = *record_;
     change.position = change.heroItem->spaceIndex;
     change.heroData = selected_->data();
