@@ -1,4 +1,5 @@
-// What the graphics driver and the font libraries need in order to run under the sanitizers.
+// What the graphics driver and the font libraries need in order to run under the sanitizers. It lies in the
+// lowest layer so that every program has it, the packer too, which draws its text through fontconfig.
 #ifdef VAQ_SANITIZE
 
 // LeakSanitizer misreads the thread-local storage of the software driver's threads.
