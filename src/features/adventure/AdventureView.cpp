@@ -14,6 +14,8 @@
 namespace vaq {
 namespace {
 constexpr int kRunStarted = 704;
+// The reply that asks for the round to be entered again.
+constexpr std::string_view kRoundEntryDue = "705";
 
 ItemInfo cardsOf(const Income& income, const char* nameKey)
 {
@@ -165,6 +167,57 @@ void AdventureView::startTaskTalk(Callback whenOver)
 {
     const int taskId = currentTaskTemplate ? currentTaskTemplate->id : 0;
     TalkManager::startCommonTalk(TalkStatusData(taskId, TalkStatusData::TASK_STATUS_END), std::move(whenOver));
+}
+
+Ref<AdvChapterData> AdventureView::getCurrentChapterData()
+{
+    return ManagerAdventure::playerAdvChapter.at(currentChapterId);
+}
+
+Ref<AdvRoundData> AdventureView::getCurrentRoundData()
+{
+    const auto chapter = getCurrentChapterData();
+    return chapter ? chapter->getRoundData(currentRoundId) : nullptr;
+}
+
+Ref<AdvDifficultyData> AdventureView::getCurrentDiffiData()
+{
+    const auto round = getCurrentRoundData();
+    return round ? round->getDiffiByIndex(currentDifficulty) : nullptr;
+}
+
+void AdventureView::showDifficultyNotice()
+{
+    const std::string message = currentUnlockData ? currentUnlockData->getDiffiUnlockMsg() : "";
+    if (!message.empty())
+        Global::viewManager->alert(message, false, &startRoundTalk);
+}
+
+std::string AdventureView::getResetPrompt()
+{
+    return getLang("functions.adventure.AdventureView_8");
+}
+
+std::string AdventureView::getDifficultyName(int difficulty)
+{
+    static constexpr std::string_view kNames[] = {"functions.adventure.AdventureView_7",
+        "functions.adventure.AdventureView_6", "functions.adventure.AdventureView_5",
+        "functions.adventure.AdventureView_4"};
+    if (difficulty < 1 || difficulty > static_cast<int>(std::size(kNames)))
+        return "";
+    return getLang(std::string(kNames[difficulty - 1]));
+}
+
+void AdventureView::gotoFirstChapter()
+{
+    selectedChapterId = 1;
+    gotoView(VIEW_ROUND, {}, true);
+}
+
+void AdventureView::onRoundEntryDue(const std::string& text)
+{
+    if (Parser::parse(text)["msg"].toText() == kRoundEntryDue)
+        enterSelectedRound();
 }
 
 std::string AdventureView::getMissionId()

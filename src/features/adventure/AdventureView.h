@@ -48,6 +48,22 @@ public:
     static void startRoundTalk();
     static void startTaskTalk(Callback whenOver = {});
 
+    // Held for features that have not asked for them yet.
+    /// The player's record of the current chapter, its current round and that round's current difficulty; null
+    /// where a level above is missing.
+    static Ref<AdvChapterData> getCurrentChapterData();
+    static Ref<AdvRoundData> getCurrentRoundData();
+    static Ref<AdvDifficultyData> getCurrentDiffiData();
+    /// A box with the difficulty line of the unlock record, then the round-end dialogue; nothing without a line.
+    static void showDifficultyNotice();
+    static std::string getResetPrompt();
+    /// Difficulties 1 to 4, else empty.
+    static std::string getDifficultyName(int difficulty);
+    /// The round list of chapter 1.
+    static void gotoFirstChapter();
+    /// Enters the round again when the reply says that the round entry is due.
+    static void onRoundEntryDue(const std::string& text);
+
     /// The current task's name in the statistics.
     static std::string getMissionId();
     /// The first item of a reward text, else its recruit cards.

@@ -1,0 +1,50 @@
+// The campaign controller's look-ups and notices that no screen uses yet, against scripted replies.
+#include "features/adventure/AdventureView.h"
+#include "core/Lang.h"
+#include "data/manager/ManagerAdventure.h"
+#include "tests/support/BareClient.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace vaq::test {
+namespace {
+using testing::IsEmpty;
+
+class CampaignController : public testing::Test, public BareClient {};
+
+TEST_F(CampaignController, LookUpsGiveNothingWhereALevelAboveIsMissing)
+{
+    AdventureView::currentChapterId = 3;
+    AdventureView::currentRoundId = 801001;
+    AdventureView::currentDifficulty = 2;
+    EXPECT_FALSE(AdventureView::getCurrentChapterData());
+    EXPECT_FALSE(AdventureView::getCurrentRoundData());
+    EXPECT_FALSE(AdventureView::getCurrentDiffiData());
+
+    AdventureView::currentUnlockData = nullptr;
+    AdventureView::showDifficultyNotice();
+    EXPECT_THAT(views->take(), IsEmpty());
+
+    EXPECT_EQ(AdventureView::getDifficultyName(1), getLang("functions.adventure.AdventureView_7"));
+    EXPECT_EQ(AdventureView::getDifficultyName(4), getLang("functions.adventure.AdventureView_4"));
+    EXPECT_EQ(AdventureView::getDifficultyName(0), "");
+    EXPECT_EQ(AdventureView::getDifficultyName(5), "");
+}
+
+TEST_F(CampaignController, OnlyAReplyThatAsksForItEntersTheRoundAgain)
+{
+    ManagerAdventure::selectedRoundId = 801001;
+    ManagerAdventure::selectedDifficulty = 1;
+    AdventureView::onRoundEntryDue(R"({"msg":712})");
+    AdventureView::onRoundEntryDue("[]");
+    settle();
+    EXPECT_THAT(server.requestsOf("adv_startRound"), IsEmpty());
+
+    AdventureView::onRoundEntryDue(R"({"msg":"705"})");
+    settle();
+    EXPECT_EQ(server.requestsOf("adv_startRound").size(), 1u);
+}
+
+} // namespace
+} // namespace vaq::test
