@@ -8,6 +8,7 @@
 #include "features/adventure/task/AdventureTaskFight.h"
 #include "features/adventure/task/AttackHelpWindow.h"
 #include "features/adventure/task/PracticeBox.h"
+#include "features/arena/ArenaView.h"
 #include "features/bag/BagView.h"
 #include "features/chat/AddHornBox.h"
 #include "features/chat/ChatRoom.h"
@@ -114,6 +115,7 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(AdventureTaskDeploy),
     VAQ_BUILT(AdventureTaskFight),
     VAQ_BUILT(AttackHelpWindow),
+    VAQ_BUILT(ArenaView),
     VAQ_BUILT(ErnieAnimation),
     VAQ_BUILT(ErnieBox),
     VAQ_BUILT(ErnieView),
