@@ -45,6 +45,8 @@
 #include "features/practice/HeroUpgrade.h"
 #include "features/practice/RoomPractice.h"
 #include "features/propertyAdd/PropertyAddView.h"
+#include "features/rareBook/BookRob.h"
+#include "features/rareBook/RareBook.h"
 #include "features/reveal/ComposeAnimation.h"
 #include "features/reveal/HeroPanel.h"
 #include "features/roleInfo/RoleLvUpBox.h"
@@ -152,6 +154,9 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(KiStrengThen),
     VAQ_BUILT(KiSuccessAnimation),
     VAQ_BUILT(PropertyAddView),
+    VAQ_BUILT(RareBook),
+    VAQ_BUILT(BookRob),
+    VAQ_BUILT(RobFightResult),
     VAQ_BUILT(RoomPractice),
     VAQ_BUILT(SkillDetail),
     VAQ_BUILT(SkillUpgrade),
