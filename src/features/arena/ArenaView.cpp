@@ -99,8 +99,8 @@ void ArenaView::onInfo(const std::string& text)
     reply_ = reply;
     info_ = reply["info"];
     skin->text("txt_name")->setText(Global::player->name);
-    skin->text("txt_score")->setText(std::to_string(static_cast<int64_t>(info_["score"].numberOr())));
-    skin->text("txt_rank")->setText(ArenaItem::getNewTopNum(info_["topNum"].toInt()));
+    skin->text("txt_arenaScore")->setText(std::to_string(static_cast<int64_t>(info_["score"].numberOr())));
+    skin->text("txt_standing")->setText(ArenaItem::getNewTopNum(info_["topNum"].toInt()));
     writeAp();
     refillButton_->setVisible(Global::player->ap != mostChallenges());
     Global::player->topNum = static_cast<int>(info_["topNum"].numberOr());
@@ -109,7 +109,7 @@ void ArenaView::onInfo(const std::string& text)
 
 void ArenaView::writeAp()
 {
-    skin->text("txt_ap")->setText(std::to_string(Global::player->ap) + "/" + std::to_string(mostChallenges()));
+    skin->text("txt_challenges")->setText(std::to_string(Global::player->ap) + "/" + std::to_string(mostChallenges()));
 }
 
 void ArenaView::showTab(Tab tab)
@@ -158,7 +158,7 @@ void ArenaView::askScore()
         const Value reply = Parser::parse(text);
         if (!reply.has("score"))
             return;
-        skin->text("txt_score")->setText(std::to_string(reply["score"].toInt()));
+        skin->text("txt_arenaScore")->setText(std::to_string(reply["score"].toInt()));
         challengeList_->refScore(reply["score"].toInt());
     }));
 }
