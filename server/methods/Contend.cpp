@@ -68,9 +68,9 @@ void settle(Call& call, Tournament& tournament)
         const int64_t fighter = bet["playerId"].toInt64();
         if (bet["paid"].toBool() || outcomeOf(tournament, bet["group"].toInt(), fighter) != 1)
             continue;
-        const int row = fighter == champion ? kChampionRow
+        const int row = fighter == champion                ? kChampionRow
             : fighter == finalistA || fighter == finalistB ? kRunnerUpRow
-                                                            : kFinalistRow;
+                                                           : kFinalistRow;
         const Value& prize = call.tables.row("battle_reward", row);
         grant(call, prize[bet["betMethod"].toInt() == kByCoins ? "copperReward" : "cashReward"].toText());
         bet.set("paid", true);
@@ -81,8 +81,9 @@ Value betInfo(Tournament& tournament, const Value& bet)
 {
     if (bet.isMissing())
         return Value::object({{"name", ""}, {"isWin", 0}, {"playerId", 0}, {"betMethod", 0}});
-    return Value::object({{"name", bet["name"]}, {"isWin", outcomeOf(tournament, bet["group"].toInt(), bet["playerId"].toInt64())},
-        {"playerId", bet["playerId"]}, {"betMethod", bet["betMethod"]}});
+    return Value::object(
+        {{"name", bet["name"]}, {"isWin", outcomeOf(tournament, bet["group"].toInt(), bet["playerId"].toInt64())},
+            {"playerId", bet["playerId"]}, {"betMethod", bet["betMethod"]}});
 }
 
 Value winnerOf(Call& call, Tournament& tournament, int group)
@@ -97,8 +98,9 @@ Value getWinnerInfo(Call& call)
     const int64_t untilStart = tournament.stage() == Tournament::kFinished
         ? Tournament::kCycle - tournament.elapsed() + Tournament::kStart
         : tournament.untilStart();
-    Value info = record(kWinnerInfo, {{"time", untilStart}, {"lefttime", untilStart}, {"name", ""},
-        {"avatar", kDefaultAvatar}, {"playerId", 0}, {"stamp", tournament.cycle()}});
+    Value info = record(kWinnerInfo,
+        {{"time", untilStart}, {"lefttime", untilStart}, {"name", ""}, {"avatar", kDefaultAvatar}, {"playerId", 0},
+            {"stamp", tournament.cycle()}});
     if (const auto champion = tournament.lastChampion()) {
         const Value row = slotRecord(call, *champion);
         info.set("name", row["name"]);
@@ -122,10 +124,11 @@ Value getBattleInfo(Call& call)
             slots.set(std::to_string(slot), slotRecord(call, fighter));
     }
     const Value bet = betsOf(call, tournament)[std::to_string(group)];
-    return Value::array({record(kBattleInfo, {{"time", tournament.leftInStage()}, {"stage", tournament.stage()},
-                             {"betInfo", betInfo(tournament, bet)}, {"battleInfo", slots},
-                             {"winner", winnerOf(call, tournament, group)}}),
-        balanceRecord(call)});
+    return Value::array(
+        {record(kBattleInfo,
+             {{"time", tournament.leftInStage()}, {"stage", tournament.stage()}, {"betInfo", betInfo(tournament, bet)},
+                 {"battleInfo", slots}, {"winner", winnerOf(call, tournament, group)}}),
+            balanceRecord(call)});
 }
 
 bool canBetOn(Call& call, Tournament& tournament, int64_t fighter)
@@ -172,8 +175,9 @@ Value betPlayer(Call& call)
     const std::string name = slotRecord(call, fighter)["name"].toText();
     bets.set(std::to_string(group),
         Value::object({{"group", group}, {"playerId", fighter}, {"name", name}, {"betMethod", method ? 1 : 0}}));
-    return Value::array({record(kBetTaken, {{"betMethod", method ? 1 : 0}, {"name", name}, {"isWin", 0},
-                             {"playerId", fighter}, {"winner", winnerOf(call, tournament, group)}}),
+    return Value::array({record(kBetTaken,
+                             {{"betMethod", method ? 1 : 0}, {"name", name}, {"isWin", 0}, {"playerId", fighter},
+                                 {"winner", winnerOf(call, tournament, group)}}),
         balanceRecord(call)});
 }
 

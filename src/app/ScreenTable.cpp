@@ -11,6 +11,10 @@
 #include "features/arena/ArenaView.h"
 #include "features/bag/BagView.h"
 #include "features/chat/AddHornBox.h"
+#include "features/contend/BetView.h"
+#include "features/contend/ContendFirstView.h"
+#include "features/contend/ContendGroupView.h"
+#include "features/contend/ContendReward.h"
 #include "features/chat/ChatRoom.h"
 #include "features/chat/ChatView.h"
 #include "features/ernie/ErnieAnimation.h"
@@ -102,12 +106,17 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(AddSpEpBox),
     VAQ_BUILT(BagView),
     VAQ_BUILT(BatchBuy),
+    VAQ_BUILT(BetPlayerView),
+    VAQ_BUILT(BetView),
     VAQ_BUILT(BuyHeroCoin),
     VAQ_BUILT(BuyProp),
     VAQ_BUILT(ChannelSelectBox),
     VAQ_BUILT(ChatRoom),
     VAQ_BUILT(ChatView),
     VAQ_BUILT(ComposeAnimation),
+    VAQ_BUILT(ContendFirstView),
+    VAQ_BUILT(ContendGroupView),
+    VAQ_BUILT(ContendReward),
     VAQ_BUILT(DropPanel),
     VAQ_BUILT(FastBuyCoin),
     VAQ_BUILT(Adventure),

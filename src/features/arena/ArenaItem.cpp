@@ -24,6 +24,16 @@ std::string ArenaItem::getNewTopNum(int rank)
     return shown > kMostShown ? "1000+" : std::to_string(shown);
 }
 
+void showPoints(const Ref<UI>& group, const Value& teamData)
+{
+    // Without points the texts are blank: a recycled row must not show another entry's.
+    for (int element = 0; element < 5; ++element) {
+        const Value& points = teamData[kPointKeys[element]];
+        group->text("t_" + std::to_string(element + 1))
+            ->setText(teamData.isNull() ? "" : std::to_string(static_cast<int64_t>(points.numberOr())));
+    }
+}
+
 std::vector<Ref<GridArenaHero>> makeArenaCells(const Ref<UI>& row)
 {
     std::vector<Ref<GridArenaHero>> cells;
@@ -39,7 +49,8 @@ std::vector<Ref<GridArenaHero>> makeArenaCells(const Ref<UI>& row)
     return cells;
 }
 
-void ArenaItem::showLineUp(const std::vector<Ref<GridArenaHero>>& cells, const Value& entry, Object* owner)
+void ArenaItem::showLineUp(
+    const std::vector<Ref<GridArenaHero>>& cells, const Value& entry, Object* owner, const LineUpOverflow& overflow)
 {
     const Value& champions = entry["champions"];
     for (int slot = 0; slot < champions.size(); ++slot) {
@@ -48,8 +59,7 @@ void ArenaItem::showLineUp(const std::vector<Ref<GridArenaHero>>& cells, const V
             const bool isRole = unit.toText() == HeroData::TYPE_PLAYER;
             if (unit.isObject() || unit.isArray() || isRole) {
                 Global::viewManager->floatTip(
-                    getLang(isRole ? "functions.arena.newArena.ArenaItem_1" : "functions.arena.newArena.ArenaItem_0")
-                    + std::to_string(kSlots));
+                    getLang(isRole ? overflow.roleKey : overflow.heroKey) + std::to_string(kSlots));
             }
             continue;
         }
@@ -64,16 +74,18 @@ void ArenaItem::showLineUp(const std::vector<Ref<GridArenaHero>>& cells, const V
             cell->showQuality(entry["quality"].toInt());
             const int playerId = entry["playerId"].toInt();
             cell->playerId = playerId;
-            cell->setTouchable(true);
-            cell->tapped.connect(
-                owner, [playerId] { Global::viewManager->show(Screen::RoleInfoView, Value(playerId)); });
+            cell->setTouchable(owner != nullptr);
+            if (owner)
+                cell->tapped.connect(
+                    owner, [playerId] { Global::viewManager->show(Screen::RoleInfoView, Value(playerId)); });
         } else if (unit.isObject() || unit.isArray()) {
             const auto hero = make<HeroData>();
             hero->importData(unit);
             hero->isMyChampion = false;
             cell->showHeroData(hero);
-            cell->setTouchable(true);
-            cell->tapped.connect(owner, [cell] { Global::viewManager->show(Screen::Hero, cell); });
+            cell->setTouchable(owner != nullptr);
+            if (owner)
+                cell->tapped.connect(owner, [cell] { Global::viewManager->show(Screen::Hero, cell); });
         }
     }
     for (int slot = champions.size(); slot < kSlots; ++slot) {
@@ -108,13 +120,7 @@ void ArenaItem::setData(const ArenaEntry& item)
         if (cell->playerId != 0)
             playId = static_cast<int>(cell->playerId);
     }
-    const Value& points = entry["teamData"];
-    if (points.isNull())
-        return; // the texts keep what they showed
-    for (int element = 0; element < 5; ++element) {
-        view_->text("t_" + std::to_string(element + 1))
-            ->setText(std::to_string(static_cast<int64_t>(points[kPointKeys[element]].numberOr())));
-    }
+    showPoints(view_, entry["teamData"]);
 }
 
 } // namespace vaq

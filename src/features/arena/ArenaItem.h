@@ -24,6 +24,12 @@ struct ArenaEntry {
     Value entry;
 };
 
+/// What a line-up with more entries than cells says of each one left out: the key of a hero's, the main character's.
+struct LineUpOverflow {
+    const char* heroKey = "functions.arena.newArena.ArenaItem_0";
+    const char* roleKey = "functions.arena.newArena.ArenaItem_1";
+};
+
 class ArenaItem : public ListRow<ArenaEntry> {
 public:
     static constexpr double kWidth = 610;
@@ -32,8 +38,9 @@ public:
 
     /// A server rank as the player sees it: ranks past 200 are spread out, and any above 1000 read "1000+".
     static std::string getNewTopNum(int rank);
-    /// Fills four cells from an entry's line-up, each opening its own detail.
-    static void showLineUp(const std::vector<Ref<GridArenaHero>>& cells, const Value& entry, Object* owner);
+    /// Fills four cells from an entry's line-up. With an owner each opens its own detail.
+    static void showLineUp(const std::vector<Ref<GridArenaHero>>& cells, const Value& entry, Object* owner,
+        const LineUpOverflow& overflow = {});
 
     explicit ArenaItem(const Ref<UI>& pattern);
 
@@ -50,6 +57,8 @@ private:
     int otherId_ = 0;
 };
 
+/// The five element points of an entry's `teamData` into the texts t_1 to t_5.
+void showPoints(const Ref<UI>& group, const Value& teamData);
 /// The row's four cells, on the places that its layout marks.
 std::vector<Ref<GridArenaHero>> makeArenaCells(const Ref<UI>& row);
 
