@@ -2,10 +2,13 @@
 #include "data/player/Player.h"
 #include "display/TextField.h"
 #include "features/arena/ArenaItem.h"
+#include "features/contend/ContendDataMgr.h"
+#include "features/contend/ContendGroupView.h"
 #include "features/rareBook/RobManager.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "server/pvp/Arena.h"
+#include "server/pvp/Tournament.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/Spectator.h"
 
@@ -16,6 +19,22 @@ using testing::ElementsAre;
 
 constexpr int kBook = 201011;
 constexpr int kPurse = 203002;
+
+int64_t stored(GameDriver& game, server::Currency currency)
+{
+    game.settle();
+    int64_t amount = 0;
+    game.onServer([&](Call& call) { amount = server::Role(call).amount(currency); });
+    return amount;
+}
+
+/// Lets time pass until the tournament's round stands that far.
+void skipTo(GameDriver& game, int64_t elapsed)
+{
+    game.settle();
+    const int64_t now = Clock::epoch() % server::Tournament::kCycle;
+    game.skip((elapsed - now + server::Tournament::kCycle) % server::Tournament::kCycle);
+}
 
 int storedRank(GameDriver& game)
 {
@@ -130,6 +149,71 @@ TEST(ArenaJourney, ChallengesChangeTheStandingAndPrizesAndHistoryFollow)
     EXPECT_TRUE(game.isOn(Screen::ArenaView));
 }
 
+TEST(ArenaJourney, TheTournamentRunsByItselfAndPaysTheBet)
+{
+    using server::Tournament;
+    GameDriver game;
+    game.enterAs();
+    skipTo(game, Tournament::kStart - 5 * Tournament::kSecond);
+    game.tap("MenuBar/contend_dark");
+    game.waitForScreen(Screen::ContendFirstView);
+    game.waitFor("เริ่มการแข่งขันในอีก");
+    game.tap("img_reward");
+    game.waitForScreen(Screen::ContendReward);
+    game.tap("ContendReward/tab_2");
+    game.waitFor("ทายถูก: เข้ารอบสุดท้าย");
+    game.tap("ContendReward/btn_close");
+    game.tap("txt_enter");
+    game.waitFor(getLang("functions.contend.ContendFirstView_0"));
+
+    game.skip(10 * Tournament::kSecond);
+    game.waitFor("การแข่งขันเริ่มแล้ว!");
+    game.tap("txt_enter");
+    game.waitForScreen(Screen::ContendGroupView);
+    game.waitFor("ยังไม่ได้ทายผลกลุ่มนี้");
+    const int64_t coins = stored(game, server::Currency::Coin);
+    game.tap("btn_bet_1");
+    game.waitForScreen(Screen::BetView);
+    game.tap("bet_coin");
+    game.waitFor(getLang("functions.contend.BetView_2"));
+    EXPECT_EQ(stored(game, server::Currency::Coin), coins - 10000);
+    game.tap("BetView/btn_close");
+    const std::string betName = game.node<TextField>("panel_bet/txt_betName")->text();
+    EXPECT_FALSE(betName.empty());
+    EXPECT_FALSE(game.find("bracket/bets")) << "no bet buttons once the group has a bet";
+
+    // Betting closes, and the screen follows without a tap.
+    const int requests = game.sent("battle_getBattleInfo");
+    skipTo(game, Tournament::kBettingEnds + Tournament::kSecond);
+    game.advance(ContendGroupView::kRefetchMs + 1000);
+    game.waitFor("ประกาศผลในอีก");
+    EXPECT_GT(game.sent("battle_getBattleInfo"), requests);
+
+    // Once the group's final is fought the lines are lit, the fights can be watched and the bet has its outcome.
+    skipTo(game, Tournament::kGroupFinals + Tournament::kSecond);
+    game.tap("tab_1");
+    game.settle();
+    const auto group = ContendDataMgr::getGroupData(1);
+    ASSERT_EQ(group->winArr.size(), 3u);
+    EXPECT_TRUE(game.node("bracket/line_" + std::to_string(group->winArr[2]) + "_lit")->visible());
+    const bool betWon = ContendDataMgr::betIsWin == 1;
+    EXPECT_TRUE(game.node(betWon ? "panel_result/img_through" : "panel_result/img_lose")->visible());
+    game.tap("btn_replay_7");
+    game.waitForScreen(Screen::WarScene);
+    game.waitUntilGone(Screen::WarScene, 120'000);
+    EXPECT_TRUE(game.isOn(Screen::ContendGroupView));
+
+    skipTo(game, Tournament::kWinnerKnown + Tournament::kSecond);
+    game.advance(ContendGroupView::kRefetchMs + 1000);
+    game.waitFor("ผู้ชนะกลุ่ม");
+    EXPECT_EQ(stored(game, server::Currency::Coin) > coins - 10000, betWon) << "a right bet pays";
+
+    skipTo(game, Tournament::kOver + Tournament::kSecond);
+    game.advance(ContendGroupView::kRefetchMs + 1000);
+    game.confirm(getLang("functions.contend.ContendGroupView_2"));
+    game.waitForScreen(Screen::ContendFirstView);
+}
+
 TEST(ArenaJourney, ABookIsProtectedAndRobbedIntoTheBag)
 {
     GameDriver game;
@@ -138,6 +222,14 @@ TEST(ArenaJourney, ABookIsProtectedAndRobbedIntoTheBag)
     game.waitFor("คมทอง เล่ม 1");
     game.settle();
     const int free = Global::player->nowProtection;
+    for (const auto& [refusal, hasBox] : {std::pair{R"({"msg":-3})", true}, {"oops", true}, {"0", false}}) {
+        game.wire.replyOnce("prop_protect", refusal);
+        game.tap("txt_protect");
+        game.settle();
+        if (hasBox)
+            game.confirm(); // the error's own message box
+        EXPECT_EQ(Global::player->nowProtection, free) << refusal;
+    }
     game.tap("txt_protect");
     game.settle();
     EXPECT_EQ(Global::player->nowProtection, free - 1);

@@ -23,15 +23,6 @@ namespace {
 constexpr int kSlots = 4;
 constexpr const char* kTargetAvatar = "boy_1.png";
 
-/// Null, false, 0 and the empty text are refusals.
-std::optional<Value> accepted(const std::string& text)
-{
-    std::optional<Value> reply = Value::parse(text);
-    Parser::parse(text); // the listeners take their records
-    if (!reply || !reply->toBool() || (reply->isText() && reply->toText().empty()))
-        return std::nullopt;
-    return reply;
-}
 } // namespace
 
 void BookRob::showUI(const Ref<UI>& group)
@@ -154,7 +145,7 @@ void BookRob::changeLineUp()
 
 void BookRob::onLineUpChanged(const std::string& text)
 {
-    const auto reply = accepted(text);
+    const auto reply = RobManager::accepted(text);
     if (!reply) {
         Global::viewManager->alert(getLang("functions.rarebook.BookRob_2"));
         return;
@@ -184,7 +175,7 @@ void BookRob::fight()
 
 void BookRob::onFight(const std::string& text)
 {
-    const auto reply = accepted(text);
+    const auto reply = RobManager::accepted(text);
     if (!reply) {
         Global::viewManager->alert(getLang("functions.rarebook.BookRob_4"));
         return;

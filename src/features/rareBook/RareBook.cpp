@@ -25,13 +25,6 @@ bool isProtected(const BookEntry& entry)
     return entry.owned && entry.owned->protecting == 1;
 }
 
-/// Null, false, 0 and the empty text are refusals; anything else is done.
-bool isDone(const std::string& text)
-{
-    const std::optional<Value> reply = Value::parse(text);
-    Parser::parse(text); // the listeners take their records
-    return reply && reply->toBool() && !(reply->isText() && reply->toText().empty());
-}
 } // namespace
 
 GridProtect::GridProtect()
@@ -182,7 +175,7 @@ void RareBook::protect()
     if (!book)
         return Global::viewManager->floatTip(getLang("functions.rarebook.RareBook_1"));
     Service::Instance().prop_protect(then([this, book](const std::string& text) {
-        if (!isDone(text))
+        if (!RobManager::accepted(text))
             return Global::viewManager->floatTip(getLang("functions.rarebook.RareBook_0"));
         Global::player->nowProtection += book->protecting == 1 ? 1 : -1;
         book->protecting = book->protecting == 1 ? 0 : 1;

@@ -6,6 +6,11 @@
 #include "core/Service.h"
 
 namespace vaq {
+namespace {
+// The codes of error records.
+constexpr int kServerError = -1;
+constexpr int kNotAllowed = -3;
+} // namespace
 
 void RobManager::checkTargetAndRob(int propId)
 {
@@ -16,6 +21,17 @@ void RobManager::checkTargetAndRob(int propId)
         target.set("propId", propId);
         Global::viewManager->show(Screen::BookRob, target);
     });
+}
+
+std::optional<Value> RobManager::accepted(const std::string& text)
+{
+    std::optional<Value> reply = Value::parse(text);
+    Parser::parse(text); // the listeners take their records
+    if (!reply || !reply->toBool() || (reply->isText() && reply->toText().empty()))
+        return std::nullopt;
+    if (const int code = (*reply)["msg"].toInt(); reply->isObject() && code >= kNotAllowed && code <= kServerError)
+        return std::nullopt;
+    return reply;
 }
 
 void RobManager::getTarget(int propId, std::function<void(const Value&)> callback)

@@ -4,6 +4,7 @@
 #include "base/Value.h"
 
 #include <functional>
+#include <optional>
 
 namespace vaq {
 
@@ -14,6 +15,9 @@ struct RobManager {
     static void checkTargetAndRob(int propId);
     static void getTarget(int propId, std::function<void(const Value&)> callback);
     static bool hasTarget(const Value& reply) { return reply["target"].toInt() > 0; }
+    /// The reply of a request that answers with any value when done. Null, false, 0, the empty text, an error
+    /// record and what is not JSON are refusals.
+    static std::optional<Value> accepted(const std::string& text);
 };
 
 } // namespace vaq
