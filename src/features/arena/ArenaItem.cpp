@@ -11,8 +11,16 @@ constexpr int kPlainRanks = 200;
 constexpr int kSpreadRanks = 500;
 constexpr int kMostShown = 1000;
 constexpr double kCellScale = 0.8;
+constexpr Rect kCellName{-2, 115, 122, 31};
 constexpr const char* kPointKeys[] = {"metalPoint", "woodPoint", "waterPoint", "firePoint", "earthPoint"};
 } // namespace
+
+GridArenaHero::GridArenaHero()
+{
+    placeName(kCellName);
+    nameText_->setWrap(false);
+    nameText_->setAutoScale(true);
+}
 
 std::string ArenaItem::getNewTopNum(int rank)
 {

@@ -13,6 +13,9 @@ class UI;
 /// Opens the hero screen (a hero) or the main character screen (a player's own cell) of someone else.
 class GridArenaHero : public GridHero {
 public:
+    /// Its name shrinks to stay within the cell, which stands close to its neighbours.
+    GridArenaHero();
+
     double playerId = 0;
     int spaceIndex = 0;
 };
