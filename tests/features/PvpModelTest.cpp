@@ -1,11 +1,13 @@
 // The arena's shown ranks, the bracket's winners and losers, and the verdicts read from rob and bet replies.
 #include "features/arena/ArenaItem.h"
+#include "features/arena/ArenaPrizes.h"
 #include "features/contend/ContendDataMgr.h"
 #include "features/contend/ContendReward.h"
 #include "features/rareBook/BookRob.h"
 #include "features/rareBook/RobManager.h"
 #include "tests/support/BareClient.h"
 
+#include <ctime>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,17 @@ TEST(PvpModel, ShownRanksSpreadPastTwoHundredAndStopAtAThousand)
         {360, "1000"}, {361, "1000+"}, {499, "1000+"}, {500, "1000+"}};
     for (const auto& [rank, shown] : cases)
         EXPECT_EQ(ArenaItem::getNewTopNum(rank), shown) << rank;
+}
+
+TEST(PvpModel, AFightIsDatedInLocalTimeWithoutLeadingZeros)
+{
+    std::tm noon{};
+    noon.tm_year = 2015 - 1900;
+    noon.tm_mon = 2;
+    noon.tm_mday = 7;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    EXPECT_EQ(HistoryItem::dateText(static_cast<double>(std::mktime(&noon)) * 1000), "2015-3-7");
 }
 
 Value fighter(int id)

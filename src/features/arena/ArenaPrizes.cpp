@@ -11,12 +11,11 @@
 #include "features/arena/ArenaItem.h"
 #include "features/arena/ArenaView.h"
 #include "features/war/WarData.h"
+#include "platform/Clock.h"
 #include "ui/boxes/GetView.h"
 #include "ui/cells/GridStuff.h"
 #include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
-
-#include <ctime>
 
 namespace vaq {
 namespace {
@@ -84,11 +83,8 @@ HistoryItem::HistoryItem(const Ref<UI>& pattern)
 
 std::string HistoryItem::dateText(double epochMs)
 {
-    const std::time_t seconds = static_cast<std::time_t>(epochMs / 1000);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return std::to_string(local.tm_year + 1900) + "-" + std::to_string(local.tm_mon + 1) + "-"
-        + std::to_string(local.tm_mday);
+    const LocalTime local = Clock::local(static_cast<int64_t>(epochMs));
+    return std::to_string(local.year) + "-" + std::to_string(local.month) + "-" + std::to_string(local.day);
 }
 
 void HistoryItem::showEntry(const Value& entry)
