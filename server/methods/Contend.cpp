@@ -71,7 +71,7 @@ void settle(Call& call, Tournament& tournament)
         const int row = fighter == champion                ? kChampionRow
             : fighter == finalistA || fighter == finalistB ? kRunnerUpRow
                                                            : kFinalistRow;
-        const Value& prize = call.tables.row("battle_reward", row);
+        const Value& prize = call.tables.where("battle_reward", {{"sortId", row}});
         grant(call, prize[bet["betMethod"].toInt() == kByCoins ? "copperReward" : "cashReward"].toText());
         bet.set("paid", true);
     }

@@ -38,7 +38,13 @@ int64_t Tournament::leftInStage() const
 Value& Tournament::round()
 {
     Value& stored = call_.shared("tournament");
-    if (stored["cycle"].toInt64() != cycle()) {
+    if (!isClosing_ && stored["cycle"].toInt64() != cycle() && stored.has("entrants") && !stored.has("champion")) {
+        // Nobody watched the last round to its end: it still has its champion.
+        isClosing_ = true;
+        stored.set("champion", slotOfFinished(kFinalGroup, kSlots));
+        isClosing_ = false;
+    }
+    if (!isClosing_ && stored["cycle"].toInt64() != cycle()) {
         // Draw the sixteen entrants of this round from the cast, the same for every player of the zone.
         std::vector<int64_t> cast = botIds(call_.tables);
         Chance draw(static_cast<uint64_t>(cycle()) * 7919 + 17);
@@ -65,7 +71,8 @@ int64_t Tournament::winnerOf(int64_t a, int64_t b)
     const std::string key = keyOf(a, b);
     Value& fights = round().edit("fights");
     if (!fights.has(key)) {
-        Chance dice(static_cast<uint64_t>(cycle()) * 104729 + static_cast<uint64_t>(a * 31 + b));
+        const auto round = static_cast<uint64_t>(call_.shared("tournament")["cycle"].toInt64());
+        Chance dice(round * 104729 + static_cast<uint64_t>(a * 31 + b));
         const Rival left = botRival(call_.tables, call_.now, std::min(a, b));
         const Rival right = botRival(call_.tables, call_.now, std::max(a, b));
         Fight result = fight(call_.tables, dice, left.team, right.team, {.scenery = Scenery::kArena});

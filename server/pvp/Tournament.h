@@ -53,6 +53,7 @@ private:
     int64_t slotOfFinished(int group, int slot);
 
     Call& call_;
+    bool isClosing_ = false;
 };
 
 } // namespace vaq::server

@@ -1,6 +1,8 @@
+#include "platform/Clock.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "server/pvp/Arena.h"
+#include "server/pvp/Tournament.h"
 #include "tests/support/WirePlayer.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,94 @@ TEST(PvpServer, ARobTakesTheBookFromAnotherPlayerUnlessItIsProtected)
     EXPECT_EQ(robberHas, won ? 1 : 0);
     EXPECT_EQ(victimHas, won ? 0 : 1);
     EXPECT_EQ(robber.send("fight_snatch", {target["target"], kBook}), Value(0)) << "a target serves one fight";
+}
+
+} // namespace
+} // namespace vaq::test
+
+namespace vaq::test {
+namespace {
+using namespace server;
+
+class TournamentServer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const int64_t now = Clock::epoch();
+        roundStart_ = now - now % Tournament::kCycle + Tournament::kCycle;
+        at(0);
+    }
+
+    /// Puts the clock at that point of the round.
+    void at(int64_t elapsed) { Clock::useManual(roundStart_ + elapsed); }
+    void nextRound() { roundStart_ += Tournament::kCycle; }
+
+    int64_t roundStart_ = 0;
+};
+
+TEST_F(TournamentServer, StagesFollowTheClockAndBetsPayWhenTheirFighterGoesThrough)
+{
+    World world(serverOptions());
+    WirePlayer player(world, "gambler");
+    EXPECT_GT(recordOf(player.send("battle_getWinnerInfo"), 3401)["lefttime"].toInt(), 0);
+
+    at(Tournament::kStart + Tournament::kSecond);
+    const Value group = recordOf(player.send("battle_getBattleInfo", {1}), 3402);
+    EXPECT_EQ(group["stage"].toInt(), Tournament::kBetting);
+    EXPECT_EQ(group["battleInfo"].size(), 4) << "only the first round stands";
+    const int64_t fighter = group["battleInfo"]["1"]["playerId"].toInt64();
+    EXPECT_EQ(
+        recordOf(player.send("battle_getFightLog", {fighter, group["battleInfo"]["2"]["playerId"]}), 3407).size(), 1)
+        << "not fought yet";
+    EXPECT_EQ(recordOf(player.send("battle_getFighterInfo", {fighter}), 3405)["canBet"].toInt(), 1);
+
+    player.edit([](Call& call) { Role(call).pay(Currency::Coin, Role(call).amount(Currency::Coin), 0); });
+    EXPECT_EQ(recordOf(player.send("battle_betPlayer", {fighter, 0}), 3409).size(), 1) << "no coins";
+    player.edit([](Call& call) { Role(call).give(Currency::Coin, 10'000); });
+    EXPECT_EQ(recordOf(player.send("battle_betPlayer", {fighter, 0}), 3404)["name"], group["battleInfo"]["1"]["name"]);
+    EXPECT_EQ(recordOf(player.send("battle_betPlayer", {fighter, 0}), 3410).size(), 1) << "one bet a group";
+
+    at(Tournament::kGroupFinals + Tournament::kSecond);
+    const Value fought = recordOf(player.send("battle_getBattleInfo", {1}), 3402);
+    EXPECT_EQ(fought["stage"].toInt(), Tournament::kFighting);
+    EXPECT_EQ(fought["battleInfo"].size(), 7);
+    EXPECT_EQ(recordOf(player.send("battle_betPlayer", {fighter, 1}), 3408).size(), 1) << "betting is closed";
+    const bool wentThrough = fought["battleInfo"]["7"]["playerId"].toInt64() == fighter;
+    EXPECT_EQ(fought["betInfo"]["isWin"].toInt(), wentThrough ? 1 : 2);
+    EXPECT_TRUE(recordOf(player.send("battle_getFightLog",
+                             {fought["battleInfo"]["5"]["playerId"], fought["battleInfo"]["6"]["playerId"]}),
+        3406)["result"]
+                    .isObject());
+
+    at(Tournament::kWinnerKnown + Tournament::kSecond);
+    player.send("battle_getBattleInfo", {1});
+    player.send("battle_getBattleInfo", {2});
+    player.send("battle_getBattleInfo", {1});
+    int64_t coins = 0;
+    player.edit([&](Call& call) { coins = Role(call).amount(Currency::Coin); });
+    EXPECT_EQ(coins > 0, wentThrough) << "paid once";
+    EXPECT_LE(coins, 40'000);
+    const std::string champion =
+        recordOf(player.send("battle_getBattleInfo", {5}), 3402)["battleInfo"]["7"]["name"].toText();
+
+    at(Tournament::kOver + Tournament::kSecond);
+    EXPECT_EQ(recordOf(player.send("battle_getBattleInfo", {5}), 3402)["stage"].toInt(), Tournament::kFinished);
+    nextRound();
+    at(0);
+    EXPECT_EQ(recordOf(player.send("battle_getWinnerInfo"), 3401)["name"].toText(), champion);
+}
+
+TEST_F(TournamentServer, AnUnwatchedRoundStillCrownsItsChampion)
+{
+    World world(serverOptions());
+    WirePlayer player(world, "idler");
+    at(Tournament::kStart);
+    player.send("battle_getBattleInfo", {1});
+    nextRound();
+    at(Tournament::kStart - Tournament::kSecond);
+    const Value info = recordOf(player.send("battle_getWinnerInfo"), 3401);
+    EXPECT_FALSE(info["name"].toText().empty());
+    EXPECT_TRUE(isBot(info["playerId"].toInt64()));
 }
 
 } // namespace

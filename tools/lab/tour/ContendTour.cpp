@@ -29,6 +29,9 @@ const TourStop kContend("Tournament",
         tour.tapAt({441, 950});
 
         skipTo(tour, Tournament::kStart + 10 * Tournament::kSecond);
+        tour.show(Screen::ContendFirstView);
+        tour.waitFor("การแข่งขันเริ่มแล้ว!");
+        tour.shot(Screen::ContendFirstView, "started");
         tour.tap("txt_enter");
         tour.waitForScreen(Screen::ContendGroupView);
         tour.waitFor("ยังไม่ได้ทายผลกลุ่มนี้");
@@ -59,6 +62,8 @@ const TourStop kContend("Tournament",
         tour.shot(Screen::ContendReward);
         tour.tap("tab_1");
         tour.shot(Screen::ContendReward, "gold");
+        tour.tap("tab_2");
+        tour.shot(Screen::ContendReward, "coins");
         tour.tap("ContendReward/btn_close");
     });
 
