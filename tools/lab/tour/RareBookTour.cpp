@@ -18,6 +18,10 @@ const TourStop kRareBooks("RareBooks", {Screen::RareBook, Screen::BookRob, Scree
     tour.waitFor("คมทอง เล่ม 1");
     tour.settle();
     tour.shot(Screen::RareBook);
+    tour.tap("books/BookItemRender", 3);
+    tour.settle();
+    tour.shot(Screen::RareBook, "notOwned");
+    tour.tap("books/BookItemRender", 0);
     tour.tap("btn_rob");
     tour.waitForScreen(Screen::BookRob);
     tour.settle();
