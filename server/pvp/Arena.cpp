@@ -30,15 +30,15 @@ int Arena::rankOf(int64_t id)
     return static_cast<int>(list.items().size());
 }
 
-int64_t Arena::idAt(int rank) const
+int64_t Arena::idAt(int rank)
 {
-    const auto& items = const_cast<Arena*>(this)->ranks().items();
+    const auto& items = ranks().items();
     return rank >= 1 && rank <= static_cast<int>(items.size()) ? items[rank - 1].toInt64() : 0;
 }
 
-int Arena::size() const
+int Arena::size()
 {
-    return static_cast<int>(const_cast<Arena*>(this)->ranks().items().size());
+    return static_cast<int>(ranks().items().size());
 }
 
 std::vector<int64_t> Arena::fighters(int64_t id)

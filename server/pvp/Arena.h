@@ -15,8 +15,8 @@ public:
 
     /// 1 is first. Puts the player at the foot of the ladder on first asking.
     int rankOf(int64_t id);
-    int64_t idAt(int rank) const;
-    int size() const;
+    int64_t idAt(int rank);
+    int size();
     /// The ranks just above the player's, nearest last; those below when too few are above.
     std::vector<int64_t> fighters(int64_t id);
     /// The winner of a challenge takes the loser's place when that was higher.
