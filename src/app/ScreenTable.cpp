@@ -8,10 +8,15 @@
 #include "features/adventure/task/AdventureTaskFight.h"
 #include "features/adventure/task/AttackHelpWindow.h"
 #include "features/adventure/task/PracticeBox.h"
+#include "features/arena/ArenaView.h"
 #include "features/bag/BagView.h"
 #include "features/chat/AddHornBox.h"
 #include "features/chat/ChatRoom.h"
 #include "features/chat/ChatView.h"
+#include "features/contend/BetView.h"
+#include "features/contend/ContendFirstView.h"
+#include "features/contend/ContendGroupView.h"
+#include "features/contend/ContendReward.h"
 #include "features/ernie/ErnieAnimation.h"
 #include "features/ernie/ErnieBox.h"
 #include "features/ernie/ErnieView.h"
@@ -44,6 +49,8 @@
 #include "features/practice/HeroUpgrade.h"
 #include "features/practice/RoomPractice.h"
 #include "features/propertyAdd/PropertyAddView.h"
+#include "features/rareBook/BookRob.h"
+#include "features/rareBook/RareBook.h"
 #include "features/reveal/ComposeAnimation.h"
 #include "features/reveal/HeroPanel.h"
 #include "features/roleInfo/RoleLvUpBox.h"
@@ -99,12 +106,17 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(AddSpEpBox),
     VAQ_BUILT(BagView),
     VAQ_BUILT(BatchBuy),
+    VAQ_BUILT(BetPlayerView),
+    VAQ_BUILT(BetView),
     VAQ_BUILT(BuyHeroCoin),
     VAQ_BUILT(BuyProp),
     VAQ_BUILT(ChannelSelectBox),
     VAQ_BUILT(ChatRoom),
     VAQ_BUILT(ChatView),
     VAQ_BUILT(ComposeAnimation),
+    VAQ_BUILT(ContendFirstView),
+    VAQ_BUILT(ContendGroupView),
+    VAQ_BUILT(ContendReward),
     VAQ_BUILT(DropPanel),
     VAQ_BUILT(FastBuyCoin),
     VAQ_BUILT(Adventure),
@@ -114,6 +126,7 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(AdventureTaskDeploy),
     VAQ_BUILT(AdventureTaskFight),
     VAQ_BUILT(AttackHelpWindow),
+    VAQ_BUILT(ArenaView),
     VAQ_BUILT(ErnieAnimation),
     VAQ_BUILT(ErnieBox),
     VAQ_BUILT(ErnieView),
@@ -150,6 +163,9 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(KiStrengThen),
     VAQ_BUILT(KiSuccessAnimation),
     VAQ_BUILT(PropertyAddView),
+    VAQ_BUILT(RareBook),
+    VAQ_BUILT(BookRob),
+    VAQ_BUILT(RobFightResult),
     VAQ_BUILT(RoomPractice),
     VAQ_BUILT(SkillDetail),
     VAQ_BUILT(SkillUpgrade),

@@ -1,0 +1,202 @@
+// The tournament: the champion and the start, each group's bracket on the clock, fighters, bets that pay, fight logs.
+#include "server/model/Records.h"
+#include "server/model/Reward.h"
+#include "server/model/Role.h"
+#include "server/pvp/Tournament.h"
+
+namespace vaq::server {
+namespace {
+constexpr int kWinnerInfo = 3401;
+constexpr int kBattleInfo = 3402;
+constexpr int kBetTaken = 3404;
+constexpr int kFighterInfo = 3405;
+constexpr int kFightLog = 3406;
+constexpr int kRefused = 3407;
+constexpr int kBettingClosed = 3408;
+constexpr int kNotEnoughCoins = 3409;
+constexpr int kAlreadyBet = 3410;
+constexpr int kNotEnoughGold = 3411;
+
+constexpr int kCoinStake = 10000;
+constexpr int kGoldStake = 20;
+constexpr int kByCoins = 0;
+constexpr const char* kDefaultAvatar = "boy_1.png";
+
+// Rows of `battle_reward` by how far a fighter went.
+constexpr int kChampionRow = 1;
+constexpr int kRunnerUpRow = 2;
+constexpr int kFinalistRow = 3;
+
+Value slotRecord(Call& call, int64_t id)
+{
+    const Rival rival = botRival(call.tables, call.now, id);
+    return Value::object({{"playerId", id}, {"name", rival.name}, {"avatar", rival.avatar}, {"level", rival.level},
+        {"quality", rival.quality}, {"fiveElem", rival.fiveElem}});
+}
+
+Value& betsOf(Call& call, Tournament& tournament)
+{
+    Value& bets = call.state("tournamentBets");
+    if (bets["cycle"].toInt64() != tournament.cycle())
+        bets = Value::object({{"cycle", tournament.cycle()}, {"groups", Value::object()}});
+    return bets.edit("groups");
+}
+
+/// 1 once the fighter has won its group, 2 once it has lost there, 0 before.
+int outcomeOf(Tournament& tournament, int group, int64_t fighter)
+{
+    const int64_t winner = tournament.fighterAt(group, Tournament::kSlots);
+    if (winner == 0)
+        return 0;
+    return winner == fighter ? 1 : 2;
+}
+
+/// Pays each bet whose fighter went through, once the tournament's winner is known.
+void settle(Call& call, Tournament& tournament)
+{
+    if (tournament.stage() < Tournament::kDecided)
+        return;
+    const int64_t champion = tournament.fighterAt(Tournament::kFinalGroup, Tournament::kSlots);
+    const int64_t finalistA = tournament.fighterAt(Tournament::kFinalGroup, 5);
+    const int64_t finalistB = tournament.fighterAt(Tournament::kFinalGroup, 6);
+    Value& bets = betsOf(call, tournament);
+    std::vector<std::string> groups;
+    for (const auto& field : bets.fields())
+        groups.push_back(field.first);
+    for (const std::string& group : groups) {
+        Value& bet = bets.edit(group);
+        const int64_t fighter = bet["playerId"].toInt64();
+        if (bet["paid"].toBool() || outcomeOf(tournament, bet["group"].toInt(), fighter) != 1)
+            continue;
+        const int row = fighter == champion                ? kChampionRow
+            : fighter == finalistA || fighter == finalistB ? kRunnerUpRow
+                                                           : kFinalistRow;
+        const Value& prize = call.tables.where("battle_reward", {{"sortId", row}});
+        grant(call, prize[bet["betMethod"].toInt() == kByCoins ? "copperReward" : "cashReward"].toText());
+        bet.set("paid", true);
+    }
+}
+
+Value betInfo(Tournament& tournament, const Value& bet)
+{
+    if (bet.isMissing())
+        return Value::object({{"name", ""}, {"isWin", 0}, {"playerId", 0}, {"betMethod", 0}});
+    return Value::object(
+        {{"name", bet["name"]}, {"isWin", outcomeOf(tournament, bet["group"].toInt(), bet["playerId"].toInt64())},
+            {"playerId", bet["playerId"]}, {"betMethod", bet["betMethod"]}});
+}
+
+Value winnerOf(Call& call, Tournament& tournament, int group)
+{
+    const int64_t winner = tournament.fighterAt(group, Tournament::kSlots);
+    return Value::object({{"name", winner != 0 ? slotRecord(call, winner)["name"] : Value("")}});
+}
+
+Value getWinnerInfo(Call& call)
+{
+    Tournament tournament(call);
+    const int64_t untilStart = tournament.stage() == Tournament::kFinished
+        ? Tournament::kCycle - tournament.elapsed() + Tournament::kStart
+        : tournament.untilStart();
+    Value info = record(kWinnerInfo,
+        {{"time", untilStart}, {"lefttime", untilStart}, {"name", ""}, {"avatar", kDefaultAvatar}, {"playerId", 0},
+            {"stamp", tournament.cycle()}});
+    if (const auto champion = tournament.lastChampion()) {
+        const Value row = slotRecord(call, *champion);
+        info.set("name", row["name"]);
+        info.set("playerId", *champion);
+        const std::string avatar = row["avatar"].toText();
+        info.set("avatar", avatar.empty() || avatar.find('/') != std::string::npos ? kDefaultAvatar : avatar);
+    }
+    return info;
+}
+
+Value getBattleInfo(Call& call)
+{
+    const int group = call.number("group");
+    if (group < 1 || group > Tournament::kGroups)
+        return record(kRefused);
+    Tournament tournament(call);
+    settle(call, tournament);
+    Value slots = Value::object();
+    for (int slot = 1; slot <= Tournament::kSlots; ++slot) {
+        if (const int64_t fighter = tournament.fighterAt(group, slot))
+            slots.set(std::to_string(slot), slotRecord(call, fighter));
+    }
+    const Value bet = betsOf(call, tournament)[std::to_string(group)];
+    return Value::array(
+        {record(kBattleInfo,
+             {{"time", tournament.leftInStage()}, {"stage", tournament.stage()}, {"betInfo", betInfo(tournament, bet)},
+                 {"battleInfo", slots}, {"winner", winnerOf(call, tournament, group)}}),
+            balanceRecord(call)});
+}
+
+bool canBetOn(Call& call, Tournament& tournament, int64_t fighter)
+{
+    const int group = tournament.groupOf(fighter);
+    return tournament.hasStarted() && tournament.stage() == Tournament::kBetting && group != 0
+        && betsOf(call, tournament)[std::to_string(group)].isMissing();
+}
+
+Value getFighterInfo(Call& call)
+{
+    const int64_t fighter = call.id("fighterId");
+    Tournament tournament(call);
+    bool entered = tournament.groupOf(fighter) != 0;
+    for (int slot = 1; slot <= 4 && !entered; ++slot)
+        entered = tournament.fighterAt(Tournament::kFinalGroup, slot) == fighter;
+    if (!entered || !isBot(fighter))
+        return record(kRefused);
+    const Rival rival = botRival(call.tables, call.now, fighter);
+    Value info = rival.entry();
+    info.set("msg", kFighterInfo);
+    info.set("canBet", canBetOn(call, tournament, fighter) ? 1 : 0);
+    info.set("coinBet", kCoinStake);
+    info.set("cashBet", kGoldStake);
+    return info;
+}
+
+Value betPlayer(Call& call)
+{
+    const int64_t fighter = call.id("betPlayerId");
+    const int method = call.number("betMethod");
+    Tournament tournament(call);
+    const int group = tournament.groupOf(fighter);
+    if (!tournament.hasStarted() || tournament.stage() != Tournament::kBetting || group == 0)
+        return record(kBettingClosed);
+    Value& bets = betsOf(call, tournament);
+    if (bets.has(std::to_string(group)))
+        return record(kAlreadyBet);
+    Role role(call);
+    if (method == kByCoins)
+        role.pay(Currency::Coin, kCoinStake, kNotEnoughCoins);
+    else
+        role.pay(Currency::Cash, kGoldStake, kNotEnoughGold);
+    const std::string name = slotRecord(call, fighter)["name"].toText();
+    bets.set(std::to_string(group),
+        Value::object({{"group", group}, {"playerId", fighter}, {"name", name}, {"betMethod", method ? 1 : 0}}));
+    return Value::array({record(kBetTaken,
+                             {{"betMethod", method ? 1 : 0}, {"name", name}, {"isWin", 0}, {"playerId", fighter},
+                                 {"winner", winnerOf(call, tournament, group)}}),
+        balanceRecord(call)});
+}
+
+Value getFightLog(Call& call)
+{
+    Tournament tournament(call);
+    const auto fight = tournament.fightOf(call.id("fighterId1"), call.id("fighterId2"));
+    if (!fight)
+        return record(kRefused);
+    Value log = *fight;
+    log.set("msg", kFightLog);
+    return log;
+}
+
+const Method kGetWinnerInfo("battle_getWinnerInfo", {}, &getWinnerInfo);
+const Method kGetBattleInfo("battle_getBattleInfo", {"group"}, &getBattleInfo);
+const Method kGetFighterInfo("battle_getFighterInfo", {"fighterId"}, &getFighterInfo);
+const Method kBetPlayer("battle_betPlayer", {"betPlayerId", "betMethod"}, &betPlayer);
+const Method kGetFightLog("battle_getFightLog", {"fighterId1", "fighterId2"}, &getFightLog);
+
+} // namespace
+} // namespace vaq::server

@@ -1,0 +1,153 @@
+// Rare books: protection, rob targets among the zone's players and the bots, and the rob fight that moves a book.
+#include "server/fight/Fight.h"
+#include "server/model/Inbox.h"
+#include "server/model/Items.h"
+#include "server/model/Role.h"
+#include "server/pvp/Rivals.h"
+
+namespace vaq::server {
+namespace {
+constexpr int kEnergyCost = 2;
+constexpr int64_t kStarPeriod = 2 * 60 * 60'000;
+/// Without a star a won fight takes the book this often; with one always.
+constexpr double kTakeLikelihood = 60;
+const Value kRefused = Value(0);
+
+Value& robState(Call& call)
+{
+    return call.state("rob");
+}
+
+bool hasStar(Call& call)
+{
+    return call.now >= robState(call)["starAt"].toInt64();
+}
+
+std::string starInfo(Call& call)
+{
+    return "star:" + std::to_string(hasStar(call) ? 1 : 0) + ";robs:" + std::to_string(robState(call)["robs"].toInt());
+}
+
+Value protect(Call& call)
+{
+    const int propId = call.number("propId");
+    Bag bag(call);
+    if (!bag.setProtected(propId, !bag.isProtected(propId)))
+        return kRefused;
+    return Value::object({{"propId", propId}, {"protecting", bag.isProtected(propId) ? 1 : 0}});
+}
+
+/// Players of the zone who hold the book unprotected, else any bot: each bot keeps every book.
+int64_t pickTarget(Call& call, int propId, int64_t besides)
+{
+    std::vector<int64_t> holders;
+    for (const int64_t id : call.playerIds()) {
+        if (id == call.playerId() || id == besides)
+            continue;
+        bool holds = false;
+        call.asPlayer(id, [&] {
+            const Bag bag(call);
+            holds = bag.count(propId) > 0 && !bag.isProtected(propId);
+        });
+        if (holds)
+            holders.push_back(id);
+    }
+    if (holders.empty()) {
+        for (const int64_t id : botIds(call.tables)) {
+            if (id != besides)
+                holders.push_back(id);
+        }
+    }
+    return holders.empty() ? 0 : holders[call.chance.below(static_cast<int>(holders.size()))];
+}
+
+Value unitsOf(const Rival& rival)
+{
+    Value units = Value::array();
+    for (int slot = 0; slot < Heroes::kSlotCount; ++slot) {
+        const int unit = rival.lineUp[slot];
+        if (unit == Heroes::kPlayer) {
+            units.push(Value::object({{"state", slot + 1}, {"stateParam", "player"}, {"name", rival.name},
+                {"level", rival.level}, {"fiveElem", rival.fiveElem}, {"quality", rival.quality}}));
+        } else if (unit != Heroes::kNobody) {
+            const Value& row = rival.champions[slot];
+            units.push(Value::object(
+                {{"state", slot + 1}, {"stateParam", ""}, {"championId", row["championId"]}, {"level", row["level"]}}));
+        }
+    }
+    return units;
+}
+
+Value getTarget(Call& call)
+{
+    const int propId = call.number("propId");
+    if (!Bag(call).isBook(propId))
+        throw Refusal(kBadRequest);
+    const int64_t target = pickTarget(call, propId, robState(call)["target"].toInt64());
+    robState(call).set("target", target);
+    robState(call).set("propId", propId);
+    const Role role(call);
+    const int64_t starAt = robState(call)["starAt"].toInt64();
+    Value reply = Value::object({{"target", target},
+        {"ep", Value::array({role.amount(Meter::Energy), role.cap(Meter::Energy)})}, {"hasStar", hasStar(call) ? 1 : 0},
+        {"nextStar", std::max<int64_t>(0, starAt - call.now)}, {"starInfo", starInfo(call)}});
+    reply.set("targetChampions", target > 0 ? unitsOf(rivalOf(call, target)) : Value::array());
+    return reply;
+}
+
+/// Takes the book from a player who still holds it unprotected; a bot always gives one up.
+bool takeBook(Call& call, int64_t from, int propId)
+{
+    if (isBot(from))
+        return true;
+    bool taken = false;
+    call.asPlayer(from, [&] {
+        Bag bag(call);
+        if (bag.count(propId) > 0 && !bag.isProtected(propId)) {
+            bag.take(propId, 1, kServerError);
+            taken = true;
+        }
+    });
+    return taken;
+}
+
+Value rob(Call& call)
+{
+    const int64_t enemyId = call.id("enemyId");
+    const int propId = call.number("propId");
+    Value& state = robState(call);
+    if (enemyId <= 0 || state["target"].toInt64() != enemyId || state["propId"].toInt() != propId)
+        throw Refusal(kRefused);
+    Role role(call);
+    if (role.amount(Meter::Energy) < kEnergyCost)
+        throw Refusal(kRefused);
+    role.pay(Meter::Energy, kEnergyCost, kNotAllowed);
+
+    const bool usesStar = hasStar(call);
+    if (usesStar)
+        state.set("starAt", call.now + kStarPeriod);
+    const Rival rival = rivalOf(call, enemyId);
+    Fight result = fight(call.tables, call.chance, Team::ofPlayer(call), rival.team, {.scenery = Scenery::kBamboo});
+    const bool takes =
+        result.isAWin && (usesStar || call.chance.percent(kTakeLikelihood)) && takeBook(call, enemyId, propId);
+    if (takes)
+        Bag(call).add(propId, 1);
+    state.set("target", 0);
+    state.set("robs", state["robs"].toInt() + 1);
+
+    const Role own(call);
+    addRobRecord(call, {rival.name, rival.level, propId, true, takes});
+    if (!isBot(enemyId)) {
+        call.asPlayer(enemyId, [&] { addRobRecord(call, {own.name(), own.level(), propId, false, takes}); });
+    }
+    result.record.edit("result").set("propId", takes ? propId : 0);
+    result.record.edit("result").set("nowStar", starInfo(call));
+    return result.record;
+}
+
+const Method kProtect("prop_protect", {"propId"}, &protect);
+const Method kGetTarget("snatch_getTarget", {"propId"}, &getTarget);
+const Method kRob("fight_snatch", {"enemyId", "propId"}, &rob);
+
+} // namespace
+} // namespace vaq::server

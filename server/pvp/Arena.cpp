@@ -1,0 +1,144 @@
+#include "server/pvp/Arena.h"
+
+namespace vaq::server {
+
+Arena::Arena(Call& call)
+    : call_(call)
+{
+}
+
+Value& Arena::ranks()
+{
+    Value& ladder = call_.shared("arenaLadder");
+    if (!ladder.has("ranks")) {
+        Value ids = Value::array();
+        for (const int64_t id : botIds(call_.tables))
+            ids.push(id);
+        ladder.set("ranks", ids);
+    }
+    return ladder.edit("ranks");
+}
+
+int Arena::rankOf(int64_t id)
+{
+    Value& list = ranks();
+    const auto& items = list.items();
+    const auto found = std::ranges::find_if(items, [id](const Value& each) { return each.toInt64() == id; });
+    if (found != items.end())
+        return static_cast<int>(found - items.begin()) + 1;
+    list.push(id);
+    return static_cast<int>(list.items().size());
+}
+
+int64_t Arena::idAt(int rank)
+{
+    const auto& items = ranks().items();
+    return rank >= 1 && rank <= static_cast<int>(items.size()) ? items[rank - 1].toInt64() : 0;
+}
+
+int Arena::size()
+{
+    return static_cast<int>(ranks().items().size());
+}
+
+std::vector<int64_t> Arena::fighters(int64_t id)
+{
+    const int rank = rankOf(id);
+    std::vector<int64_t> ids;
+    for (int above = std::max(1, rank - kFighterCount); above < rank; ++above)
+        ids.push_back(idAt(above));
+    for (int below = rank + 1; ids.size() < kFighterCount && below <= size(); ++below)
+        ids.push_back(idAt(below));
+    return ids;
+}
+
+void Arena::settle(int64_t winner, int64_t loser)
+{
+    const int winnerRank = rankOf(winner);
+    const int loserRank = rankOf(loser);
+    if (loserRank > winnerRank)
+        return;
+    auto& items = ranks().editItems();
+    std::swap(items[winnerRank - 1], items[loserRank - 1]);
+}
+
+Heroes::LineUp Arena::lineUp()
+{
+    const Heroes heroes(call_);
+    if (!own().has("lineUp")) {
+        const Heroes::LineUp campaign = heroes.lineUp();
+        own().set("lineUp", Value::Items(campaign.begin(), campaign.end()));
+    }
+    Heroes::LineUp units{};
+    const auto& stored = own()["lineUp"].items();
+    for (size_t slot = 0; slot < units.size() && slot < stored.size(); ++slot) {
+        const int unit = stored[slot].toInt();
+        units[slot] = unit == Heroes::kPlayer || heroes.find(unit) ? unit : Heroes::kNobody;
+    }
+    return units;
+}
+
+bool Arena::place(int unit, int slot)
+{
+    if (slot < 1 || slot > Heroes::kSlotCount)
+        return false;
+    if (unit != Heroes::kPlayer) {
+        const auto hero = Heroes(call_).find(unit);
+        if (!hero)
+            return false;
+        unit = hero->skinId;
+    }
+    Heroes::LineUp units = lineUp();
+    const auto from = std::ranges::find(units, unit);
+    if (from != units.end())
+        *from = units[slot - 1];
+    else if (units[slot - 1] == Heroes::kPlayer)
+        return false;
+    units[slot - 1] = unit;
+    own().set("lineUp", Value::Items(units.begin(), units.end()));
+    return true;
+}
+
+Rival Arena::rival(int64_t id)
+{
+    if (isBot(id))
+        return botRival(call_.tables, call_.now, id);
+    Rival found;
+    call_.asPlayer(id, [&] { found = playerRival(call_, lineUp()); });
+    return found;
+}
+
+int Arena::score()
+{
+    return own()["score"].toInt();
+}
+
+void Arena::addScore(int amount)
+{
+    own().set("score", std::max(0, score() + amount));
+    own().set("lastUpdateTime", call_.now);
+}
+
+void Arena::addHistory(const Battle& battle)
+{
+    const int64_t historyId = own()["nextHistoryId"].toInt64() + 1;
+    own().set("nextHistoryId", historyId);
+    Value entry = Value::object({{"historyId", historyId}, {"fightType", battle.isAttack ? 1 : 2},
+        {"isWin", battle.isWin ? 1 : 0}, {"reward", battle.rankAfter}, {"createdTime", call_.now},
+        {"otherId", battle.otherId}, {"name", battle.otherName}, {"fight", battle.record}});
+    auto& list = own().edit("history").editItems();
+    list.insert(list.begin(), std::move(entry));
+    if (list.size() > kHistoryKept)
+        list.resize(kHistoryKept);
+}
+
+int Arena::bonusOf(int rank)
+{
+    if (rank <= 3)
+        return 110 - 10 * rank;
+    if (rank <= Arena::kTopCount)
+        return 60;
+    return rank <= 50 ? 40 : 20;
+}
+
+} // namespace vaq::server
