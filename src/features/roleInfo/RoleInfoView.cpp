@@ -8,6 +8,7 @@
 #include "features/roleInfo/RoleEquipment.h"
 #include "features/roleInfo/RoleProperty.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/ToggleButton.h"
 
@@ -48,6 +49,7 @@ void RoleInfoView::showUI(const Ref<UI>& group)
 
 void RoleInfoView::onResize(double width, double height)
 {
+    lengthen(skin, {"bg"}, extraHeight());
     property_->onResize(width, height);
     equipment_->onResize(width, height);
     changeEquip_->onResize(width, height);
