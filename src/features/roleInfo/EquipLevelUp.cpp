@@ -66,11 +66,11 @@ void EquipLevelUp::show(const ViewData& data)
         draw(item);
 }
 
-EquipRecords EquipLevelUp::sparesFor(const EquipItem& base)
+EquipRecords EquipLevelUp::sparesFor(int64_t baseTid, int type)
 {
     EquipRecords spares;
     for (const auto& [tid, record] : Global::player->equipments) {
-        if (record->equipIdx == -1 && record->tid != base.tid && record->type == base.type
+        if (record->equipIdx == -1 && record->tid != baseTid && record->type == type
             && std::ranges::count(kUnfedIds, record->equipId) == 0)
             spares.push_back(record);
     }
@@ -98,7 +98,7 @@ void EquipLevelUp::draw(const Ref<EquipItem>& item)
     selected_.clear();
     neededCoins_ = 0;
     list_->stopScrolling();
-    list_->setItems(sparesFor(*base_));
+    list_->setItems(sparesFor(base_->tid, base_->type));
     list_->setScroll(0, 0);
     list_->setSelectedIndex(-1);
     showPreview();

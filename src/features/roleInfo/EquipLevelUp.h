@@ -22,7 +22,7 @@ public:
     HelpPoints getHelpPoints() override;
 
     /// The player's items in the bag that may be fed to the base, ordered for the list.
-    static EquipRecords sparesFor(const EquipItem& base);
+    static EquipRecords sparesFor(int64_t baseTid, int type);
     /// What the spares add, at the VIP multiplier: truncated after each.
     static int expWith(int exp, const EquipRecords& spares, double multiplier);
 
