@@ -1,5 +1,6 @@
 // The main character, its equipment and refining, another player's character, and the achievements, played by touch
 // against the local server.
+#include "data/manager/ManagerPlayer.h"
 #include "data/player/Player.h"
 #include "features/lobby/MenuBar.h"
 #include "features/roleInfo/EquipItem.h"
@@ -8,6 +9,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/Guides.h"
 #include "tests/support/Rival.h"
 #include "tests/support/Spectator.h"
 #include "ui/guide/HardGuideManager.h"
@@ -272,6 +274,58 @@ TEST_F(RoleJourney, ClaimsADailyAndAGrowthAchievementWithAHeroReveal)
     show(Screen::HomeView);
     settle();
     EXPECT_EQ(textAt("bottom/child_12/child_14"), std::to_string(badge - 1));
+}
+
+TEST_F(RoleJourney, TheGuideToEquipmentCanBeFollowed)
+{
+    enterAs("pupil");
+    onServer([](Call& call) { reachLevel(call, ViewUnlockManager::ROLE_LEVEL_UNLOCK_EQUIP); });
+    ManagerPlayer::refreshPlayerData();
+    // Levels are gained away from home; the guide's way back leads there.
+    show(Screen::HeroList);
+    Global::isRoleLevelUp = true;
+    ViewUnlockManager::instance().unlockByRoleLevel();
+    // Wears one of the two moves that the guide gives, feeds it the other and raises it.
+    followGuide(*this, 3001, 3018);
+    std::vector<int> moves;
+    onServer([&moves](Call& call) {
+        for (const Equip& item : Equipment(call).all()) {
+            if (item.type == 2)
+                moves.push_back(item.equipId * 10 + item.slot);
+        }
+    });
+    EXPECT_THAT(moves, ElementsAre((kMove + 1) * 10 + 2));
+}
+
+TEST_F(RoleJourney, ARebuildTakesOffEveryRowAndNoRowKeepsAnOldPicture)
+{
+    enterAs();
+    const auto row = [](int id, int type, const char* reward) {
+        return Value::array({id, 0, 0, 1, reward, "caption", "row " + std::to_string(id), type});
+    };
+    wire.replyOnce("achievement_getAllDaily",
+        Value::object(
+            {{"dailyCount", "0"}, {"normalCount", "2"},
+                {"list", Value::array({row(1, 4, "coin#100;obj#202000#1"), row(2, 4, "card#3"), row(0, 5, "cash#1")})}})
+            .json());
+    show(Screen::AchieveView);
+    waitFor("row 2");
+    EXPECT_FALSE(find("badge_1"));
+    EXPECT_EQ(textAt("badge_2/txt_count"), "2");
+    EXPECT_EQ(node<Sprite>("AchieveView/list")->children().size(), 2U);
+    EXPECT_TRUE(sees("X100")); // the coins, not the item
+    EXPECT_TRUE(sees("X3"));
+
+    wire.replyOnce("achievement_getAllDaily",
+        Value::object({{"dailyCount", "0"}, {"normalCount", "0"}, {"list", Value::array({row(3, 4, "")})}}).json());
+    show(Screen::HomeView);
+    show(Screen::AchieveView);
+    waitFor("row 3");
+    EXPECT_FALSE(sees("row 1"));
+    EXPECT_FALSE(sees("row 2"));
+    EXPECT_EQ(node<Sprite>("AchieveView/list")->children().size(), 1U);
+    EXPECT_FALSE(sees("X100"));
+    EXPECT_FALSE(sees("X3"));
 }
 } // namespace
 
