@@ -49,7 +49,8 @@ void RoleEquipment::showUI(const Ref<UI>& group)
 
 void RoleEquipment::onResize(double, double)
 {
-    moveDown(skin, {"gridBg", "grid", "txt_name", "lvupTextarea", "unlockTextarea", "stats", "details"}, extraHeight() / 2);
+    moveDown(
+        skin, {"gridBg", "grid", "txt_name", "lvupTextarea", "unlockTextarea", "stats", "details"}, extraHeight() / 2);
     moveDown(skin, {"btn_change", "btn_refine"}, extraHeight());
     lengthen(skin, {"bg"}, extraHeight());
     moveDown(skin, {"btn_back"}, extraHeight() + Config::bottomOffsetH);
