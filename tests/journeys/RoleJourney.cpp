@@ -132,6 +132,23 @@ TEST_F(RoleJourney, TheOwnCharacterComparesAndWearsAnItem)
     EXPECT_EQ(textAt("skills/skill_3"), "กระบี่ผ่าเมฆ Lv1" + getLang("functions.roleInfo.RoleProperty_0"));
 }
 
+TEST_F(RoleJourney, WithoutAnEquipmentListOnlyTheBaseStatsShow)
+{
+    enterAs();
+    openOwn();
+    EXPECT_EQ(textAt("RoleProperty/stats/txt_hp"), "3110");
+    wire.replyOnce("equip_getAll", R"({"msg":99})");
+    tap("tab_equipment");
+    EXPECT_FALSE(isEnabled("btn_change"));
+    EXPECT_EQ(textAt("RoleEquipment/txt_name"), "");
+    tap("tab_property");
+    // Level 40's row alone: no element, no skills.
+    EXPECT_EQ(textAt("RoleProperty/stats/txt_hp"), "2690");
+    EXPECT_EQ(textAt("skills/skill_1"), "");
+    for (const char* element : {"metal", "wood", "water", "fire", "earth"})
+        EXPECT_FALSE(find(std::string("child_exp/") + element)) << element;
+}
+
 TEST_F(RoleJourney, RefiningFeedsResetsAndLevelsUpAtBothRates)
 {
     enterAs(kVeteran, [](Call& call) {

@@ -35,7 +35,6 @@ void EquipList::show(Selection selectCallback)
     if (!RoleInfoView::isMyInfo)
         return build(equipsOf(RoleInfoView::lastTargetInfo));
     ManagerProp::refreshEquipData(then([this] {
-        Global::player->initEquipProperty();
         EquipRecords records;
         for (const auto& [tid, item] : Global::player->equipments)
             records.push_back(item);
