@@ -5,6 +5,7 @@
 #include "server/model/Reward.h"
 #include "server/model/Role.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vaq::server {
@@ -77,8 +78,8 @@ bool isClaimable(Call& call, const Value& row)
 /// The eight fields that the screen shows.
 Value shown(Call& call, const Value& row)
 {
-    // Two decimals are enough for a fractional count.
-    const double progress = std::floor(progressOf(call, row) * 100) / 100;
+    // Two decimals are enough for a fractional count, and a row never shows more than its target.
+    const double progress = std::min(std::floor(progressOf(call, row) * 100) / 100, row["param"].numberOr());
     return Value::array({row["id"], progress, isClaimable(call, row) ? kClaimable : kInProgress, row["param"],
         row["income"], row["incomeText"], row["text"], row["type"]});
 }

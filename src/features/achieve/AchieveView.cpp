@@ -29,8 +29,11 @@ void AchieveView::showUI(const Ref<UI>& group)
     dailyTab_->released.connect(this, [this] { selectTab(kDaily); });
     growthTab_ = makeToggle(skin, "b_2", "b_2_on");
     growthTab_->released.connect(this, [this] { selectTab(kGrowth); });
-    for (const char* badge : {"badge_1", "badge_2"})
+    // Over the tab buttons, which lie on top of the layout's other parts.
+    for (const char* badge : {"badge_1", "badge_2"}) {
         skin->child(badge)->setTouchable(false);
+        skin->addChild(skin->child(badge));
+    }
 }
 
 void AchieveView::onResize(double, double)
