@@ -2,6 +2,7 @@
 // against the local server.
 #include "data/manager/ManagerPlayer.h"
 #include "data/player/Player.h"
+#include "display/Picture.h"
 #include "features/lobby/MenuBar.h"
 #include "features/roleInfo/EquipItem.h"
 #include "features/roleInfo/RoleInfoView.h"
@@ -236,6 +237,21 @@ TEST_F(RoleJourney, AnotherPlayersCharacterIsReadOnly)
     EXPECT_EQ(sent("equip_toggleEquip"), 0);
     tap("RoleEquipment/btn_back");
     waitForScreen(Screen::HomeView);
+
+    // A picture's name from the server is a bare file name, or the default portrait stands in.
+    const auto portraitFor = [this, rival](const char* avatar) {
+        wire.replyOnce("player_getInfoById",
+            Value::object({{"info", Value::object({{"name", "x"}, {"level", "3"}, {"avatar", avatar}})},
+                              {"equips", Value::array()}})
+                .json());
+        show(Screen::RoleInfoView, rival);
+        settle();
+        const std::string source = node<Picture>("RoleProperty/portrait")->source();
+        show(Screen::HomeView);
+        return source.substr(source.rfind('/') + 1);
+    };
+    EXPECT_EQ(portraitFor("girl_2.png"), "girl_2.png");
+    EXPECT_EQ(portraitFor("../../secrets/key.png"), Player::kDefaultAvatar);
 }
 
 TEST_F(RoleJourney, AWinThatLevelsTheRoleShowsOnTheScreen)
