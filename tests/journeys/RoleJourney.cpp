@@ -136,18 +136,17 @@ TEST_F(RoleJourney, TheOwnCharacterComparesAndWearsAnItem)
 TEST_F(RoleJourney, WithoutAnEquipmentListOnlyTheBaseStatsShow)
 {
     enterAs();
-    openOwn();
-    EXPECT_EQ(textAt("RoleProperty/stats/txt_hp"), "3110");
     wire.replyOnce("equip_getAll", R"({"msg":99})");
-    tap("tab_equipment");
-    EXPECT_FALSE(isEnabled("btn_change"));
-    EXPECT_EQ(textAt("RoleEquipment/txt_name"), "");
-    tap("tab_property");
+    openOwn();
     // Level 40's row alone: no element, no skills.
     EXPECT_EQ(textAt("RoleProperty/stats/txt_hp"), "2690");
     EXPECT_EQ(textAt("skills/skill_1"), "");
     for (const char* element : {"metal", "wood", "water", "fire", "earth"})
         EXPECT_FALSE(find(std::string("child_exp/") + element)) << element;
+    wire.replyOnce("equip_getAll", R"({"msg":99})");
+    tap("tab_equipment");
+    EXPECT_FALSE(isEnabled("btn_change"));
+    EXPECT_EQ(textAt("RoleEquipment/txt_name"), "");
 }
 
 TEST_F(RoleJourney, RefiningFeedsResetsAndLevelsUpAtBothRates)

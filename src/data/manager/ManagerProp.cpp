@@ -79,7 +79,6 @@ void readEquipment(const Value& record)
     player.equipments.clear();
     if (record["msg"].toInt() != kEquipList) {
         Debug::Trace("the equipment list did not come");
-        player.initEquipProperty(); // nothing is worn now
         return;
     }
     for (const Value& row : record["equips"].items()) {

@@ -70,6 +70,8 @@ void RoleInfoView::showOwn(bool isEquipmentAlone)
     isBackShow_ = false;
     playerId = Global::player->playerId;
     ManagerProp::refreshEquipData(then([this, isEquipmentAlone] {
+        // Also after a failed refresh, which leaves the list empty.
+        Global::player->initEquipProperty();
         isBackShow_ = isEquipmentAlone;
         propertyButton_->setEnabled(!isEquipmentAlone);
         equipment_->isBackShow = isBackShow_;
