@@ -129,6 +129,16 @@ TEST_F(RoleJourney, TheOwnCharacterComparesAndWearsAnItem)
     EXPECT_EQ(stats("RoleEquipment")[2], "106");
     EXPECT_EQ(stored(slot(2)->tid)->slot, 2);
 
+    // The worn item may be compared, but not put on again.
+    tap("btn_change");
+    tap("EquipItemRender");
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_FALSE(find("changeEquip/up" + std::to_string(n))) << n;
+        EXPECT_FALSE(find("changeEquip/down" + std::to_string(n))) << n;
+    }
+    EXPECT_FALSE(isEnabled("btn_ok"));
+    tap("btn_cancel");
+
     tap("tab_property");
     EXPECT_EQ(textAt("skills/skill_3"), "กระบี่ผ่าเมฆ Lv1" + getLang("functions.roleInfo.RoleProperty_0"));
 }
