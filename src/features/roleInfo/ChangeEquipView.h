@@ -18,6 +18,8 @@ public:
     void showUI(const Ref<UI>& group) override;
     /// Opens for that slot cell.
     void show(const Ref<EquipItem>& slot);
+    /// Hides the panel and closes its skill panels.
+    void close();
 
     /// Copies of the player's items of the slot's type, worn or not, ordered for the list.
     static EquipRecords candidatesFor(int type);
@@ -33,7 +35,6 @@ private:
         const char* skillKey);
     void confirm();
     void onToggled(const std::string& reply);
-    void close();
     void listenToSkill(Side& side);
 
     Ref<EquipItem> sourceItem_;

@@ -133,6 +133,8 @@ void RoleInfoView::showChangeEquip(const Ref<EquipItem>& item)
 void RoleInfoView::onClose()
 {
     property_->onClose();
+    // A panel left open would show a choice that may no longer hold.
+    changeEquip_->close();
 }
 
 ViewBase::HelpPoints RoleInfoView::getHelpPoints()
