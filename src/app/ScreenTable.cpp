@@ -1,5 +1,6 @@
 #include "app/ScreenTable.h"
 
+#include "features/achieve/AchieveView.h"
 #include "features/adventure/Adventure.h"
 #include "features/adventure/chapter/AdventureChapter.h"
 #include "features/adventure/round/AdventureRound.h"
@@ -53,6 +54,8 @@
 #include "features/rareBook/RareBook.h"
 #include "features/reveal/ComposeAnimation.h"
 #include "features/reveal/HeroPanel.h"
+#include "features/roleInfo/EquipLevelUp.h"
+#include "features/roleInfo/RoleInfoView.h"
 #include "features/roleInfo/RoleLvUpBox.h"
 #include "features/selectRole/NamingBox.h"
 #include "features/selectRole/SelectRoleView.h"
@@ -134,6 +137,11 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(ItemDetail),
     VAQ_BUILT(PracticeBox),
     VAQ_BUILT(RoleLvUpBox),
+    VAQ_BUILT(RoleInfoView),
+    VAQ_BUILT(EquipLevelUp),
+    VAQ_BUILT(LianhuaSuccessAnimation),
+    VAQ_BUILT(LianhuaFailedAnimation),
+    VAQ_BUILT(AchieveView),
     VAQ_BUILT(DropPanel),
     VAQ_BUILT(GetView),
     VAQ_BUILT(HardGuideView),

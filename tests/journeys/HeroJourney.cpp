@@ -13,6 +13,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/Guides.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/ViewUnlockManager.h"
 
@@ -85,20 +86,6 @@ protected:
         int64_t amount = 0;
         onServer([&](server::Call& call) { amount = server::Role(call).amount(currency); });
         return amount;
-    }
-
-    /// Does what each step of the forced guide asks, touching nothing but its hole.
-    void followGuide(int firstStep, int lastStep)
-    {
-        for (int step = firstStep; step <= lastStep; ++step) {
-            waitUntil([step] { return HardGuideManager::currentStepID() == step; }, "step " + std::to_string(step));
-            waitForScreen(Screen::HardGuideView);
-            advance(600);
-            const auto hole = HardGuideManager::targetOf(step, 0);
-            tapAt(hole ? hole->stageBounds().center() : Point{400, 500});
-        }
-        waitUntilGone(Screen::HardGuideView);
-        EXPECT_FALSE(Global::isHardGuiding);
     }
 };
 
@@ -491,7 +478,7 @@ TEST_F(HeroJourney, TheGuideToPracticeAndStairsCanBeFollowed)
 
     Global::isFullExpHuanR = true;
     ViewUnlockManager::instance().unlockByRoleLevel();
-    followGuide(16001, 16015);
+    followGuide(*this, 16001, 16015);
     EXPECT_EQ(std::pair(storedHero(600001).id, storedHero(600001).level), std::pair(600101, 2));
 }
 
@@ -511,7 +498,7 @@ TEST_F(HeroJourney, TheGuideToKiCanBeFollowed)
     settle();
     Global::isRoleLevelUp = true;
     ViewUnlockManager::instance().unlockByRoleLevel();
-    followGuide(2001, 2018);
+    followGuide(*this, 2001, 2018);
     EXPECT_EQ(storedHero(600001).ki[0].kiId, kRedKi + 1);
 }
 } // namespace

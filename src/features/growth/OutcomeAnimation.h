@@ -34,5 +34,7 @@ class FailedAnimation : public OutcomeAnimation {
 class JinjieAnimation : public SuccessAnimation {};
 class KiSuccessAnimation : public SuccessAnimation {};
 class KiFailedAnimation : public FailedAnimation {};
+class LianhuaSuccessAnimation : public SuccessAnimation {};
+class LianhuaFailedAnimation : public FailedAnimation {};
 
 } // namespace vaq

@@ -1,0 +1,11 @@
+// Following the forced guide by touch.
+#pragma once
+
+#include "tests/support/GameDriver.h"
+
+namespace vaq::test {
+
+/// Does what each step asks, touching nothing but its hole, and waits for the guide to end; throws when it does not.
+void followGuide(GameDriver& game, int firstStep, int lastStep);
+
+} // namespace vaq::test
