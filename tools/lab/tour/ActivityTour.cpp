@@ -11,7 +11,7 @@ const TourStop kEvents("Events", {Screen::ActivityView}, [](Tour& tour) {
     tour.show(Screen::ActivityView);
     tour.advance(1000);
     tour.shot(Screen::ActivityView, ActivityView::ACTIVITY_LOGIN_PRIZE);
-    for (const char* page : {ActivityView::ACTIVITY_SPIRIT_RECOVER}) {
+    for (const char* page : {ActivityView::ACTIVITY_EXCHANGE_CODE, ActivityView::ACTIVITY_SPIRIT_RECOVER}) {
         ActivityView::instance()->gotoPage(page);
         tour.advance(1000);
         tour.shot(Screen::ActivityView, page);
