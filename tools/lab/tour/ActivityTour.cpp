@@ -11,11 +11,18 @@ const TourStop kEvents("Events", {Screen::ActivityView}, [](Tour& tour) {
     tour.show(Screen::ActivityView);
     tour.advance(1000);
     tour.shot(Screen::ActivityView, ActivityView::ACTIVITY_LOGIN_PRIZE);
-    for (const char* page : {ActivityView::ACTIVITY_EXCHANGE_CODE, ActivityView::ACTIVITY_SPIRIT_RECOVER}) {
+    for (const char* page :
+        {ActivityView::ACTIVITY_EXCHANGE_CODE, ActivityView::ACTIVITY_SPIRIT_RECOVER, ActivityView::ACTIVITY_WISH}) {
         ActivityView::instance()->gotoPage(page);
         tour.advance(1000);
         tour.shot(Screen::ActivityView, page);
     }
+    tour.tap("page_10/hero");
+    tour.advance(500);
+    tour.shot(Screen::ActivityView, "10.chooser");
+    tour.tap("heroes/WishHeroItemRender");
+    tour.advance(1000);
+    tour.shot(Screen::ActivityView, "10.chosen");
 });
 
 // Each tree grows once it is first looked at; the pictures show it grown, waiting for its shake.
