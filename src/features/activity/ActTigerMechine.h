@@ -22,6 +22,8 @@ public:
 
     void show() override;
     void onClose() override;
+    /// The machine keeps its size on a taller view.
+    void onResize(double, double) override {}
 
     /// 0 a coin spin, 1 a gold spin.
     void roll(int isRollCash);
