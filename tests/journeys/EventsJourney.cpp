@@ -143,6 +143,43 @@ TEST_F(EventsJourney, TheStripAndTheSwipeReachEveryOpenPage)
     EXPECT_EQ(shownPage(), ActivityView::ACTIVITY_CASH_TREE);
 }
 
+TEST_F(EventsJourney, TheStripsTagsFollowTheServerAndATapAsksForThemAgain)
+{
+    enterAs();
+    openHall();
+    const auto head = hall()->head();
+    const auto tagText = [&](const char* page) {
+        const auto tag = head->tagOf(page);
+        return tag->visible() ? tag->text("child_4")->text() : "";
+    };
+    EXPECT_EQ(tagText(ActivityView::ACTIVITY_WISH), "1");
+    EXPECT_EQ(tagText(ActivityView::ACTIVITY_TIGER_MECHINE), "!");
+    EXPECT_EQ(tagText(ActivityView::ACTIVITY_COIN_TREE), "");
+
+    // An icon whose tag was not cleared asks for the list again when tapped; the first icon does not.
+    const int lists = sent("activ_info");
+    openPage(ActivityView::ACTIVITY_WISH);
+    EXPECT_EQ(sent("activ_info"), lists + 1);
+    openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+    EXPECT_EQ(sent("activ_info"), lists + 1);
+
+    openPage(ActivityView::ACTIVITY_WISH);
+    tap("page_10/hero");
+    tap("heroes/WishHeroItemRender");
+    tap("page_10/btn_wish");
+    waitForScreen(Screen::GetView);
+    closeRewards();
+    EXPECT_EQ(tagText(ActivityView::ACTIVITY_WISH), "");
+    EXPECT_EQ(badge(), "1");
+
+    // A page may keep one swipe to itself.
+    ActivityView::isAbleSliding = false;
+    swipe(node("ActivityView/pages"), -200, 0);
+    EXPECT_EQ(ActivityView::currentPage, ActivityView::ACTIVITY_WISH);
+    swipe(node("ActivityView/pages"), -200, 0);
+    EXPECT_NE(ActivityView::currentPage, ActivityView::ACTIVITY_WISH);
+}
+
 TEST_F(EventsJourney, TheStaminaPageLeadsToTheChat)
 {
     enterAs();
