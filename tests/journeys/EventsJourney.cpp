@@ -189,37 +189,60 @@ TEST_F(EventsJourney, TheStaminaPageLeadsToTheChat)
     waitForScreen(Screen::ChatView);
 }
 
-TEST_F(EventsJourney, AShakenCoinTreePaysWhatTheServerCountsAndGrowsAgain)
+TEST_F(EventsJourney, EachMoneyTreeIsShakenAndPaysWhatTheServerCounts)
 {
+    struct Tree {
+        const char* page;
+        Screen popUp;
+        const char* method;
+        Currency currency;
+        int each;
+        const char* paidText;
+    };
+    const Tree trees[] = {
+        {ActivityView::ACTIVITY_COIN_TREE, Screen::CoinAnimation, "activ_coinTree_getIncome", Currency::Coin, 200,
+            "functions.activity.ActCoinTree_1"},
+        {ActivityView::ACTIVITY_CASH_TREE, Screen::CashAnimation, "activ_cashTree_getIncome", Currency::Cash, 3,
+            "functions.activity.ActhTree_1"},
+        {ActivityView::ACTIVITY_VIP_TREE, Screen::VipCashAnimation, "activ_cashTreeCms_getIncome", Currency::Cash, 10,
+            "functions.activity.ActhTree_1"},
+    };
     enterAs();
     openHall();
-    openPage(ActivityView::ACTIVITY_COIN_TREE);
-    const auto tree = node<MoneyTreePage>("page_3");
-    EXPECT_EQ(tree->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
-    EXPECT_TRUE(sees("2/3"));
+    for (const Tree& tree : trees) {
+        openPage(tree.page);
+        EXPECT_EQ(
+            node<MoneyTreePage>(std::string("page_") + tree.page)->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
+    }
+    EXPECT_THAT(hall()->pageOf(ActivityView::ACTIVITY_COIN_TREE)->view->text("txt_plantCount")->text(),
+        testing::HasSubstr("2/3"));
 
-    // Grown while the player was away: the page opens the shake at once.
-    skip(11 * kMinute);
-    openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+    // Grown while the player was away: each page opens the shake at once.
+    skip(31 * kMinute);
+    for (const Tree& tree : trees) {
+        SCOPED_TRACE(tree.page);
+        openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+        openPage(tree.page);
+        waitForScreen(tree.popUp);
+        const auto page = node<MoneyTreePage>(std::string("page_") + tree.page);
+        EXPECT_EQ(page->moneyStatus(), MoneyTreePage::MONEY_STATUS_BEGIN);
+        const int64_t before = serverAmount(tree.currency);
+        tapIntervalMs = 100;
+        for (int i = 0; i < 16; ++i) // the first opens the window and is not counted
+            tap(viewOf<TreeAnimation>(tree.popUp)->skin);
+        tapIntervalMs = 500;
+        EXPECT_EQ(page->clickCount, 15);
+        advance(5500);
+        waitFor(getLang(tree.paidText));
+        EXPECT_THAT(lastArguments(tree.method), ElementsAre("15", std::to_string(15 * tree.each)));
+        EXPECT_EQ(serverAmount(tree.currency), before + 15 * tree.each);
+        confirm();
+        advance(5500);
+        waitUntilGone(tree.popUp);
+    }
+    // The coin tree is planted again; the others have used the day's plantings.
     openPage(ActivityView::ACTIVITY_COIN_TREE);
-    waitForScreen(Screen::CoinAnimation);
-    EXPECT_EQ(tree->moneyStatus(), MoneyTreePage::MONEY_STATUS_BEGIN);
-    const auto popUp = viewOf<TreeAnimation>(Screen::CoinAnimation);
-    const int64_t coins = serverAmount(Currency::Coin);
-    tapIntervalMs = 100;
-    for (int i = 0; i < 16; ++i) // the first opens the window and is not counted
-        tap(popUp->skin);
-    tapIntervalMs = 500;
-    EXPECT_EQ(tree->clickCount, 15);
-    advance(5500);
-    waitFor(getLang("functions.activity.ActCoinTree_1"));
-    EXPECT_THAT(lastArguments("activ_coinTree_getIncome"), ElementsAre("15", "3000"));
-    EXPECT_EQ(serverAmount(Currency::Coin), coins + 15 * 200);
-    confirm();
-    advance(5500);
-    waitUntilGone(Screen::CoinAnimation);
-    settle();
-    EXPECT_EQ(tree->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
+    EXPECT_EQ(node<MoneyTreePage>("page_3")->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
     EXPECT_TRUE(sees("1/3"));
 }
 
