@@ -4,6 +4,7 @@
 #include "data/manager/ManagerActivity.h"
 #include "data/player/Player.h"
 #include "features/activity/ActExchangeCode.h"
+#include "features/activity/ActLoginPrize.h"
 #include "features/activity/ActTigerMechine.h"
 #include "features/activity/ActivityHead.h"
 #include "features/activity/ActivityView.h"
@@ -109,6 +110,50 @@ TEST_F(EventsJourney, TheMenuOpensTheLoginPrizesAndTheBadgeFollowsTheTags)
     EXPECT_EQ(badge(), "2");
     EXPECT_EQ(node<LoginPrizeItem>("page_1/day_1")->status(), LoginPrizeItem::kReceived);
     EXPECT_EQ(node<LoginPrizeItem>("page_1/day_2")->status(), LoginPrizeItem::kClaimable);
+}
+
+TEST_F(EventsJourney, TheDayRowsFollowTheDaysLoggedInAndScrollToToday)
+{
+    struct Case {
+        int count;
+        std::vector<int> received;
+        std::vector<int> shown;
+        double scroll;
+    };
+    using Row = LoginPrizeItem;
+    const Case cases[] = {
+        {0, {0, 0, 0, 0, 0, 0, 0}, {Row::kNotYet, Row::kNotYet, Row::kNotYet, Row::kNotYet, Row::kNotYet}, 0},
+        {3, {1, 1, 0, 0, 0, 0, 0}, {Row::kReceived, Row::kReceived, Row::kClaimable, Row::kNotYet, Row::kNotYet}, 0},
+        {4, {1, 0, 1, 0, 0, 0, 0}, {Row::kReceived, Row::kExpired, Row::kReceived, Row::kClaimable, Row::kNotYet}, 648},
+        {7, {1, 0, 1, 1, 0, 1, 2}, {Row::kReceived, Row::kExpired, Row::kReceived, Row::kReceived, Row::kExpired}, 864},
+    };
+    enterAs();
+    openHall();
+    const auto page = hall()->pageOf(ActivityView::ACTIVITY_LOGIN_PRIZE).as<ActLoginPrize>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.count);
+        page->list()->setScrollY(0);
+        // Five days of prizes: the last two rows show none.
+        Value rewards;
+        for (int day = 0; day < 5; ++day)
+            rewards.push("coin#100");
+        Value received;
+        for (const int flag : each.received)
+            received.push(flag);
+        wire.replyOnce("login_getRewardList",
+            Value::array({Value::object({{"msg", 2001}, {"dailyLoginCount", each.count}, {"rewards", rewards},
+                             {"received", received}})})
+                .json());
+        openPage(ActivityView::ACTIVITY_CASH_TREE);
+        openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+        std::vector<int> shown;
+        for (int day = 0; day < 5; ++day)
+            shown.push_back(page->rows()[day]->status());
+        EXPECT_EQ(shown, each.shown);
+        EXPECT_EQ(page->list()->scrollY(), each.scroll);
+        EXPECT_EQ(page->rows()[4]->prizeCount(), 1);
+        EXPECT_EQ(page->rows()[6]->prizeCount(), 0);
+    }
 }
 
 TEST_F(EventsJourney, TheStripAndTheSwipeReachEveryOpenPage)
@@ -324,6 +369,15 @@ TEST_F(EventsJourney, TheSlotMachineSpinsCoolsDownAndEndsWhileOnShow)
     tap("MenuBar/img_1");
     openHall();
     EXPECT_THAT(stripPages(), testing::Not(testing::Contains(ActivityView::ACTIVITY_TIGER_MECHINE)));
+    // Asked for by id, the machine tells when its next round opens, and takes no spin.
+    tap("MenuBar/img_1");
+    show(Screen::ActivityView, ActivityView::ACTIVITY_TIGER_MECHINE);
+    settle();
+    EXPECT_TRUE(sees(getLang("functions.activity.ActTigerMechine_5")));
+    EXPECT_TRUE(sees("18888"));
+    const int spins = sent("activ_tigerMachine_use");
+    tap("page_6/child_0/child_0");
+    EXPECT_EQ(sent("activ_tigerMachine_use"), spins);
 }
 
 TEST_F(EventsJourney, AWishBringsTheHerosPrizesOnceADay)
