@@ -156,6 +156,30 @@ TEST_F(EventsJourney, TheDayRowsFollowTheDaysLoggedInAndScrollToToday)
     }
 }
 
+TEST_F(EventsJourney, AClaimNotDueStaysAndCardsAreRevealedWithoutARewardList)
+{
+    enterAs();
+    openHall();
+    const auto today = node<LoginPrizeItem>("page_1/day_1");
+    wire.replyOnce("login_receive", Value::array({Value::object({{"msg", 2004}})}).json());
+    tap("page_1/day_1/btn_get");
+    confirm(getLang("functions.activity.e.LoginPrizeItem_0"));
+    EXPECT_EQ(today->status(), LoginPrizeItem::kClaimable);
+
+    // Cards for a hero already owned are revealed, and then nothing more is read of the reply.
+    const int lists = sent("activ_info");
+    wire.replyOnce("login_receive",
+        Value::array({Value::object({{"msg", 1104},
+                          {"list", Value::array({Value::object({{"champId", 600005}, {"cardInc", 5}})})}}),
+                         Value::object({{"msg", 2002}, {"income", "coin#1"}})})
+            .json());
+    tap("page_1/day_1/btn_get");
+    waitForScreen(Screen::ComposeAnimation);
+    EXPECT_EQ(today->status(), LoginPrizeItem::kReceived);
+    EXPECT_EQ(sent("activ_info"), lists);
+    EXPECT_FALSE(isOn(Screen::GetView));
+}
+
 TEST_F(EventsJourney, TheStripAndTheSwipeReachEveryOpenPage)
 {
     enterAs();

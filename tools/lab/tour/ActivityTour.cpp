@@ -22,6 +22,8 @@ const TourStop kEvents("Events", {Screen::ActivityView}, [](Tour& tour) {
     tour.tap("page_6/child_0/child_0");
     tour.advance(1200);
     tour.shot(Screen::ActivityView, "6.spinning");
+    tour.waitForScreen(Screen::GetView);
+    tour.tap("GetView/child_5");
     ActivityView::instance()->gotoPage(ActivityView::ACTIVITY_WISH);
     tour.advance(1000);
     tour.tap("page_10/hero");
