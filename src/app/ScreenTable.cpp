@@ -1,6 +1,8 @@
 #include "app/ScreenTable.h"
 
 #include "features/achieve/AchieveView.h"
+#include "features/activity/ActivityView.h"
+#include "features/activity/moneyTree/TreeAnimation.h"
 #include "features/adventure/Adventure.h"
 #include "features/adventure/chapter/AdventureChapter.h"
 #include "features/adventure/round/AdventureRound.h"
@@ -113,7 +115,9 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(BetView),
     VAQ_BUILT(BuyHeroCoin),
     VAQ_BUILT(BuyProp),
+    VAQ_BUILT(CashAnimation),
     VAQ_BUILT(ChannelSelectBox),
+    VAQ_BUILT(CoinAnimation),
     VAQ_BUILT(ChatRoom),
     VAQ_BUILT(ChatView),
     VAQ_BUILT(ComposeAnimation),
@@ -188,6 +192,7 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(VipPrize),
     VAQ_BUILT(VipView),
     {Screen::Lobby, []() -> Ref<ViewBase> { return Lobby::instance(); }},
+    {Screen::ActivityView, []() -> Ref<ViewBase> { return ActivityView::instance(); }},
     VAQ_BUILT(LoginAwardView),
     VAQ_BUILT(LoginView),
     VAQ_BUILT(NamingBox),
@@ -200,6 +205,7 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(SettingsView),
     VAQ_BUILT(ShowGetView),
     VAQ_BUILT(TalkView),
+    VAQ_BUILT(VipCashAnimation),
     VAQ_BUILT(VipDetailBox),
     VAQ_BUILT(WarItemUse),
     VAQ_BUILT(WarResult),
