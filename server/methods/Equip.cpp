@@ -6,6 +6,7 @@
 #include "server/model/Role.h"
 #include "server/model/Stats.h"
 #include "server/model/Upgrade.h"
+#include "server/pvp/Rivals.h"
 
 namespace vaq::server {
 namespace {
@@ -126,10 +127,24 @@ Value levelUp(Call& call)
         {{"nowId", item.equipId}, {"nowExp", item.exp}, {"nowCash", Role(call).amount(Currency::Cash)}});
 }
 
+// A bot of the arena, the tournament or the rare books wears nothing.
+Value botInfo(Call& call, int64_t id)
+{
+    const Rival bot = botRival(call.tables, call.now, id);
+    Value slots = Value::array();
+    for (const Equip& placeholder : Equipment::placeholders(call.tables, bot.level))
+        slots.push(placeholder.row(id));
+    const Value info = Value::object({{"playerId", id}, {"name", bot.name}, {"level", bot.level}, {"exp", 0},
+        {"quality", bot.quality}, {"avatar", bot.avatar}});
+    return Value::object({{"info", info}, {"equips", slots}});
+}
+
 // What another player sees of someone: the name, the level and the eight slots.
 Value infoById(Call& call)
 {
     const int64_t target = call.id("targetId");
+    if (isBot(target) && std::ranges::count(botIds(call.tables), target) > 0)
+        return botInfo(call, target);
     if (std::ranges::count(call.playerIds(), target) == 0)
         throw Refusal(kNotAllowed);
     Value reply;

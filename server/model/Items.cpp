@@ -229,13 +229,24 @@ std::optional<Equip> Equipment::find(int64_t tid) const
     return items_.has(key(tid)) ? std::optional(readEquip(items_[key(tid)])) : std::nullopt;
 }
 
-std::vector<Equip> Equipment::slots() const
+std::vector<Equip> Equipment::placeholders(const Tables& tables, int level)
 {
     std::vector<Equip> slots;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const int state = isOpen(slot) ? Equip::kEmpty : Equip::kLocked;
-        slots.push_back({.tid = slot + 1, .equipId = state, .type = typeOfSlot(slot), .slot = slot});
+        // A slot that no level's row names is open from the start.
+        const int opensAt = tables.where("rolelevel", {{"unlockEquipHole", slot}})["level"].toInt();
+        const bool isOpen = typeOfSlot(slot) != 0 && level >= opensAt;
+        slots.push_back({.tid = slot + 1,
+            .equipId = isOpen ? Equip::kEmpty : Equip::kLocked,
+            .type = typeOfSlot(slot),
+            .slot = slot});
     }
+    return slots;
+}
+
+std::vector<Equip> Equipment::slots() const
+{
+    std::vector<Equip> slots = placeholders(call_.tables, Role(call_).level());
     for (const Equip& item : all()) {
         if (item.slot != Equip::kInBag)
             slots.at(item.slot) = item;
@@ -255,9 +266,7 @@ std::vector<int> Equipment::wornIds() const
 
 bool Equipment::isOpen(int slot) const
 {
-    // A slot that no level's row names is open from the start.
-    const int opensAt = call_.tables.where("rolelevel", {{"unlockEquipHole", slot}})["level"].toInt();
-    return typeOfSlot(slot) != 0 && Role(call_).level() >= opensAt;
+    return placeholders(call_.tables, Role(call_).level()).at(slot).equipId == Equip::kEmpty;
 }
 
 Equip Equipment::add(int equipId)

@@ -95,6 +95,9 @@ public:
     /// The type of item that a slot takes; 0 for what is no slot.
     static int typeOfSlot(int slot);
 
+    /// The eight placeholders of a role of that level: empty where the slot is open, else locked.
+    static std::vector<Equip> placeholders(const Tables& tables, int level);
+
     explicit Equipment(Call& call);
 
     /// Worn or not; without placeholders.

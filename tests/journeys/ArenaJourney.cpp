@@ -44,18 +44,30 @@ int storedRank(GameDriver& game)
     return rank;
 }
 
-/// A rival's cell that shows a hero rather than a main character.
-Ref<Node> rivalHeroCell(const Ref<Node>& node)
+/// The first of a rival's cells that `wanted` accepts.
+Ref<Node> rivalCell(const Ref<Node>& node, const std::function<bool(const GridArenaHero&)>& wanted)
 {
-    if (const auto cell = node.as<GridArenaHero>(); cell && cell->heroData())
+    if (const auto cell = node.as<GridArenaHero>(); cell && wanted(*cell))
         return node;
     if (const auto group = node.as<Sprite>()) {
         for (const Ref<Node>& child : group->children()) {
-            if (auto found = rivalHeroCell(child))
+            if (auto found = rivalCell(child, wanted))
                 return found;
         }
     }
     return nullptr;
+}
+
+/// A rival's cell that shows a hero rather than a main character.
+Ref<Node> rivalHeroCell(const Ref<Node>& node)
+{
+    return rivalCell(node, [](const GridArenaHero& cell) { return cell.heroData() != nullptr; });
+}
+
+/// A rival's cell that shows its main character.
+Ref<Node> rivalRoleCell(const Ref<Node>& node)
+{
+    return rivalCell(node, [](const GridArenaHero& cell) { return cell.playerId != 0; });
 }
 
 void openArena(GameDriver& game)
@@ -100,6 +112,17 @@ TEST(ArenaJourney, ChallengesChangeTheStandingAndPrizesAndHistoryFollow)
     game.tap(rivalHeroCell(game.find("arenaList")));
     game.waitForScreen(Screen::Hero);
     game.tap("Hero/btn_back");
+    game.waitForScreen(Screen::ArenaView);
+    game.settle();
+
+    // A rival's main character, which can only be looked at, and back.
+    game.tap(rivalRoleCell(game.find("arenaList")));
+    game.waitForScreen(Screen::RoleInfoView);
+    game.settle();
+    EXPECT_EQ(game.lastArguments("player_getInfoById").size(), 1u);
+    game.tap("tab_equipment");
+    EXPECT_FALSE(game.find("btn_change"));
+    game.tap("RoleEquipment/btn_back");
     game.waitForScreen(Screen::ArenaView);
     game.settle();
 
