@@ -197,7 +197,8 @@ void ViewUnlockManager::announce(const Flow& flow, const MsgTable& reply)
 
     ViewManager& views = *Global::viewManager;
     const auto goHome = [flow] {
-        Global::viewManager->show(Screen::HomeView);
+        // Shown afresh even when it is on show already: it registers the next step's control as it fills.
+        Global::viewManager->show(Screen::HomeView, {}, true);
         if (flow.startsSecondStep)
             HardGuideManager::startGuideStep(flow.firstStep + 1);
     };
