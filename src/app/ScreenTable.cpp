@@ -35,6 +35,10 @@
 #include "features/ki/KiWorkshop.h"
 #include "features/lineUp/HeroSelectView.h"
 #include "features/lobby/Lobby.h"
+#include "features/job/FastGetView.h"
+#include "features/job/JobGainView.h"
+#include "features/job/JobSelect.h"
+#include "features/job/JobView.h"
 #include "features/login/LoginView.h"
 #include "features/login/SelectLoginControl.h"
 #include "features/login/SelectZoneControl.h"
@@ -201,6 +205,11 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(MeetPrefix),
     VAQ_BUILT(MeetTitle),
     VAQ_BUILT(MeetView),
+    // Hero jobs.
+    VAQ_BUILT(FastGetView),
+    VAQ_BUILT(JobGainView),
+    VAQ_BUILT(JobSelect),
+    VAQ_BUILT(JobView),
 };
 #undef VAQ_BUILT
 } // namespace
