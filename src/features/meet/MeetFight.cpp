@@ -15,9 +15,9 @@
 
 namespace vaq {
 namespace {
-constexpr Point kOwnColumn{48, 120};
-constexpr Point kFoeColumn{392, 120};
-constexpr double kRowGap = 150;
+constexpr Point kOwnColumn{48, 132};
+constexpr Point kFoeColumn{392, 132};
+constexpr double kRowGap = 146;
 } // namespace
 
 void MeetFight::setView(const Ref<UI>& view)

@@ -34,6 +34,7 @@ void MeetTrap::addHeight(double hOff)
     ground->setHeight(ground->height() + hOff);
     view_->child("img_bitmap")->moveBy(0, hOff / 2);
     view_->child("txt")->moveBy(0, hOff / 2);
+    view_->child("txt_note")->moveBy(0, hOff / 2);
     cover_->setHeight(cover_->height() + hOff);
 }
 

@@ -56,7 +56,8 @@ const TourStop kBoard("Board", {Screen::MeetView, Screen::MeetTitle, Screen::Mee
     tour.wire.replyOnce("meet_processEvent", R"({"type":6,"eventId":"1800016"})");
     tour.tapText("A.");
     tour.tapText("ตอบ");
-    tour.advance(500);
+    tour.waitForScreen(Screen::MeetTitle);
+    tour.advance(1500);
 
     showEvent(tour, 1800004);
     tour.confirm();
