@@ -106,7 +106,7 @@ Value playerMeet(Call& call)
     const Role role(call);
     return Value::object({{"mapId", meetOf(call)["mapId"].toInt()}, {"action", role.amount(Currency::Dice)},
         {"superAction", role.amount(Currency::RedDice)}, {"actionPrice", priceOf(call, kOneDieOffer)},
-        {"superActionPrice", priceOf(call, kOneRedDieOffer)}});
+        {"superActionPrice", priceOf(call, kOneRedDieOffer)}, {"diceRecoveryMs", call.msUntilNextDay()}});
 }
 
 Value mapList(Call& call)

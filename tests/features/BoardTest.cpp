@@ -45,13 +45,15 @@ class BoardEntry : public testing::Test, public BareClient {};
 TEST_F(BoardEntry, TheEntryGoesToTheBoardOrToTheList)
 {
     const auto meet = make<Meet>();
-    server.replyOnce("meet_getPlayerMeet", R"({"mapId":2,"action":"4","superAction":1,"actionPrice":5})");
+    server.replyOnce(
+        "meet_getPlayerMeet", R"({"mapId":2,"action":"4","superAction":1,"actionPrice":5,"diceRecoveryMs":90500})");
     meet->show({});
     settle();
     EXPECT_THAT(views->take(), ElementsAre("show MeetView"));
     EXPECT_EQ(views->lastData.value().toInt(), 2);
     EXPECT_EQ(MeetManager::action, 4);
     EXPECT_EQ(MeetManager::superActionPrice, 0);
+    EXPECT_EQ(MeetManager::recoveryCount(), 90500);
 
     server.replyOnce("meet_getPlayerMeet", "{}");
     meet->show({});

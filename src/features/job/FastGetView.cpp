@@ -61,7 +61,8 @@ void GetItemGrid::show(const Value& entry)
         const ItemInfo item = IncomeManager::getInfoById(entry["id"].toInt());
         showStuffQuality(item.url, item.name, corner, item.quality);
     }
-    placeName({kNameX, 30, 300, 40});
+    placeName({kNameX, 36, 300, 40});
+    nameText_->setHAlign(HAlign::Left);
 }
 
 void FastGetView::showUI(const Ref<UI>& group)

@@ -64,6 +64,7 @@ void JobView::showUI(const Ref<UI>& group)
         openPicker(true);
     });
     makeTextButton(skin, "txt_all", "btn_all")->released.connect(this, &JobView::collectAll);
+    HardGuideManager::jobListMustStop.connect(this, [this] { enableSlide(false); });
 }
 
 void JobView::onResize(double, double)

@@ -46,8 +46,9 @@ void MeetItem::show(const Ref<MapTemplate>& board, const Value& obj)
     view_->text("txt_num")->setText(obj["nowSoul"].toText() + "/" + obj["totalSoul"].toText());
     const bool owned = obj["hasHero"].toInt() != 0;
     view_->child("has")->setVisible(owned);
+    // A board that the list left out shows no souls rather than a bare "/".
     for (const char* part : {"txt_num", "child_3", "child_4"})
-        view_->child(part)->setVisible(!owned);
+        view_->child(part)->setVisible(!owned && obj.has("totalSoul"));
 
     if (const auto hero = ManagerHero::getChampion_one(obj["heroId"].toInt())) {
         const auto names = view_->group("names");

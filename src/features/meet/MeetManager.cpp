@@ -39,6 +39,9 @@ void MeetManager::readDice(const Value& reply)
     superAction = reply["superAction"].toInt();
     actionPrice = reply["actionPrice"].toInt();
     superActionPrice = reply["superActionPrice"].toInt();
+    // The local server tells when the next dice come; a server that does not leaves the moment alone.
+    if (reply.has("diceRecoveryMs"))
+        setRecoveryCount(reply["diceRecoveryMs"].toInt64());
 }
 
 void MeetManager::processEvent(int question, int choice)

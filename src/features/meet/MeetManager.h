@@ -27,7 +27,7 @@ public:
 
     static int currentEventId() { return eventId.empty() ? 0 : eventId.back(); }
     static int eventStep() { return static_cast<int>(eventId.size()); }
-    /// Milliseconds until the next dice; no reply tells it, so it stays 0.
+    /// Milliseconds until the next dice, as the entry's reply tells them; 0 when it does not.
     static int64_t recoveryCount();
     static void setRecoveryCount(int64_t ms);
 
