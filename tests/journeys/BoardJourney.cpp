@@ -227,6 +227,14 @@ TEST(BoardJourney, TheDiceWorkAgainAfterAMoveThatCameBackAsAnError)
     game.waitFor(getLang("functions.meet.MeetView_6"));
     EXPECT_TRUE(game.sees("×8")) << "a refused throw keeps the count lowered";
 
+    // A walk longer than a die can show: the die rests on six, and the piece goes all the way.
+    game.wire.replyOnce("meet_startMove",
+        R"([{"msg":1302,"state":1,"isOver":0,"data":"","eventId":"","movedPos":[1,2,3,4,5,6,7,8,9]}])");
+    game.advance(1000);
+    game.tap("MeetView/random");
+    game.advance(10'000);
+    EXPECT_EQ(viewOf<MeetView>(Screen::MeetView)->currentPosition(), 9);
+
     game.tap("MeetView/child_11");
     game.confirm(getLang("functions.meet.MeetView_5").substr(0, 30));
     game.waitForScreen(Screen::MeetList);

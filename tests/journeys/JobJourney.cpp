@@ -154,8 +154,19 @@ TEST(BoardJourney, ACollectAllRefusedByTheServerOpensNoRewards)
     game.wire.replyOnce("job_finishBatch", R"({"msg":-1})");
     game.tap("JobView/btn_all");
     game.waitUntil([&] { return game.sent("job_finishBatch") == 2; });
-    game.settle();
+    game.confirm(); // the error, told by the client's own message box
     EXPECT_FALSE(game.isOn(Screen::FastGetView));
+
+    // More heroes than the pop-up has rows: the first ten show.
+    Value heroes = Value::array();
+    for (int hero = 0; hero < 12; ++hero)
+        heroes.push(Value::object({{"skinId", 600001}, {"exp", 10 + hero}}));
+    game.wire.replyOnce("job_finishBatch",
+        Value::object({{"msg", 609}, {"coinInc", 5}, {"expInc", heroes}, {"objInc", Value::array()}}).json());
+    game.tap("JobView/btn_all");
+    game.waitForScreen(Screen::FastGetView);
+    EXPECT_TRUE(game.sees("Exp:19"));
+    EXPECT_FALSE(game.sees("Exp:20"));
 }
 
 TEST(BoardJourney, AQuickAssignmentSendsItsIdsEachFollowedByAComma)
