@@ -38,7 +38,7 @@ private:
     void unlock(const Ref<JobItem>& slot);
     void collectAll();
 
-    /// By slot id, in the table's order.
+    /// In the order of the slot table.
     std::vector<Ref<JobItem>> slots_;
     std::vector<int> fieldCount_;
     std::map<int, Ref<HeroJobModel>> heroes_;

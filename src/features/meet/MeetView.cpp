@@ -192,7 +192,6 @@ void MeetView::scrollTo(int position)
 
 void MeetView::enableDice(bool enabled)
 {
-    diceEnabled_ = enabled;
     diceArea_->setTouchable(enabled);
     redButton_->setTouchable(enabled);
     if (!enabled)

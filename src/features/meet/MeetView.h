@@ -30,7 +30,7 @@ public:
     void showEvent();
 
     int currentPosition() const { return position_; }
-    /// What the screen answers with for each kind of event; for tests.
+    /// For tests.
     const Ref<MeetFight>& fightPanel() const { return fight_; }
 
 private:
@@ -74,7 +74,6 @@ private:
     Point square_{1, 1};
     int position_ = 1;
     HeroWon heroWon_;
-    bool diceEnabled_ = false;
 };
 
 } // namespace vaq

@@ -45,7 +45,14 @@ const TourStop kBoard("Board", {Screen::MeetView, Screen::MeetTitle, Screen::Mee
     tour.shot(Screen::MeetView);
     tour.tap("MeetView/red");
     tour.shot(Screen::MeetView, "faces");
-    tour.tap("MeetView/red");
+    tour.tap("mc_red/child_1");
+    tour.advance(350);
+    tour.shot(Screen::MeetView, "walk");
+    tour.waitForScreen(Screen::MeetTitle);
+    tour.advance(1200);
+    tour.waitForScreen(Screen::MeetChoose);
+    tour.shot(Screen::MeetChoose);
+    Global::viewManager->removePopUp(Screen::MeetChoose);
 
     MeetManager::setEventId(Value(1800001));
     MeetManager::showEvent();
@@ -64,11 +71,6 @@ const TourStop kBoard("Board", {Screen::MeetView, Screen::MeetTitle, Screen::Mee
     tour.advance(1000);
     tour.shot(Screen::MeetView, "fight");
     viewOf<MeetView>(Screen::MeetView)->fightPanel()->close();
-
-    showEvent(tour, 1800002);
-    tour.waitForScreen(Screen::MeetChoose);
-    tour.shot(Screen::MeetChoose);
-    Global::viewManager->removePopUp(Screen::MeetChoose);
 
     showEvent(tour, 1800006);
     tour.advance(3000);
