@@ -143,6 +143,13 @@ TEST(BoardJourney, StaminaAChoiceExperienceTheWheelAndATrap)
     enterBoard(game);
     EXPECT_EQ(viewOf<MeetView>(Screen::MeetView)->currentPosition(), kCampSquare + 1);
 
+    // The top bar tells when the next dice come: at the edition's midnight, half a day from the clock's noon.
+    game.tap("MeetView/top");
+    game.waitForScreen(Screen::MeetDetail);
+    EXPECT_THAT(game.node<TextField>("MeetDetail/txt_count")->text(), StartsWith("11:59:"));
+    game.tap("MeetDetail/img_btn");
+    game.waitUntilGone(Screen::MeetDetail);
+
     throwRed(game, 1);
     passTitleCard(game);
     game.confirm(getLang("functions.meet.MeetView_0"));
