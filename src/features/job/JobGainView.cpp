@@ -39,6 +39,7 @@ void JobGainView::show(const ViewData& data)
         if (!pool_.empty())
             pool_.pop_back();
         cell->clear();
+        cell->setNumShow(true);
         const int index = static_cast<int>(cells_.size());
         cell->setPosition(kCellGap * (index % kColumns), kCellGap * (index / kColumns));
         grid_->addChild(cell);
@@ -50,7 +51,7 @@ void JobGainView::show(const ViewData& data)
         add()->showStuff(info.url, info.name, CornerManager::num(item.num));
     }
     while (std::ssize(cells_) < kLeastCells)
-        add();
+        add()->setNumShow(false);
 }
 
 } // namespace vaq
