@@ -223,6 +223,7 @@ Value finishBatch(Call& call)
         {"coin", Role(call).amount(Currency::Coin)}});
 }
 
+// Jobs open with the level of their first slot; before that no slot is idle.
 const OnPlayerStatus kIdleSlots([](Call& call, Value& status) {
     if (Role(call).level() < call.tables.rows("jobfield").front()["param"].toInt())
         return;
