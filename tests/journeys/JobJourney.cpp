@@ -5,6 +5,7 @@
 #include "server/model/Heroes.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
+#include "ui/guide/HardGuideManager.h"
 
 namespace vaq::test {
 namespace {
@@ -167,6 +168,29 @@ TEST(BoardJourney, ACollectAllRefusedByTheServerOpensNoRewards)
     game.waitForScreen(Screen::FastGetView);
     EXPECT_TRUE(game.sees("Exp:19"));
     EXPECT_FALSE(game.sees("Exp:20"));
+}
+
+TEST(BoardJourney, TheJobsGuideLeadsThroughTheFirstSlotIntoThePicker)
+{
+    // A newcomer whose first slot is open already: the series is not yet behind such a player's level.
+    GameDriver game;
+    game.enterAs("apprentice", [](Call& call) { call.state("jobs") = Value::object({{"fields", Value::array({1})}}); });
+    HardGuideManager::unlockGuideStep(5001);
+    game.show(Screen::JobView);
+    game.waitForScreen(Screen::HardGuideView);
+    EXPECT_EQ(HardGuideManager::currentStepID(), 5003);
+    game.tapAt({400, 500});
+    game.waitUntil([] { return HardGuideManager::currentStepID() == 5004; }, "the step of the first slot");
+    EXPECT_EQ(game.node<Scroller>("JobView/list")->axes(), Axes::None) << "the list holds still under the guide";
+
+    // Through the hole onto the first slot, which is empty.
+    game.tapText(kEmptySlot);
+    game.waitForScreen(Screen::JobSelect);
+    game.waitUntil([] { return HardGuideManager::currentStepID() == 5005; }, "the picker's first step");
+    for (const int next : {5006, 5007, 5008}) {
+        game.tapAt({400, 500});
+        game.waitUntil([next] { return HardGuideManager::currentStepID() == next; }, std::to_string(next));
+    }
 }
 
 TEST(BoardJourney, AQuickAssignmentSendsItsIdsEachFollowedByAComma)
