@@ -184,5 +184,19 @@ TEST_F(ServerModel, EachLineOfNewsIsDeliveredOnce)
     EXPECT_EQ(player.send("player_getInfo", {first["lastEventTime"]})["events"].toText(), "second");
 }
 
+TEST_F(ServerModel, TheRoomListNamesTheInnAndTellsWhereThePlayerSits)
+{
+    const Value before = player.send("chat_getRooms");
+    EXPECT_EQ(before["rooms"].size(), 1);
+    EXPECT_FALSE(before["rooms"][0]["name"].toText().empty());
+    EXPECT_EQ(before["horn"], info()["horn"]);
+    EXPECT_EQ(before["playerRoom"].toInt(), 0);
+
+    player.send("chat_joinRoom", {before["rooms"][0]["roomId"]});
+    EXPECT_EQ(player.send("chat_getRooms")["playerRoom"], before["rooms"][0]["roomId"]);
+    player.send("chat_exitRoom", {1});
+    EXPECT_EQ(player.send("chat_getRooms")["playerRoom"].toInt(), 0);
+}
+
 } // namespace
 } // namespace vaq::test
