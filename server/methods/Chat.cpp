@@ -96,18 +96,6 @@ Value join(Call& call)
     return Value::object({{"state", kDone}, {"roomId", kRoom}});
 }
 
-// Only the first room is open; the others are named, so that a room list has something to show.
-Value rooms(Call& call)
-{
-    Value list = Value::array();
-    for (const char* name : {"ลานประลองยุทธ์", "หอสุราเมฆา", "ศาลาจันทร์เพ็ญ", "ท่าเรือหมอกขาว"})
-        list.push(Value::object({{"name", name}}));
-    Role role(call);
-    return Value::object({{"rooms", list}, {"horn", role.amount(Meter::Horns)}, {"maxHorn", role.cap(Meter::Horns)},
-        {"lastHornRecover", role.recoveringSince(Meter::Horns)}, {"recoverHornTime", Role::period(Meter::Horns)},
-        {"playerRoom", call.state("chat").has("since") ? kRoom : -1}});
-}
-
 Value leave(Call& call)
 {
     call.state("chat").erase("since");
@@ -135,7 +123,6 @@ Value send(Call& call)
 
 const Method kRooms("chat_getRooms", {}, &rooms);
 const Method kJoin("chat_joinRoom", {"roomId"}, &join);
-const Method kRooms("chat_getRooms", {}, &rooms);
 const Method kExit("chat_exitRoom", {"roomId"}, &leave);
 const Method kPoll("chat_getMsg", {"roomId", "message"}, &poll);
 const Method kSend("chat_sendMsg", {"roomId", "message"}, &send);
