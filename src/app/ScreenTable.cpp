@@ -1,5 +1,6 @@
 #include "app/ScreenTable.h"
 
+#include "features/activity/ActivityView.h"
 #include "features/adventure/Adventure.h"
 #include "features/adventure/chapter/AdventureChapter.h"
 #include "features/adventure/round/AdventureRound.h"
@@ -164,6 +165,7 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(VipPrize),
     VAQ_BUILT(VipView),
     {Screen::Lobby, []() -> Ref<ViewBase> { return Lobby::instance(); }},
+    {Screen::ActivityView, []() -> Ref<ViewBase> { return ActivityView::instance(); }},
     VAQ_BUILT(LoginAwardView),
     VAQ_BUILT(LoginView),
     VAQ_BUILT(NamingBox),

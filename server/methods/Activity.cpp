@@ -1,0 +1,20 @@
+// The events hall: the list of events with their tags, which also sets the lobby's badge.
+#include "server/model/Events.h"
+#include "server/model/Records.h"
+
+namespace vaq::server {
+namespace {
+
+Value getList(Call& call)
+{
+    return Value::array({eventListRecord(call)});
+}
+
+// The lobby's badge comes with every player record too.
+const OnPlayerInfo kBadge(
+    [](Call& call, Value& info) { info.edit("marker").set("activCount", eventListRecord(call)["activCount"]); });
+
+const Method kGetList("activ_info", {}, &getList);
+
+} // namespace
+} // namespace vaq::server

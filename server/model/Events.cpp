@@ -1,0 +1,76 @@
+#include "server/model/Events.h"
+
+#include "server/model/Role.h"
+
+#include <fmt/format.h>
+
+namespace vaq::server {
+namespace {
+
+constexpr int kEventList = 2501;
+constexpr int64_t kDayMs = 24 * 3'600'000LL;
+constexpr const char* kEventTable = "activ_status_config";
+
+/// The zone's first day, fixed by the first request that asks.
+int64_t firstDay(Call& call)
+{
+    Value& zone = call.shared("events");
+    if (!zone.has("firstDay"))
+        zone.set("firstDay", call.day());
+    return zone["firstDay"].toInt64();
+}
+
+} // namespace
+
+bool isEventOpen(Call& call, int event)
+{
+    const Value& row = call.tables.find(kEventTable, event);
+    return !row.isMissing() && Role(call).level() >= row["level"].toInt();
+}
+
+void requireEventOpen(Call& call, int event)
+{
+    if (!isEventOpen(call, event))
+        throw Refusal(Value::array({record(kServerMessage, {{"showtext", "กิจกรรมนี้ยังไม่เปิดหรือสิ้นสุดแล้ว"}})}));
+}
+
+EventRound eventRound(Call& call, int event)
+{
+    const int64_t days = call.tables.find(kEventTable, event)["days"].toInt64();
+    if (days <= 0)
+        return {};
+    const int64_t number = (call.day() - firstDay(call)) / days;
+    // The round ends at the edition's midnight after its last day.
+    const int64_t daysLeft = days - (call.day() - firstDay(call)) % days;
+    return {number, call.now + call.msUntilNextDay() + (daysLeft - 1) * kDayMs};
+}
+
+Value& eventState(Call& call, int event)
+{
+    Value& state = call.state(fmt::format("event{}", event));
+    const int64_t round = eventRound(call, event).number;
+    if (state["round"] != Value(round))
+        state = Value::object({{"round", round}});
+    return state;
+}
+
+Value eventListRecord(Call& call)
+{
+    EventTags tags;
+    OnEventTags::run(call, tags);
+    Value info = Value::object();
+    int count = 0;
+    bool attention = false;
+    for (const Value& row : call.tables.rows(kEventTable)) {
+        const int event = row["id"].toInt();
+        const bool open = isEventOpen(call, event);
+        const int tag = open && tags.contains(event) ? tags[event] : 0;
+        info.set(std::to_string(event), fmt::format("{},{}", open ? 1 : 0, tag));
+        count += std::max(tag, 0);
+        attention = attention || tag < 0;
+    }
+    const std::string badge = count > 0 ? std::to_string(count) : attention ? "-1" : "0";
+    return record(kEventList, {{"info", info}, {"activCount", badge}});
+}
+
+} // namespace vaq::server
