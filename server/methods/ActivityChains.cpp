@@ -3,6 +3,7 @@
 #include "server/methods/EventRuns.h"
 #include "server/methods/LevelRanks.h"
 #include "server/model/Deeds.h"
+#include "server/model/Events.h"
 #include "server/model/Items.h"
 #include "server/model/Reward.h"
 #include "server/model/Role.h"
@@ -30,10 +31,11 @@ constexpr int kAlreadyDone = 4;
 
 struct Chain {
     int number;
+    int event; ///< its row of `activ_status_config`
     const char* part;
 };
-constexpr Chain kFirst{1, "taskChain1"};
-constexpr Chain kSecond{2, "taskChain2"};
+constexpr Chain kFirst{1, 17, "taskChain1"};
+constexpr Chain kSecond{2, 20, "taskChain2"};
 
 class ChainState {
 public:
@@ -42,6 +44,7 @@ public:
         , run_(currentRun(call, kRunDays))
         , state_(runState(call, chain.part, run_))
     {
+        requireEventOpen(call, chain.event);
         for (const Value& row : call.tables.rows("activ_task")) {
             if (row["chain"].toInt() == chain.number)
                 tasks_.push_back(&row);
@@ -65,6 +68,20 @@ public:
         return isReached() ? kDone : kInProgress;
     }
     int currentState() const { return stateAt(index()); }
+
+    /// Rewards that wait to be taken: the current task's and the stage prizes of finished tasks.
+    int waiting() const
+    {
+        int count = currentState() == kDone ? 1 : 0;
+        for (size_t i = 0; i < tasks_.size(); ++i) {
+            const Value& task = *tasks_[i];
+            count += !task["progressShowIncome"].toText().empty() && stateAt(i) != kInProgress
+                    && !hasTakenStagePrize(task["id"].toInt64())
+                ? 1
+                : 0;
+        }
+        return count;
+    }
 
     int progress() const
     {
@@ -231,13 +248,13 @@ const Method kStage(
     "task_receiveProgress", {"taskId"}, [](Call& call) { return receiveProgress(call, chainOf(call)); });
 const Method kHandIn("task_commitProp", {"taskId"}, [](Call& call) { return commitProp(call, chainOf(call)); });
 
-} // namespace
+const OnEventTags kTags([](Call& call, EventTags& tags) {
+    for (const Chain* chain : {&kFirst, &kSecond}) {
+        if (isEventOpen(call, chain->event))
+            tags[chain->event] = ChainState(call, *chain).waiting();
+    }
+});
 
-/// For the hall's tags: how many rewards of the chain wait to be taken.
-int chainRewardsWaiting(Call& call, int chainNumber)
-{
-    ChainState chain(call, chainNumber == kSecond.number ? kSecond : kFirst);
-    return chain.currentState() == kDone ? 1 : 0;
-}
+} // namespace
 
 } // namespace vaq::server

@@ -2,6 +2,7 @@
 // after them. It runs for six days of each week; the seventh it rests.
 #include "server/methods/EventRuns.h"
 #include "server/model/Deeds.h"
+#include "server/model/Events.h"
 #include "server/model/Heroes.h"
 #include "server/model/Records.h"
 #include "server/model/Role.h"
@@ -13,6 +14,7 @@ constexpr int kInfo = 3501;
 constexpr int kStatus = 2502;
 constexpr int kResult = 3502;
 
+constexpr int kEvent = 16; // of `activ_status_config`
 constexpr int kRunDays = 7;
 constexpr int kOpenDays = 6;
 constexpr int kFreeTriesADay = 3;
@@ -36,6 +38,7 @@ public:
         , run_(currentRun(call, kRunDays))
         , state_(runState(call, "darma", run_))
     {
+        requireEventOpen(call, kEvent);
         if (state_["day"].toInt64() != call.day()) {
             state_.set("day", call.day());
             state_.set("used", 0);
@@ -133,13 +136,14 @@ const Method kGetInfo("activ_darma_info", {}, &getInfo);
 const Method kChoose("activ_darma_champInfo", {"champID"}, &chooseHero);
 const Method kRaise("activ_darma_skillUp", {"champID", "skillID"}, &raiseSkill);
 
-} // namespace
-
-/// For the hall's tag: the free tries left today while the event is open.
-int darmaFreeTries(Call& call)
-{
+// The free tries left today.
+const OnEventTags kTag([](Call& call, EventTags& tags) {
+    if (!isEventOpen(call, kEvent))
+        return;
     const Enlightenment event(call);
-    return event.isOpen() ? event.freeLeft() : 0;
-}
+    tags[kEvent] = event.isOpen() ? event.freeLeft() : 0;
+});
+
+} // namespace
 
 } // namespace vaq::server

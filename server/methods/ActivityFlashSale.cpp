@@ -1,6 +1,7 @@
 // The flash sale: from ten in the morning to ten at night the offers of `activ_buy` are sold, one of each to a
 // player, from a stock that the zone shares and that fills again every day.
 #include "server/methods/EventRuns.h"
+#include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
 #include "server/model/Role.h"
@@ -8,6 +9,7 @@
 namespace vaq::server {
 namespace {
 
+constexpr int kEvent = 7; // of `activ_status_config`
 constexpr int64_t kHourMs = 3600 * 1000;
 constexpr int64_t kOpensAt = 10 * kHourMs; ///< after the edition's midnight
 constexpr int64_t kClosesAt = 22 * kHourMs;
@@ -56,6 +58,7 @@ bool hasBought(Call& call, const Value& offer)
 // since the client adds what was bought itself.
 Value getInfo(Call& call)
 {
+    requireEventOpen(call, kEvent);
     Value props = Value::array();
     for (const Value& offer : call.tables.rows("activ_buy")) {
         Value shown = offer;
@@ -77,6 +80,7 @@ Value outcome(int state, const std::string& income = {})
 
 Value buy(Call& call)
 {
+    requireEventOpen(call, kEvent);
     const Value& offer = call.tables.where("activ_buy", {{"sortId", call.id("sortId")}});
     if (offer.isMissing())
         return outcome(kNoSuchOffer);
@@ -106,17 +110,16 @@ Value buy(Call& call)
 const Method kGetInfo("activ_buy_getInfo", {}, &getInfo);
 const Method kBuy("activ_buy_use", {"sortId"}, &buy);
 
-} // namespace
-
-/// For the hall's tag: the offers that the player could still buy now.
-int flashSaleOffersOpen(Call& call)
-{
+// "!" while the sale has something that the player has not bought yet.
+const OnEventTags kTag([](Call& call, EventTags& tags) {
     if (msLeftInSale(call) == 0)
-        return 0;
-    int open = 0;
-    for (const Value& offer : call.tables.rows("activ_buy"))
-        open += !hasBought(call, offer) && left(call, offer) > 0 ? 1 : 0;
-    return open;
-}
+        return;
+    for (const Value& offer : call.tables.rows("activ_buy")) {
+        if (!hasBought(call, offer) && left(call, offer) > 0)
+            tags[kEvent] = -1;
+    }
+});
+
+} // namespace
 
 } // namespace vaq::server

@@ -1,12 +1,14 @@
 // The goddess's favour: an offering at most once an interval adds a drawn amount of favour, filling a level pays
 // that level's prize, and a whole day without an offering costs some favour.
 #include "base/Text.h"
+#include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
 
 namespace vaq::server {
 namespace {
 
+constexpr int kEvent = 11; // of `activ_status_config`
 constexpr int kState = 2801;
 constexpr int kCounted = 2802;
 constexpr int kPrizePaid = 2803;
@@ -19,6 +21,7 @@ public:
         : call_(call)
         , state_(call.state("goddess"))
     {
+        requireEventOpen(call, kEvent);
         if (!state_.has("level")) {
             state_.set("level", 1);
             state_.set("day", call.day());
@@ -106,13 +109,14 @@ Value operate(Call& call)
 const Method kGetInfo("activ_goddess_getInfo", {}, &getInfo);
 const Method kOperate("activ_goddess_operate", {}, &operate);
 
-} // namespace
-
-/// For the hall's tag: whether an offering would be taken now.
-bool goddessAwaitsOffering(Call& call)
-{
+// "!" while an offering would be taken.
+const OnEventTags kTag([](Call& call, EventTags& tags) {
+    if (!isEventOpen(call, kEvent))
+        return;
     const Goddess goddess(call);
-    return !goddess.isAtTop() && !goddess.isResting();
-}
+    tags[kEvent] = !goddess.isAtTop() && !goddess.isResting() ? -1 : 0;
+});
+
+} // namespace
 
 } // namespace vaq::server

@@ -2,11 +2,13 @@
 // that they last held there, by mail.
 #include "server/methods/EventRuns.h"
 #include "server/methods/LevelRanks.h"
+#include "server/model/Events.h"
 #include "server/model/Inbox.h"
 
 namespace vaq::server {
 namespace {
 
+constexpr int kEvent = 9; // of `activ_status_config`
 constexpr int kRanking = 3002;
 constexpr int kPrizes = 3001;
 constexpr int kRunDays = 7;
@@ -39,6 +41,7 @@ Value& rankState(Call& call, const EventRun& run)
 
 Value getList(Call& call)
 {
+    requireEventOpen(call, kEvent);
     const EventRun run = currentRun(call, kRunDays);
     Value& state = rankState(call, run);
     const auto entries = levelRanking(call);
@@ -55,6 +58,7 @@ Value getList(Call& call)
 
 Value getPrizes(Call& call)
 {
+    requireEventOpen(call, kEvent);
     Value list = Value::array();
     for (const Value& row : call.tables.rows("activ_levelrank")) {
         list.push(Value::object({{"icon", row["icon"]}, {"name", row["name"]}, {"income", row["income"]},

@@ -3,6 +3,7 @@
 // same event under other codes, with prizes of its own.
 #include "base/Text.h"
 #include "server/methods/EventRuns.h"
+#include "server/model/Events.h"
 #include "server/model/Heroes.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
@@ -13,14 +14,15 @@ namespace {
 constexpr int kRunDays = 7;
 
 struct PairEvent {
+    int event; ///< its row of `activ_status_config`
     const char* part;
     int info;
     int taken;
     int tooFewPoints;
     int allTaken;
 };
-constexpr PairEvent kSingle{"pairsSingle", 3201, 3202, 3203, 3204};
-constexpr PairEvent kSeasonal{"pairsSeasonal", 3601, 3602, 3603, 3604};
+constexpr PairEvent kSingle{14, "pairsSingle", 3201, 3202, 3203, 3204};
+constexpr PairEvent kSeasonal{18, "pairsSeasonal", 3601, 3602, 3603, 3604};
 
 class Pairs {
 public:
@@ -29,6 +31,7 @@ public:
         , run_(currentRun(call, kRunDays))
         , state_(runState(call, event.part, run_))
     {
+        requireEventOpen(call, event.event);
         const Heroes heroes(call);
         for (const Value& pair : call.tables.rows("activ_single_cp")) {
             const auto ids = split(pair["heroId"].toText(), ",");
@@ -88,12 +91,13 @@ const Method kSeasonalInfo(
     "activ_christmas_getInfo", {}, [](Call& call) { return Pairs(call, kSeasonal).info(kSeasonal.info); });
 const Method kSeasonalTake("activ_christmas_getPrize", {}, [](Call& call) { return take(call, kSeasonal); });
 
-} // namespace
+const OnEventTags kTags([](Call& call, EventTags& tags) {
+    for (const PairEvent* event : {&kSingle, &kSeasonal}) {
+        if (isEventOpen(call, event->event))
+            tags[event->event] = Pairs(call, *event).canTake() ? 1 : 0;
+    }
+});
 
-/// For the hall's tags.
-bool pairPrizeWaiting(Call& call, bool isSeasonal)
-{
-    return Pairs(call, isSeasonal ? kSeasonal : kSingle).canTake();
-}
+} // namespace
 
 } // namespace vaq::server

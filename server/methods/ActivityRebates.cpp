@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "server/methods/EventRuns.h"
 #include "server/model/Deeds.h"
+#include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
 
@@ -13,6 +14,7 @@ constexpr int kRunDays = 7;
 constexpr int kCountingDays = 6;
 
 struct Rebate {
+    int event; ///< its row of `activ_status_config`
     const char* part;
     const char* deed;
     const char* table;
@@ -26,9 +28,9 @@ struct Rebate {
     int claimed;
 };
 
-constexpr Rebate kSpending{"rebateSpending", Deed::kSpentCash, "activ_rebate", "minConsume", "cashCost", "costLevel",
+constexpr Rebate kSpending{8, "rebateSpending", Deed::kSpentCash, "activ_rebate", "minConsume", "cashCost", "costLevel",
     "rebateLevel", 2602, 2603, 2604};
-constexpr Rebate kRecharge{"rebateRecharge", Deed::kRecharged, "activ_recharge", "minRecharge", "recharge",
+constexpr Rebate kRecharge{13, "rebateRecharge", Deed::kRecharged, "activ_recharge", "minRecharge", "recharge",
     "rechargeLevel", "rewardLevel", 3102, 3103, 3104};
 
 int64_t countingEnd(const EventRun& run)
@@ -94,8 +96,15 @@ private:
     Value& state_;
 };
 
+Value getInfo(Call& call, const Rebate& rebate)
+{
+    requireEventOpen(call, rebate.event);
+    return RebateState(call, rebate).info();
+}
+
 Value claim(Call& call, const Rebate& rebate, const char* argument)
 {
+    requireEventOpen(call, rebate.event);
     RebateState state(call, rebate);
     const int tier = call.quantity(argument, 99);
     const Value& row = call.tables.row(rebate.table, tier);
@@ -117,18 +126,18 @@ const OnDeed kCount([](Call& call, const Deed& deed) {
     }
 });
 
-const Method kSpendingInfo("activ_rebate_getInfo", {}, [](Call& call) { return RebateState(call, kSpending).info(); });
+const Method kSpendingInfo("activ_rebate_getInfo", {}, [](Call& call) { return getInfo(call, kSpending); });
 const Method kSpendingClaim("activ_rebate_getPrize", {"id"}, [](Call& call) { return claim(call, kSpending, "id"); });
 const Method kRechargeInfo(
-    "activ_recharge_getInfo", {}, [](Call& call) { return RebateState(call, kRecharge).info(); });
+    "activ_recharge_getInfo", {}, [](Call& call) { return getInfo(call, kRecharge); });
 const Method kRechargeClaim(
     "activ_recharge_getPrize", {"rechargeLevel"}, [](Call& call) { return claim(call, kRecharge, "rechargeLevel"); });
 
-} // namespace
+const OnEventTags kTags([](Call& call, EventTags& tags) {
+    for (const Rebate* rebate : {&kSpending, &kRecharge})
+        tags[rebate->event] = RebateState(call, *rebate).waiting();
+});
 
-int rebateTiersWaiting(Call& call, bool isRecharge)
-{
-    return RebateState(call, isRecharge ? kRecharge : kSpending).waiting();
-}
+} // namespace
 
 } // namespace vaq::server

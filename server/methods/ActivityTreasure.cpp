@@ -1,6 +1,7 @@
 // The treasure event: one offer at a time, which may be bought once. The server draws a new one every four hours,
 // and the player may pay coins for a new draw a few times a day. It runs six days of each week.
 #include "server/methods/EventRuns.h"
+#include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
 #include "server/model/Role.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr int kState = 3301;
 constexpr int kBought = 1506;
 
+constexpr int kEvent = 15; // of `activ_status_config`
 constexpr int kRunDays = 7;
 constexpr int kOpenDays = 6;
 constexpr int64_t kRenewalMs = 4 * 3600 * 1000;
@@ -24,6 +26,7 @@ public:
         , run_(currentRun(call, kRunDays))
         , state_(runState(call, "trove", run_))
     {
+        requireEventOpen(call, kEvent);
         if (state_["day"].toInt64() != call.day()) {
             state_.set("day", call.day());
             state_.set("refreshed", 0);
@@ -121,13 +124,14 @@ Value buy(Call& call)
 const Method kGetInfo("activ_kingTrove_info", {"ifRefresh"}, &getInfo);
 const Method kBuy("activ_kingTrove_buy", {}, &buy);
 
-} // namespace
-
-/// For the hall's tag: whether the offer on show may still be bought.
-bool troveHasOffer(Call& call)
-{
+// "!" while the offer on show may still be bought.
+const OnEventTags kTag([](Call& call, EventTags& tags) {
+    if (!isEventOpen(call, kEvent))
+        return;
     const Trove trove(call);
-    return trove.isOpen() && trove.canBuy();
-}
+    tags[kEvent] = trove.isOpen() && trove.canBuy() ? -1 : 0;
+});
+
+} // namespace
 
 } // namespace vaq::server

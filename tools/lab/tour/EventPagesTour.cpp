@@ -1,0 +1,25 @@
+// The hall's pages of tiers, chains, sales and prizes, each with the veteran's real state.
+#include "features/activity/ActivityView.h"
+#include "tools/lab/Tour.h"
+
+namespace vaq::test {
+namespace {
+
+void visitPage(Tour& tour, const char* page)
+{
+    ActivityView::instance()->gotoPage(page);
+    tour.advance(1500);
+    tour.shot(Screen::ActivityView, page);
+}
+
+const TourStop kEventPages("EventPages", {Screen::ActivityView}, [](Tour& tour) {
+    tour.enterAs();
+    tour.show(Screen::ActivityView, ActivityView::ACTIVITY_CASH_COST);
+    tour.advance(1500);
+    tour.shot(Screen::ActivityView, ActivityView::ACTIVITY_CASH_COST);
+    for (const char* page : {ActivityView::ACTIVITY_RECHARGE_REBATE})
+        visitPage(tour, page);
+});
+
+} // namespace
+} // namespace vaq::test
