@@ -17,7 +17,8 @@ const TourStop kEventPages("EventPages", {Screen::ActivityView}, [](Tour& tour) 
     tour.show(Screen::ActivityView, ActivityView::ACTIVITY_CASH_COST);
     tour.advance(1500);
     tour.shot(Screen::ActivityView, ActivityView::ACTIVITY_CASH_COST);
-    for (const char* page : {ActivityView::ACTIVITY_RECHARGE_REBATE})
+    for (const char* page :
+        {ActivityView::ACTIVITY_RECHARGE_REBATE, ActivityView::ACTIVITY_TASKLIST, ActivityView::ACTIVITY_TASKLIST1})
         visitPage(tour, page);
 });
 
