@@ -1,5 +1,6 @@
 // The seven login prizes, which start again every week of logins, and the gift codes.
 #include "server/model/Deeds.h"
+#include "server/model/Events.h"
 #include "server/model/Reward.h"
 
 namespace vaq::server {
@@ -100,6 +101,14 @@ Value redeem(Call& call)
     grant(call, income);
     return record(kRedeemed, {{"income", income}});
 }
+
+constexpr int kLoginPrizeEvent = 1; // of the table `activ_status_config`
+
+// Today's prize, while it waits, counts on the events hall's icon.
+const OnEventTags kTodaysPrize([](Call& call, EventTags& tags) {
+    const Week week(call);
+    tags[kLoginPrizeEvent] = week.received()[week.today() - 1].toBool() ? 0 : 1;
+});
 
 const Method kGetPrizes("login_getRewardList", {}, &getPrizes);
 const Method kReceive("login_receive", {"day"}, &receive);

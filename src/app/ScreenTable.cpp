@@ -1,6 +1,7 @@
 #include "app/ScreenTable.h"
 
 #include "features/activity/ActivityView.h"
+#include "features/activity/moneyTree/TreeAnimation.h"
 #include "features/adventure/Adventure.h"
 #include "features/adventure/chapter/AdventureChapter.h"
 #include "features/adventure/round/AdventureRound.h"
@@ -102,7 +103,9 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(BatchBuy),
     VAQ_BUILT(BuyHeroCoin),
     VAQ_BUILT(BuyProp),
+    VAQ_BUILT(CashAnimation),
     VAQ_BUILT(ChannelSelectBox),
+    VAQ_BUILT(CoinAnimation),
     VAQ_BUILT(ChatRoom),
     VAQ_BUILT(ChatView),
     VAQ_BUILT(ComposeAnimation),
@@ -178,6 +181,7 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(SettingsView),
     VAQ_BUILT(ShowGetView),
     VAQ_BUILT(TalkView),
+    VAQ_BUILT(VipCashAnimation),
     VAQ_BUILT(VipDetailBox),
     VAQ_BUILT(WarItemUse),
     VAQ_BUILT(WarResult),

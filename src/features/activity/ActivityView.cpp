@@ -6,7 +6,7 @@
 #include "data/player/Player.h"
 #include "display/Tween.h"
 #include "features/activity/ActivityHead.h"
-#include "features/activity/moneyTree/MoneyTreeBase.h"
+#include "features/activity/moneyTree/MoneyTreePage.h"
 #include "features/lobby/Lobby.h"
 
 namespace vaq {
@@ -96,7 +96,7 @@ void ActivityView::gotoPage(const std::string& page)
 void ActivityView::hideMoneyTreeAnimation()
 {
     for (const char* id : {ACTIVITY_COIN_TREE, ACTIVITY_CASH_TREE, ACTIVITY_VIP_TREE}) {
-        if (const auto tree = pageOf(id).as<MoneyTreeBase>()) {
+        if (const auto tree = pageOf(id).as<MoneyTreePage>()) {
             tree->showTreeAnimation(false);
             tree->isLeave = true;
         }

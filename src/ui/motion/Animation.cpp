@@ -10,6 +10,7 @@ constexpr std::pair<std::optional<double> Frame::*, Property> kProperties[] = {
     {&Frame::width, Property::Width},
     {&Frame::height, Property::Height},
     {&Frame::rotation, Property::Rotation},
+    {&Frame::skewX, Property::SkewX},
     {&Frame::alpha, Property::Alpha},
     {&Frame::visible, Property::Visible},
 };

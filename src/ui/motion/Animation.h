@@ -11,7 +11,7 @@ namespace vaq {
 /// A keyframe: `{.t = 5, .x = 10, .alpha = 1}`. `visible` takes part as 0 or 1.
 struct Frame {
     int t = 0;
-    std::optional<double> x, y, scaleX, scaleY, width, height, rotation, alpha, visible;
+    std::optional<double> x, y, scaleX, scaleY, width, height, rotation, skewX, alpha, visible;
 };
 
 struct TweenParam {

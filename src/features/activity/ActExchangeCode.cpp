@@ -1,0 +1,92 @@
+#include "features/activity/ActExchangeCode.h"
+
+#include "base/Text.h"
+#include "core/Config.h"
+#include "core/Lang.h"
+#include "core/Parser.h"
+#include "core/Service.h"
+#include "data/IncomeManager.h"
+#include "features/activity/ActivityView.h"
+#include "ui/boxes/GetView.h"
+#include "ui/layout/Parts.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/Clicks.h"
+#include "ui/widgets/StageTextInput.h"
+
+namespace vaq {
+namespace {
+const ActivityPage<ActExchangeCode> kPage(ActivityView::ACTIVITY_EXCHANGE_CODE, "child_2");
+
+constexpr double kInputInset = 10;
+constexpr double kFontSize = 30;
+constexpr Color kInk = 0x000000;
+
+constexpr int kRedeemed = 2101;
+constexpr std::pair<int, const char*> kRefusals[] = {
+    {2102, "functions.activity.ActExchangeCode_4"},
+    {2103, "functions.activity.ActExchangeCode_3"},
+    {2104, "functions.activity.ActExchangeCode_2"},
+    {2105, "functions.activity.ActExchangeCode_1"},
+    {2106, "functions.activity.ActExchangeCode_0"},
+};
+} // namespace
+
+ActExchangeCode::ActExchangeCode(const Ref<UI>& view, const std::string& page)
+    : ActivityBody(view, page, "child_1", "child_0")
+{
+    const Rect field = view->child("bg_input")->bounds();
+    input_ = view->add<StageTextInput>(
+        Rect{field.x + kInputInset, field.y, field.width - kInputInset, field.height}, kFontSize, kInk);
+    input_->setName("input");
+    input_->setText(defaultText_);
+    input_->focusIn.connect(this, [this] {
+        if (input_->text() == defaultText_)
+            input_->setText("");
+        input_->moveCaretToEnd();
+    });
+    input_->focusOut.connect(this, [this] {
+        if (input_->text().empty())
+            input_->setText(defaultText_);
+    });
+    // A swipe that starts in the input edits it; it never switches pages.
+    input_->touched.connect(this, [](TouchEvent& event) { event.stopBubbling(); });
+    const auto button = makeTextButton(view, "btn_text", "btn_bg");
+    button->setName("btn_claim");
+    onClick(button, this, &ActExchangeCode::claim);
+}
+
+void ActExchangeCode::onResize(double, double height)
+{
+    // The clip of the background stays as it is on this page.
+    lengthen(view, {"child_1"}, height - Config::GameHeight);
+}
+
+void ActExchangeCode::claim()
+{
+    const std::string code = input_->text();
+    if (textLength(code) < kShortestCode) {
+        Global::viewManager->floatTip(getLang("functions.activity.ActExchangeCode_7"));
+        return;
+    }
+    Service::Instance().cdkey_enter(then(&ActExchangeCode::onAnswer), code);
+}
+
+void ActExchangeCode::onAnswer(const std::string& text)
+{
+    const Value reply = Parser::parse(text);
+    const int code = reply["msg"].toInt();
+    if (code == kRedeemed) {
+        const std::string income = reply["income"].toText();
+        IncomeManager::sendIncome(income);
+        Global::viewManager->dropAlertEx(getLang("functions.activity.ActExchangeCode_5"), dropsOf(income), {},
+            getLang("functions.activity.ActExchangeCode_6"));
+        ActivityView::instance()->refreshHeadTag();
+        return;
+    }
+    for (const auto& [refusal, key] : kRefusals) {
+        if (code == refusal)
+            Global::viewManager->alert(getLang(key));
+    }
+}
+
+} // namespace vaq
