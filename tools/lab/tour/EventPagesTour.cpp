@@ -18,7 +18,7 @@ const TourStop kEventPages("EventPages", {Screen::ActivityView}, [](Tour& tour) 
     tour.advance(1500);
     tour.shot(Screen::ActivityView, ActivityView::ACTIVITY_CASH_COST);
     for (const char* page :
-        {ActivityView::ACTIVITY_RECHARGE_REBATE, ActivityView::ACTIVITY_TASKLIST, ActivityView::ACTIVITY_TASKLIST1, ActivityView::ACTIVITY_SECOND_KILL, ActivityView::ACTIVITY_GODDESS, ActivityView::ACTIVITY_TREASURE, ActivityView::ACTIVITY_SINGLE, ActivityView::ACTIVITY_CHRISTMAS, ActivityView::ACTIVITY_LEVEL_RANK})
+        {ActivityView::ACTIVITY_RECHARGE_REBATE, ActivityView::ACTIVITY_TASKLIST, ActivityView::ACTIVITY_TASKLIST1, ActivityView::ACTIVITY_SECOND_KILL, ActivityView::ACTIVITY_GODDESS, ActivityView::ACTIVITY_TREASURE, ActivityView::ACTIVITY_SINGLE, ActivityView::ACTIVITY_CHRISTMAS, ActivityView::ACTIVITY_LEVEL_RANK, ActivityView::ACTIVITY_DAMO_POINT})
         visitPage(tour, page);
 });
 
