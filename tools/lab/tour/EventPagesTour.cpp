@@ -17,9 +17,19 @@ const TourStop kEventPages("EventPages", {Screen::ActivityView}, [](Tour& tour) 
     tour.show(Screen::ActivityView, ActivityView::ACTIVITY_CASH_COST);
     tour.advance(1500);
     tour.shot(Screen::ActivityView, ActivityView::ACTIVITY_CASH_COST);
-    for (const char* page :
-        {ActivityView::ACTIVITY_RECHARGE_REBATE, ActivityView::ACTIVITY_TASKLIST, ActivityView::ACTIVITY_TASKLIST1, ActivityView::ACTIVITY_SECOND_KILL, ActivityView::ACTIVITY_GODDESS, ActivityView::ACTIVITY_TREASURE, ActivityView::ACTIVITY_SINGLE, ActivityView::ACTIVITY_CHRISTMAS, ActivityView::ACTIVITY_LEVEL_RANK, ActivityView::ACTIVITY_DAMO_POINT})
+    for (const char* page : {ActivityView::ACTIVITY_RECHARGE_REBATE, ActivityView::ACTIVITY_TASKLIST,
+             ActivityView::ACTIVITY_TASKLIST1, ActivityView::ACTIVITY_SECOND_KILL, ActivityView::ACTIVITY_GODDESS,
+             ActivityView::ACTIVITY_TREASURE, ActivityView::ACTIVITY_SINGLE, ActivityView::ACTIVITY_CHRISTMAS,
+             ActivityView::ACTIVITY_LEVEL_RANK, ActivityView::ACTIVITY_DAMO_POINT})
         visitPage(tour, page);
+});
+
+// A player who has not recharged yet, to whom the first recharge still promises its prizes.
+const TourStop kFirstRecharge("FirstRecharge", {Screen::ActivityView}, [](Tour& tour) {
+    tour.enterAs("tourNewcomer");
+    tour.show(Screen::ActivityView, ActivityView::ACTIVITY_FIRST_RECHARGE);
+    tour.advance(1500);
+    tour.shot(Screen::ActivityView, ActivityView::ACTIVITY_FIRST_RECHARGE);
 });
 
 } // namespace
