@@ -5,9 +5,11 @@
 namespace vaq::server {
 namespace {
 
+// The balance comes along: the hall asks for the list after every purchase and prize, and some pages' replies
+// carry no balance of their own.
 Value getList(Call& call)
 {
-    return Value::array({eventListRecord(call)});
+    return Value::array({eventListRecord(call), balanceRecord(call)});
 }
 
 // The lobby's badge comes with every player record too.

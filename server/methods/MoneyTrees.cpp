@@ -84,12 +84,13 @@ public:
     void buyPlanting()
     {
         Role role(call_);
-        if (role.vipLevel() < row_["vipLevLimit"].toInt() || plantsLeft() > 0 || buysLeft() <= 0
-            || status() != kResting)
+        if (role.vipLevel() < row_["vipLevLimit"].toInt() || plantsLeft() > 0 || buysLeft() <= 0)
             throw Refusal(Value::array({record(kCannotBuy)}));
         role.pay(Currency::Cash, row_["buyPrice"].toInt());
         state_.set("bought", state_["bought"].toInt() + 1);
-        plant();
+        // A tree that still grows takes the bought planting after its harvest.
+        if (status() == kResting)
+            plant();
     }
 
     Currency currency() const { return row_["currency"].toText() == "coin" ? Currency::Coin : Currency::Cash; }

@@ -25,7 +25,7 @@ int64_t firstDay(Call& call)
 bool isEventOpen(Call& call, int event)
 {
     const Value& row = call.tables.find(kEventTable, event);
-    return !row.isMissing() && Role(call).level() >= row["level"].toInt();
+    return !row.isMissing() && Role(call).level() >= row["level"].toInt() && eventRound(call, event).running;
 }
 
 void requireEventOpen(Call& call, int event)
@@ -36,13 +36,16 @@ void requireEventOpen(Call& call, int event)
 
 EventRound eventRound(Call& call, int event)
 {
-    const int64_t days = call.tables.find(kEventTable, event)["days"].toInt64();
+    const Value& row = call.tables.find(kEventTable, event);
+    const int64_t days = row["days"].toInt64();
     if (days <= 0)
         return {};
-    const int64_t number = (call.day() - firstDay(call)) / days;
-    // The round ends at the edition's midnight after its last day.
-    const int64_t daysLeft = days - (call.day() - firstDay(call)) % days;
-    return {number, call.now + call.msUntilNextDay() + (daysLeft - 1) * kDayMs};
+    const int64_t length = days + std::max<int64_t>(0, row["restDays"].toInt64());
+    const int64_t dayInRound = (call.day() - firstDay(call)) % length;
+    // Rounds turn at the edition's midnight.
+    const int64_t nextMidnight = call.now + call.msUntilNextDay();
+    return {(call.day() - firstDay(call)) / length, dayInRound < days, nextMidnight + (days - dayInRound - 1) * kDayMs,
+        nextMidnight + (length - dayInRound - 1) * kDayMs};
 }
 
 Value& eventState(Call& call, int event)

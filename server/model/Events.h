@@ -1,7 +1,7 @@
 // The events of the hall: which are open, how long the running round of each lasts, and the tag on its icon.
 // An event is a row of the table `activ_status_config`, known by its id (the client's page id). It opens at its
-// row's role `level`. An event with `days` runs in rounds of that many days, one after another from the zone's
-// first day; a new round starts afresh, so each event keeps its state under the number of its round.
+// row's role `level`. An event with `days` runs in rounds from the zone's first day: it is open for `days` days,
+// closed for `restDays`, and then the next round begins afresh, so each event keeps its state under its round.
 //
 // A feature reports its event's tag when the hall asks for the list:
 //
@@ -13,6 +13,7 @@
 #include "server/Call.h"
 #include "server/model/Hook.h"
 
+#include <algorithm>
 #include <map>
 
 namespace vaq::server {
@@ -21,11 +22,15 @@ using EventTags = std::map<int, int>;
 using OnEventTags = Hook<struct EventTagsTag, EventTags&>;
 
 struct EventRound {
-    /// Counts from 0 at the zone's first day; the same while the event runs.
+    /// Counts from 0 at the zone's first day.
     int64_t number = 0;
-    /// Milliseconds since the epoch; 0 for an event that never ends.
+    /// Whether the round is in its open days.
+    bool running = true;
+    /// Milliseconds since the epoch: the end of the open days, and the start of the next round; 0 for an event that
+    /// never ends.
     int64_t endsAt = 0;
-    int64_t msLeft(const Call& call) const { return endsAt == 0 ? 0 : endsAt - call.now; }
+    int64_t nextStartsAt = 0;
+    int64_t msLeft(const Call& call) const { return endsAt == 0 ? 0 : std::max<int64_t>(0, endsAt - call.now); }
 };
 
 bool isEventOpen(Call& call, int event);

@@ -55,10 +55,11 @@ ActExchangeCode::ActExchangeCode(const Ref<UI>& view, const std::string& page)
     onClick(button, this, &ActExchangeCode::claim);
 }
 
-void ActExchangeCode::onResize(double, double height)
+void ActExchangeCode::onResize(double width, double height)
 {
-    // The clip of the background stays as it is on this page.
-    lengthen(view, {"child_1"}, height - Config::GameHeight);
+    // The background node grows: its frame, and the clip of its picture with it.
+    ActivityBody::onResize(width, height);
+    bgImage->setHeight(bgImage->height() + height - Config::GameHeight);
 }
 
 void ActExchangeCode::claim()

@@ -66,9 +66,9 @@ ActWishView::ActWishView(const Ref<UI>& view, const std::string& page)
         });
         prizes_.push_back(cell);
     }
-    const auto wishButton = makeTextButton(view, "child_2", "child_1");
-    wishButton->setName("btn_wish");
-    onTouchTap(wishButton, this, [this] { wish(); });
+    wishBtn_ = makeTextButton(view, "child_2", "child_1");
+    wishBtn_->setName("btn_wish");
+    onTouchTap(wishBtn_, this, [this] { wish(); });
     view->text("child_7")->setHAlign(HAlign::Center);
 
     selectView_ = add<WishSelectHero>();

@@ -8,6 +8,7 @@ namespace vaq {
 
 class GridHero;
 class GridStuffQuality;
+class ToggleTextButton;
 class WishSelectHero;
 struct HeroData;
 
@@ -35,6 +36,7 @@ private:
     void onWish(const std::string& text);
 
     Ref<WishSelectHero> selectView_;
+    Ref<ToggleTextButton> wishBtn_;
     Ref<GridHero> heroIcon_;
     std::vector<Ref<GridStuffQuality>> prizes_;
     Ref<HeroData> nowHero_;

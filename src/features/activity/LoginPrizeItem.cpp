@@ -33,12 +33,16 @@ LoginPrizeItem::LoginPrizeItem(const Ref<UI>& pattern, int dayIndex)
     prizes_ = view_->add<Sprite>();
     prizes_->setName("prizes");
     prizes_->setPosition(view_->child("prizePlace")->position());
-    const std::pair<int, const char*> kinds[] = {
-        {kClaimable, "get"}, {kReceived, "gotten"}, {kExpired, "expire"}, {kNotYet, "not"}};
-    for (const auto& [status, name] : kinds) {
-        const std::string button = std::string("btn_") + name;
-        buttons_.emplace_back(status, makeTextButton(view_, "lbl_" + std::string(name), button));
-        buttons_.back().second->setName(button);
+    struct Kind {
+        int status;
+        const char* button;
+        const char* label;
+    };
+    const Kind kinds[] = {{kClaimable, "btn_get", "lbl_get"}, {kReceived, "btn_gotten", "lbl_gotten"},
+        {kExpired, "btn_expire", "lbl_expire"}, {kNotYet, "btn_not", "lbl_not"}};
+    for (const Kind& kind : kinds) {
+        buttons_.emplace_back(kind.status, makeTextButton(view_, kind.label, kind.button));
+        buttons_.back().second->setName(kind.button);
     }
     onClick(buttons_.front().second, this, &LoginPrizeItem::claim);
     view_->text("txt_day")->setText(std::to_string(dayIndex));

@@ -17,6 +17,13 @@ const TourStop kEvents("Events", {Screen::ActivityView}, [](Tour& tour) {
         tour.advance(1000);
         tour.shot(Screen::ActivityView, page);
     }
+    ActivityView::instance()->gotoPage(ActivityView::ACTIVITY_TIGER_MECHINE);
+    tour.advance(1000);
+    tour.tap("page_6/child_0/child_0");
+    tour.advance(1200);
+    tour.shot(Screen::ActivityView, "6.spinning");
+    ActivityView::instance()->gotoPage(ActivityView::ACTIVITY_WISH);
+    tour.advance(1000);
     tour.tap("page_10/hero");
     tour.advance(500);
     tour.shot(Screen::ActivityView, "10.chooser");

@@ -69,6 +69,7 @@ MoneyTreePage::MoneyTreePage(const Ref<UI>& view, const std::string& page, const
     // The VIP tree grows unseen.
     treeCountDown_.setText(kind.showsGrowth ? hint_ : make<TextField>(1, 1));
     if (kind.sellsPlantings) {
+        ui_bottom_ = view->group("child_0");
         plantButton_ = makeTextButton(view, "child_2", "child_1");
         plantButton_->setName("btn_plant");
         onClick(plantButton_, this, &MoneyTreePage::plant);
@@ -122,20 +123,21 @@ void MoneyTreePage::onStatus(const std::string& text)
 
 void MoneyTreePage::takeStatus(const Value& record)
 {
-    data_ = fromRow<VipTreeData>(record);
-    MIN_TOUCH_COUNT = data_->minTimes;
-    MAX_TOUCH_COUNT = data_->maxTimes;
-    EACH_TOUCH_COINS = data_->eachCoins;
+    moneyTreeData_ = fromRow<VipTreeData>(record);
+    MIN_TOUCH_COUNT = moneyTreeData_->minTimes;
+    MAX_TOUCH_COUNT = moneyTreeData_->maxTimes;
+    EACH_TOUCH_COINS = moneyTreeData_->eachCoins;
     kind_.flags.dropCoins = EACH_TOUCH_COINS;
-    if (data_->treeStatus == TREE_STATUS_GROWN)
+    if (moneyTreeData_->treeStatus == TREE_STATUS_GROWN)
         grown();
-    else if (data_->treeStatus != 1)
-        grow(data_->remCdSecs);
+    else if (moneyTreeData_->treeStatus != 1)
+        grow(moneyTreeData_->remCdSecs);
     if (kind_.showsPlantCount)
-        view->text("txt_plantCount")->setText(replaceFirst(text(kPlantCountText), "%s", data_->plantShowedCount));
+        view->text("txt_plantCount")
+            ->setText(replaceFirst(text(kPlantCountText), "%s", moneyTreeData_->plantShowedCount));
     if (kind_.sellsPlantings) {
-        view->text("child_0/txt_count")->setText(std::to_string(data_->remBuyCount));
-        view->text("child_0/txt_price")->setText(std::to_string(data_->cash));
+        ui_bottom_->text("txt_count")->setText(std::to_string(moneyTreeData_->remBuyCount));
+        ui_bottom_->text("txt_price")->setText(std::to_string(moneyTreeData_->cash));
     }
 }
 
@@ -195,7 +197,7 @@ void MoneyTreePage::countTap()
 void MoneyTreePage::triggerMoney()
 {
     clickCount = 0;
-    moneyCountDown_.startCount(kShakeSeconds, [this] { endShake(); });
+    moneyCountDown_.startCount(remainTimeMoney, [this] { endShake(); });
 }
 
 void MoneyTreePage::endShake()
@@ -234,28 +236,28 @@ void MoneyTreePage::die()
 
 void MoneyTreePage::plant()
 {
-    if (!data_)
+    if (!moneyTreeData_)
         return;
-    if (data_->vipLev < data_->vipLevLimit) {
-        Global::viewManager->alert(
-            replaceFirst(getLang("functions.activity.ActVipTree_5"), "%s", std::to_string(data_->vipLevLimit)));
+    if (moneyTreeData_->vipLev < moneyTreeData_->vipLevLimit) {
+        Global::viewManager->alert(replaceFirst(
+            getLang("functions.activity.ActVipTree_5"), "%s", std::to_string(moneyTreeData_->vipLevLimit)));
         return;
     }
-    if (data_->remPlantNum > 0)
+    if (moneyTreeData_->remPlantNum > 0)
         return; // the tree grows by itself while plantings are left
-    if (data_->remBuyCount <= 0) {
-        Global::viewManager->alert(getLang("functions.activity.ActVipTree_4") + "\n" + data_->desc);
+    if (moneyTreeData_->remBuyCount <= 0) {
+        Global::viewManager->alert(getLang("functions.activity.ActVipTree_4") + "\n" + moneyTreeData_->desc);
         return;
     }
-    const std::string ask =
-        replaceFirst(replaceFirst(getLang("functions.activity.ActVipTree_3"), "%s", std::to_string(data_->remBuyCount)),
-            "%t", std::to_string(data_->cash));
+    const std::string ask = replaceFirst(
+        replaceFirst(getLang("functions.activity.ActVipTree_3"), "%s", std::to_string(moneyTreeData_->remBuyCount)),
+        "%t", std::to_string(moneyTreeData_->cash));
     Global::viewManager->alert(ask, true, then([this] { buyPlanting(); }));
 }
 
 void MoneyTreePage::buyPlanting()
 {
-    if (Global::player->cash < data_->cash) {
+    if (Global::player->cash < moneyTreeData_->cash) {
         Global::viewManager->alert(getLang("functions.activity.ActDamoPoint_4"), true,
             [] { Global::viewManager->addPopUp(Screen::Recharge); });
         return;

@@ -39,7 +39,7 @@ public:
     static constexpr int TREE_STATUS_GROWN = 2;
     static constexpr int MONEY_STATUS_BEGIN = 1;
     static constexpr int MONEY_STATUS_END = 2;
-    static constexpr int kShakeSeconds = 5;
+    static constexpr int remainTimeMoney = 5;
 
     MoneyTreePage(const Ref<UI>& view, const std::string& page, const MoneyTreeKind& kind);
 
@@ -82,9 +82,10 @@ private:
     const MoneyTreeKind& kind_;
     Ref<TextField> hint_;
     Ref<ToggleTextButton> plantButton_;
+    Ref<UI> ui_bottom_;
     CountDownEx treeCountDown_{"a"};
     CountDownEx moneyCountDown_{"s"};
-    Ref<VipTreeData> data_;
+    Ref<VipTreeData> moneyTreeData_;
     int treeStatus_ = TREE_STATUS_READY;
     int moneyStatus_ = 0;
 };

@@ -1,0 +1,307 @@
+// The events hall, played by touch against the local server: the strip and the swipe, the badge, and the pages.
+#include "base/Text.h"
+#include "core/Lang.h"
+#include "data/manager/ManagerActivity.h"
+#include "data/player/Player.h"
+#include "features/activity/ActExchangeCode.h"
+#include "features/activity/ActTigerMechine.h"
+#include "features/activity/ActivityHead.h"
+#include "features/activity/ActivityView.h"
+#include "features/activity/LoginPrizeItem.h"
+#include "features/activity/TigerMechineAnimation.h"
+#include "features/activity/moneyTree/MoneyTreePage.h"
+#include "server/model/Items.h"
+#include "server/model/Role.h"
+#include "tests/journeys/Journey.h"
+#include "ui/widgets/StageTextInput.h"
+
+namespace vaq::test {
+namespace {
+using server::Currency;
+using testing::ElementsAre;
+
+constexpr int64_t kMinute = 60'000;
+constexpr int64_t kDay = 24 * 60 * kMinute;
+constexpr const char* kBadge = "MenuBar/corner_activity/txt_count";
+
+class EventsJourney : public testing::Test, public GameDriver {
+protected:
+    Ref<ActivityView> hall() { return ActivityView::instance(); }
+    std::string shownPage()
+    {
+        settle();
+        return hall()->shownPage();
+    }
+
+    void openHall()
+    {
+        tap("MenuBar/img_22");
+        waitForScreen(Screen::ActivityView);
+        settle();
+    }
+
+    void openPage(const std::string& page)
+    {
+        tap("strip/icon_" + page);
+        settle();
+        ASSERT_EQ(ActivityView::currentPage, page);
+    }
+
+    std::vector<std::string> stripPages()
+    {
+        std::vector<std::string> pages;
+        for (const auto& icon : hall()->head()->icons())
+            pages.push_back(icon->id);
+        return pages;
+    }
+
+    std::string badge()
+    {
+        settle();
+        const auto shown = find(kBadge);
+        return shown ? shown.as<TextField>()->text() : "";
+    }
+
+    int64_t serverAmount(Currency currency)
+    {
+        settle();
+        int64_t amount = 0;
+        onServer([&](server::Call& call) { amount = server::Role(call).amount(currency); });
+        return amount;
+    }
+
+    int held(int propId)
+    {
+        settle();
+        int count = 0;
+        onServer([&](server::Call& call) { count = server::Bag(call).count(propId); });
+        return count;
+    }
+
+    void closeRewards() { tap("GetView/child_5"); }
+};
+
+TEST_F(EventsJourney, TheMenuOpensTheLoginPrizesAndTheBadgeFollowsTheTags)
+{
+    enterAs();
+    // Today's login prize and today's wish wait.
+    EXPECT_EQ(badge(), "2");
+    openHall();
+    EXPECT_EQ(shownPage(), ActivityView::ACTIVITY_LOGIN_PRIZE);
+    EXPECT_TRUE(hall()->head()->icons().front()->selected());
+
+    const auto today = node<LoginPrizeItem>("page_1/day_1");
+    EXPECT_EQ(today->status(), LoginPrizeItem::kClaimable);
+    EXPECT_EQ(node<LoginPrizeItem>("page_1/day_2")->status(), LoginPrizeItem::kNotYet);
+    const int64_t coins = serverAmount(Currency::Coin);
+    tap("page_1/day_1/btn_get");
+    waitForScreen(Screen::GetView);
+    closeRewards();
+    EXPECT_EQ(today->status(), LoginPrizeItem::kReceived);
+    EXPECT_EQ(serverAmount(Currency::Coin), coins + 2000);
+    EXPECT_EQ(badge(), "1");
+    EXPECT_EQ(Global::player->coin, coins + 2000);
+
+    // A day later the next prize waits, and the badge counts it again.
+    skip(kDay);
+    tap("MenuBar/img_1");
+    openHall();
+    EXPECT_EQ(badge(), "2");
+    EXPECT_EQ(node<LoginPrizeItem>("page_1/day_1")->status(), LoginPrizeItem::kReceived);
+    EXPECT_EQ(node<LoginPrizeItem>("page_1/day_2")->status(), LoginPrizeItem::kClaimable);
+}
+
+TEST_F(EventsJourney, TheStripAndTheSwipeReachEveryOpenPage)
+{
+    enterAs();
+    openHall();
+    const auto pages = stripPages();
+    EXPECT_EQ(pages.size(), 20u);
+    for (const std::string& page : pages) {
+        openPage(page);
+        EXPECT_EQ(hall()->head()->page(), page);
+    }
+    // Back to the first by swiping right, then along the strip by swiping left.
+    const Ref<Node> container = node("ActivityView/pages");
+    for (size_t i = 0; i < pages.size(); ++i)
+        swipe(container, 200, 0);
+    settle();
+    EXPECT_EQ(ActivityView::currentPage, pages.front());
+    for (size_t i = 1; i < pages.size(); ++i) {
+        swipe(container, -200, 0);
+        settle();
+        EXPECT_EQ(ActivityView::currentPage, pages[i]);
+    }
+    // Past the end the last page comes again.
+    swipe(container, -200, 0);
+    EXPECT_EQ(ActivityView::currentPage, pages.back());
+
+    // The hall comes back to the page it was left on.
+    openPage(ActivityView::ACTIVITY_CASH_TREE);
+    tap("MenuBar/img_1");
+    openHall();
+    EXPECT_EQ(shownPage(), ActivityView::ACTIVITY_CASH_TREE);
+}
+
+TEST_F(EventsJourney, TheStaminaPageLeadsToTheChat)
+{
+    enterAs();
+    openHall();
+    openPage(ActivityView::ACTIVITY_SPIRIT_RECOVER);
+    tap(hall()->pageOf(ActivityView::ACTIVITY_SPIRIT_RECOVER)->view->child("child_0"));
+    waitForScreen(Screen::ChatView);
+}
+
+TEST_F(EventsJourney, AShakenCoinTreePaysWhatTheServerCountsAndGrowsAgain)
+{
+    enterAs();
+    openHall();
+    openPage(ActivityView::ACTIVITY_COIN_TREE);
+    const auto tree = node<MoneyTreePage>("page_3");
+    EXPECT_EQ(tree->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
+    EXPECT_TRUE(sees("2/3"));
+
+    // Grown while the player was away: the page opens the shake at once.
+    skip(11 * kMinute);
+    openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+    openPage(ActivityView::ACTIVITY_COIN_TREE);
+    waitForScreen(Screen::CoinAnimation);
+    EXPECT_EQ(tree->moneyStatus(), MoneyTreePage::MONEY_STATUS_BEGIN);
+    const auto popUp = viewOf<TreeAnimation>(Screen::CoinAnimation);
+    const int64_t coins = serverAmount(Currency::Coin);
+    tapIntervalMs = 100;
+    for (int i = 0; i < 16; ++i) // the first opens the window and is not counted
+        tap(popUp->skin);
+    tapIntervalMs = 500;
+    EXPECT_EQ(tree->clickCount, 15);
+    advance(5500);
+    waitFor(getLang("functions.activity.ActCoinTree_1"));
+    EXPECT_THAT(lastArguments("activ_coinTree_getIncome"), ElementsAre("15", "3000"));
+    EXPECT_EQ(serverAmount(Currency::Coin), coins + 15 * 200);
+    confirm();
+    advance(5500);
+    waitUntilGone(Screen::CoinAnimation);
+    settle();
+    EXPECT_EQ(tree->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
+    EXPECT_TRUE(sees("1/3"));
+}
+
+TEST_F(EventsJourney, TheVipTreeSellsAPlantingOnceTheDaysAreUsed)
+{
+    enterAs();
+    openHall();
+    openPage(ActivityView::ACTIVITY_VIP_TREE);
+    const int64_t gold = serverAmount(Currency::Cash);
+    tap("page_19/btn_plant");
+    confirm(replaceFirst(replaceFirst(getLang("functions.activity.ActVipTree_3"), "%s", "3"), "%t", "100"));
+    waitFor(getLang("functions.activity.ActVipTree_1"));
+    EXPECT_EQ(serverAmount(Currency::Cash), gold - 100);
+    EXPECT_EQ(node<TextField>("page_19/child_0/txt_count")->text(), "2");
+}
+
+TEST_F(EventsJourney, ExchangeCodesGoAsTypedAndPayOnce)
+{
+    enterAs();
+    openHall();
+    openPage(ActivityView::ACTIVITY_EXCHANGE_CODE);
+    const auto input = node("page_4/input");
+    fill(input, "FIRST");
+    tap("page_4/btn_claim");
+    EXPECT_TRUE(sees(getLang("functions.activity.ActExchangeCode_7")));
+    EXPECT_EQ(sent("cdkey_enter"), 0);
+
+    const int64_t coins = serverAmount(Currency::Coin);
+    fill(input, "FIRST#1");
+    tap("page_4/btn_claim");
+    waitFor(getLang("functions.activity.ActExchangeCode_5"));
+    EXPECT_THAT(lastArguments("cdkey_enter"), ElementsAre("FIRST#1"));
+    EXPECT_EQ(serverAmount(Currency::Coin), coins + 20000);
+    EXPECT_EQ(Global::player->coin, coins + 20000);
+    tapText(getLang("functions.activity.ActExchangeCode_6"));
+
+    fill(input, "WELCOME");
+    tap("page_4/btn_claim");
+    waitFor(getLang("functions.activity.ActExchangeCode_5"));
+    tapText(getLang("functions.activity.ActExchangeCode_6"));
+    tap("page_4/btn_claim");
+    confirm(getLang("functions.activity.ActExchangeCode_0"));
+    EXPECT_EQ(node<StageTextInput>("page_4/input")->text(), "WELCOME");
+
+    // A swipe that starts in the field stays on the page.
+    swipe(input, -200, 0);
+    EXPECT_EQ(ActivityView::currentPage, ActivityView::ACTIVITY_EXCHANGE_CODE);
+}
+
+TEST_F(EventsJourney, TheSlotMachineSpinsCoolsDownAndEndsWhileOnShow)
+{
+    enterAs();
+    openHall();
+    openPage(ActivityView::ACTIVITY_TIGER_MECHINE);
+    const int64_t coins = serverAmount(Currency::Coin);
+    tap("page_6/child_0/child_0");
+    settle();
+    const auto machine = node<ActivityBody>("page_6").as<ActTigerMechine>();
+    ASSERT_TRUE(machine->isAnimate());
+    advance(2200);
+    EXPECT_FALSE(machine->reels()[0]->isSpinning());
+    EXPECT_TRUE(machine->reels()[2]->isSpinning());
+    advance(1400);
+    waitForScreen(Screen::GetView);
+    closeRewards();
+    EXPECT_EQ(serverAmount(Currency::Coin), coins - 5000);
+    EXPECT_TRUE(sees("00:09:5"));
+
+    tap("page_6/child_0/child_0");
+    EXPECT_TRUE(sees(getLang("functions.activity.ActTigerMechine_10")));
+    EXPECT_EQ(sent("activ_tigerMachine_use"), 1);
+
+    // The round ends with the page on show; the machine then refuses, and the strip loses the event.
+    skip(7 * kDay);
+    settle();
+    EXPECT_TRUE(sees("00:00:00"));
+    tap("page_6/child_0/child_1");
+    EXPECT_TRUE(sees(getLang("functions.activity.ActTigerMechine_6")));
+    tap("MenuBar/img_1");
+    openHall();
+    EXPECT_THAT(stripPages(), testing::Not(testing::Contains(ActivityView::ACTIVITY_TIGER_MECHINE)));
+}
+
+TEST_F(EventsJourney, AWishBringsTheHerosPrizesOnceADay)
+{
+    enterAs();
+    openHall();
+    openPage(ActivityView::ACTIVITY_WISH);
+    tap("page_10/btn_wish");
+    EXPECT_TRUE(sees(getLang("functions.activity.ActWishView_2")));
+    EXPECT_EQ(sent("activ_wish_getPrize"), 0);
+
+    tap("page_10/hero");
+    tap("heroes/WishHeroItemRender");
+    settle();
+    EXPECT_TRUE(node("page_10/prize_0"));
+    EXPECT_EQ(sent("activ_wish_toggleActiveChampion"), 1);
+    tap("page_10/btn_wish");
+    waitForScreen(Screen::GetView);
+    closeRewards();
+    tap("page_10/btn_wish");
+    EXPECT_TRUE(sees(getLang("functions.activity.ActWishView_1")));
+    EXPECT_EQ(badge(), "1");
+}
+
+TEST_F(EventsJourney, AppStoreModeClosesTheCodeAndTheVipTree)
+{
+    enterAs();
+    Global::isAppStore = true;
+    openHall();
+    const auto pages = stripPages();
+    EXPECT_THAT(pages, testing::Not(testing::Contains(ActivityView::ACTIVITY_EXCHANGE_CODE)));
+    EXPECT_THAT(pages, testing::Not(testing::Contains(ActivityView::ACTIVITY_VIP_TREE)));
+    EXPECT_EQ(pages.size(), 18u);
+    // Asked for by id, the code page still opens.
+    tap("MenuBar/img_1");
+    show(Screen::ActivityView, ActivityView::ACTIVITY_EXCHANGE_CODE);
+    EXPECT_EQ(shownPage(), ActivityView::ACTIVITY_EXCHANGE_CODE);
+}
+
+} // namespace
+} // namespace vaq::test
