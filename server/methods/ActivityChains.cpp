@@ -248,10 +248,11 @@ const Method kStage(
     "task_receiveProgress", {"taskId"}, [](Call& call) { return receiveProgress(call, chainOf(call)); });
 const Method kHandIn("task_commitProp", {"taskId"}, [](Call& call) { return commitProp(call, chainOf(call)); });
 
+// "!" while a reward of the chain waits to be taken.
 const OnEventTags kTags([](Call& call, EventTags& tags) {
     for (const Chain* chain : {&kFirst, &kSecond}) {
         if (isEventOpen(call, chain->event))
-            tags[chain->event] = ChainState(call, *chain).waiting();
+            tags[chain->event] = ChainState(call, *chain).waiting() > 0 ? -1 : 0;
     }
 });
 

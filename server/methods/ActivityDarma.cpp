@@ -136,12 +136,12 @@ const Method kGetInfo("activ_darma_info", {}, &getInfo);
 const Method kChoose("activ_darma_champInfo", {"champID"}, &chooseHero);
 const Method kRaise("activ_darma_skillUp", {"champID", "skillID"}, &raiseSkill);
 
-// The free tries left today.
+// "!" while a free try is left today.
 const OnEventTags kTag([](Call& call, EventTags& tags) {
     if (!isEventOpen(call, kEvent))
         return;
     const Enlightenment event(call);
-    tags[kEvent] = event.isOpen() ? event.freeLeft() : 0;
+    tags[kEvent] = event.isOpen() && event.freeLeft() > 0 ? -1 : 0;
 });
 
 } // namespace

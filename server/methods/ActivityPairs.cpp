@@ -91,10 +91,11 @@ const Method kSeasonalInfo(
     "activ_christmas_getInfo", {}, [](Call& call) { return Pairs(call, kSeasonal).info(kSeasonal.info); });
 const Method kSeasonalTake("activ_christmas_getPrize", {}, [](Call& call) { return take(call, kSeasonal); });
 
+// "!" while a prize may be taken.
 const OnEventTags kTags([](Call& call, EventTags& tags) {
     for (const PairEvent* event : {&kSingle, &kSeasonal}) {
         if (isEventOpen(call, event->event))
-            tags[event->event] = Pairs(call, *event).canTake() ? 1 : 0;
+            tags[event->event] = Pairs(call, *event).canTake() ? -1 : 0;
     }
 });
 

@@ -128,14 +128,14 @@ const OnDeed kCount([](Call& call, const Deed& deed) {
 
 const Method kSpendingInfo("activ_rebate_getInfo", {}, [](Call& call) { return getInfo(call, kSpending); });
 const Method kSpendingClaim("activ_rebate_getPrize", {"id"}, [](Call& call) { return claim(call, kSpending, "id"); });
-const Method kRechargeInfo(
-    "activ_recharge_getInfo", {}, [](Call& call) { return getInfo(call, kRecharge); });
+const Method kRechargeInfo("activ_recharge_getInfo", {}, [](Call& call) { return getInfo(call, kRecharge); });
 const Method kRechargeClaim(
     "activ_recharge_getPrize", {"rechargeLevel"}, [](Call& call) { return claim(call, kRecharge, "rechargeLevel"); });
 
+// "!" while a tier waits to be claimed.
 const OnEventTags kTags([](Call& call, EventTags& tags) {
     for (const Rebate* rebate : {&kSpending, &kRecharge})
-        tags[rebate->event] = RebateState(call, *rebate).waiting();
+        tags[rebate->event] = RebateState(call, *rebate).waiting() > 0 ? -1 : 0;
 });
 
 } // namespace
