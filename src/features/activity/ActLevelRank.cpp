@@ -183,7 +183,7 @@ void PrizeList::showUI(const Ref<UI>& group)
 
 void PrizeList::refresh()
 {
-    skin->text("txt_selfRank")->setText(ActLevelRank::selfRank);
+    skin->group("bottom")->text("txt_selfRank")->setText(ActLevelRank::selfRank);
     resetScroller(list_);
     Service::Instance().activ_levelRank_config(then(&PrizeList::onPrizes));
 }
@@ -221,8 +221,8 @@ ActLevelRank::ActLevelRank(const Ref<UI>& view, const std::string& page)
     prizeList_->showUI(view->group("prizeList"));
     rankTab_ = makeToggle(view, "tab_rank", "tab_rank_on");
     prizeTab_ = makeToggle(view, "tab_prize", "tab_prize_on");
-    rankTab_->tapped.connect(this, [this] { selectTab(Tab::Ranking); });
-    prizeTab_->tapped.connect(this, [this] { selectTab(Tab::Prizes); });
+    rankTab_->released.connect(this, [this] { selectTab(Tab::Ranking); });
+    prizeTab_->released.connect(this, [this] { selectTab(Tab::Prizes); });
 }
 
 void ActLevelRank::show()
