@@ -55,7 +55,6 @@ void RankItem::showEntry(const Value& entry, int place)
         entry["avatar"].toText(), entry["name"].toText(), entry["level"].toInt(), entry["fiveElem"].toInt());
     hero_->showQuality(entry["quality"].toInt());
     hero_->hideName();
-    hero_->setVisible(true);
     skin->text("txt_name")->setText(entry["name"].toText());
     skin->text("txt_level")->setText("Lv." + entry["level"].toText());
     for (int medal = 1; medal <= kMedals; ++medal)
@@ -69,7 +68,6 @@ void RankItem::showEntry(const Value& entry, int place)
 void RankItem::clearEntry()
 {
     hero_->clear();
-    hero_->setVisible(false);
     skin->text("txt_name")->setText("");
     skin->text("txt_level")->setText("");
     setPartsVisible(skin, {"medal_1", "medal_2", "medal_3", "plate", "txt_place"}, false);
