@@ -169,6 +169,61 @@ TEST_F(EventPagesJourney, AHandInNeedsItsItemsAndThenTheRewardIsTaken)
     EXPECT_EQ(sent("task_commitProp"), 0);
 }
 
+TEST_F(EventPagesJourney, TheChainsMarkersStandAtTheEndsOfTheirStages)
+{
+    enterAs();
+    std::string configs;
+    for (int i = 1; i <= 5; ++i) {
+        const bool hasPrize = i == 2 || i == 5;
+        configs += std::string(i > 1 ? "," : "") + R"({"id":)" + std::to_string(i) + R"(,"name":"t)" + std::to_string(i)
+            + R"(","type":1,"progress":0,"needCount":3,"state":)" + (i < 3 ? "2" : "0")
+            + R"(,"fastCompleteNeedCash":9,"showIncome":"obj#200101#1;obj#200102#1;obj#200103#1;obj#200111#1;obj#200112#1","progressShowIncome":")"
+            + (hasPrize ? "obj#203004#1" : "") + R"(","receivedProgressPrize":)" + (i == 2 ? "1" : "0") + "}";
+    }
+    wire.reply("task_getInfo",
+        R"([{"msg":10,"time":90061000,"nowTask":{"taskId":3,"propNum":-1,"state":0},"configs":[)" + configs + "]}]");
+    openPage(ActivityView::ACTIVITY_TASKLIST);
+    EXPECT_EQ(node<TextField>("page_17/txt_time")->text(), "1" + getLang("utils.Parser_0") + "01:01:01");
+    std::vector<double> places;
+    for (const Ref<Node>& marker : pageOf<ActTaskList>(ActivityView::ACTIVITY_TASKLIST)->markers()->children())
+        places.push_back(marker->x());
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_DOUBLE_EQ(places[1], places[0] * 5 / 2); // at 2/5 and 5/5 of the bar
+    EXPECT_TRUE(sees("2 ขั้น"));
+    EXPECT_TRUE(sees("5 ขั้น"));
+    // The third of five in progress: five rewards given, three shown; the fast way offered.
+    EXPECT_TRUE(node("page_17/fast")->visible());
+    EXPECT_FALSE(node<Node>("page_17/bottom")->asSprite()->child("btn_take")->visible());
+    // The stage prize of stage 2 is taken: the button asks for stage 5's.
+    tap("page_17/btn_stage");
+    settle();
+    EXPECT_EQ(lastArguments("task_receiveProgress").back(), "5");
+}
+
+TEST_F(EventPagesJourney, TheSaleOrdersItsOffersAndAnEmptyCellSaysSo)
+{
+    enterAs();
+    wire.reply("activ_buy_getInfo",
+        R"({"time":59999,"props":[{"sortId":3,"name":"c","coin":1,"number":1},{"sortId":1,"name":"a","cash":20,"number":1}]})");
+    openPage(ActivityView::ACTIVITY_SECOND_KILL);
+    const auto page = pageOf<ActSecondKill>(ActivityView::ACTIVITY_SECOND_KILL);
+    EXPECT_EQ(page->cell(0)->offer()->sortId, 1);
+    EXPECT_EQ(page->cell(1)->offer()->sortId, 3);
+    EXPECT_EQ(page->cell(2)->offer(), nullptr);
+    EXPECT_TRUE(sees("00:00:59"));
+    tap("page_7/item_3/img_second");
+    EXPECT_TRUE(sees(getLang("functions.activity.e.SecondKillItem_20")));
+    // A gold offer asks first, and cancelling sends nothing.
+    tap("page_7/item_1/img_second");
+    waitUntil([&] { return sees(getLang("functions.activity.e.SecondKillItem_12") + "20"); }, "the gold question");
+    tap("Alert/child_2");
+    settle();
+    EXPECT_EQ(sent("activ_buy_use"), 0);
+    skip(60'000);
+    advance(1500);
+    EXPECT_TRUE(page->isActExpire());
+}
+
 TEST_F(EventPagesJourney, TheFlashSaleSellsOnceAndEndsWhileOnShow)
 {
     enterAs();

@@ -54,6 +54,8 @@ public:
     void onResize(double width, double height) override;
 
     double remainingMs() const { return remaining_; }
+    /// The stage prize markers, in chain order.
+    const Ref<Sprite>& markers() const { return markers_; }
 
 private:
     std::string text(TaskChainKind::Text role) const;
