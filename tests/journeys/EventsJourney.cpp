@@ -4,6 +4,7 @@
 #include "data/manager/ManagerActivity.h"
 #include "data/player/Player.h"
 #include "features/activity/ActExchangeCode.h"
+#include "features/activity/ActLoginPrize.h"
 #include "features/activity/ActTigerMechine.h"
 #include "features/activity/ActivityHead.h"
 #include "features/activity/ActivityView.h"
@@ -111,6 +112,74 @@ TEST_F(EventsJourney, TheMenuOpensTheLoginPrizesAndTheBadgeFollowsTheTags)
     EXPECT_EQ(node<LoginPrizeItem>("page_1/day_2")->status(), LoginPrizeItem::kClaimable);
 }
 
+TEST_F(EventsJourney, TheDayRowsFollowTheDaysLoggedInAndScrollToToday)
+{
+    struct Case {
+        int count;
+        std::vector<int> received;
+        std::vector<int> shown;
+        double scroll;
+    };
+    using Row = LoginPrizeItem;
+    const Case cases[] = {
+        {0, {0, 0, 0, 0, 0, 0, 0}, {Row::kNotYet, Row::kNotYet, Row::kNotYet, Row::kNotYet, Row::kNotYet}, 0},
+        {3, {1, 1, 0, 0, 0, 0, 0}, {Row::kReceived, Row::kReceived, Row::kClaimable, Row::kNotYet, Row::kNotYet}, 0},
+        {4, {1, 0, 1, 0, 0, 0, 0}, {Row::kReceived, Row::kExpired, Row::kReceived, Row::kClaimable, Row::kNotYet}, 648},
+        {7, {1, 0, 1, 1, 0, 1, 2}, {Row::kReceived, Row::kExpired, Row::kReceived, Row::kReceived, Row::kExpired}, 864},
+    };
+    enterAs();
+    openHall();
+    const auto page = hall()->pageOf(ActivityView::ACTIVITY_LOGIN_PRIZE).as<ActLoginPrize>();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.count);
+        page->list()->setScrollY(0);
+        // Five days of prizes: the last two rows show none.
+        Value rewards;
+        for (int day = 0; day < 5; ++day)
+            rewards.push("coin#100");
+        Value received;
+        for (const int flag : each.received)
+            received.push(flag);
+        wire.replyOnce("login_getRewardList",
+            Value::array({Value::object({{"msg", 2001}, {"dailyLoginCount", each.count}, {"rewards", rewards},
+                             {"received", received}})})
+                .json());
+        openPage(ActivityView::ACTIVITY_CASH_TREE);
+        openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+        std::vector<int> shown;
+        for (int day = 0; day < 5; ++day)
+            shown.push_back(page->rows()[day]->status());
+        EXPECT_EQ(shown, each.shown);
+        EXPECT_EQ(page->list()->scrollY(), each.scroll);
+        EXPECT_EQ(page->rows()[4]->prizeCount(), 1);
+        EXPECT_EQ(page->rows()[6]->prizeCount(), 0);
+    }
+}
+
+TEST_F(EventsJourney, AClaimNotDueStaysAndCardsAreRevealedWithoutARewardList)
+{
+    enterAs();
+    openHall();
+    const auto today = node<LoginPrizeItem>("page_1/day_1");
+    wire.replyOnce("login_receive", Value::array({Value::object({{"msg", 2004}})}).json());
+    tap("page_1/day_1/btn_get");
+    confirm(getLang("functions.activity.e.LoginPrizeItem_0"));
+    EXPECT_EQ(today->status(), LoginPrizeItem::kClaimable);
+
+    // Cards for a hero already owned are revealed, and then nothing more is read of the reply.
+    const int lists = sent("activ_info");
+    wire.replyOnce("login_receive",
+        Value::array({Value::object({{"msg", 1104},
+                          {"list", Value::array({Value::object({{"champId", 600005}, {"cardInc", 5}})})}}),
+                         Value::object({{"msg", 2002}, {"income", "coin#1"}})})
+            .json());
+    tap("page_1/day_1/btn_get");
+    waitForScreen(Screen::ComposeAnimation);
+    EXPECT_EQ(today->status(), LoginPrizeItem::kReceived);
+    EXPECT_EQ(sent("activ_info"), lists);
+    EXPECT_FALSE(isOn(Screen::GetView));
+}
+
 TEST_F(EventsJourney, TheStripAndTheSwipeReachEveryOpenPage)
 {
     enterAs();
@@ -143,6 +212,43 @@ TEST_F(EventsJourney, TheStripAndTheSwipeReachEveryOpenPage)
     EXPECT_EQ(shownPage(), ActivityView::ACTIVITY_CASH_TREE);
 }
 
+TEST_F(EventsJourney, TheStripsTagsFollowTheServerAndATapAsksForThemAgain)
+{
+    enterAs();
+    openHall();
+    const auto head = hall()->head();
+    const auto tagText = [&](const char* page) {
+        const auto tag = head->tagOf(page);
+        return tag->visible() ? tag->text("child_4")->text() : "";
+    };
+    EXPECT_EQ(tagText(ActivityView::ACTIVITY_WISH), "1");
+    EXPECT_EQ(tagText(ActivityView::ACTIVITY_TIGER_MECHINE), "!");
+    EXPECT_EQ(tagText(ActivityView::ACTIVITY_COIN_TREE), "");
+
+    // An icon whose tag was not cleared asks for the list again when tapped; the first icon does not.
+    const int lists = sent("activ_info");
+    openPage(ActivityView::ACTIVITY_WISH);
+    EXPECT_EQ(sent("activ_info"), lists + 1);
+    openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+    EXPECT_EQ(sent("activ_info"), lists + 1);
+
+    openPage(ActivityView::ACTIVITY_WISH);
+    tap("page_10/hero");
+    tap("heroes/WishHeroItemRender");
+    tap("page_10/btn_wish");
+    waitForScreen(Screen::GetView);
+    closeRewards();
+    EXPECT_EQ(tagText(ActivityView::ACTIVITY_WISH), "");
+    EXPECT_EQ(badge(), "1");
+
+    // A page may keep one swipe to itself.
+    ActivityView::isAbleSliding = false;
+    swipe(node("ActivityView/pages"), -200, 0);
+    EXPECT_EQ(ActivityView::currentPage, ActivityView::ACTIVITY_WISH);
+    swipe(node("ActivityView/pages"), -200, 0);
+    EXPECT_NE(ActivityView::currentPage, ActivityView::ACTIVITY_WISH);
+}
+
 TEST_F(EventsJourney, TheStaminaPageLeadsToTheChat)
 {
     enterAs();
@@ -152,37 +258,60 @@ TEST_F(EventsJourney, TheStaminaPageLeadsToTheChat)
     waitForScreen(Screen::ChatView);
 }
 
-TEST_F(EventsJourney, AShakenCoinTreePaysWhatTheServerCountsAndGrowsAgain)
+TEST_F(EventsJourney, EachMoneyTreeIsShakenAndPaysWhatTheServerCounts)
 {
+    struct Tree {
+        const char* page;
+        Screen popUp;
+        const char* method;
+        Currency currency;
+        int each;
+        const char* paidText;
+    };
+    const Tree trees[] = {
+        {ActivityView::ACTIVITY_COIN_TREE, Screen::CoinAnimation, "activ_coinTree_getIncome", Currency::Coin, 200,
+            "functions.activity.ActCoinTree_1"},
+        {ActivityView::ACTIVITY_CASH_TREE, Screen::CashAnimation, "activ_cashTree_getIncome", Currency::Cash, 3,
+            "functions.activity.ActhTree_1"},
+        {ActivityView::ACTIVITY_VIP_TREE, Screen::VipCashAnimation, "activ_cashTreeCms_getIncome", Currency::Cash, 10,
+            "functions.activity.ActhTree_1"},
+    };
     enterAs();
     openHall();
-    openPage(ActivityView::ACTIVITY_COIN_TREE);
-    const auto tree = node<MoneyTreePage>("page_3");
-    EXPECT_EQ(tree->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
-    EXPECT_TRUE(sees("2/3"));
+    for (const Tree& tree : trees) {
+        openPage(tree.page);
+        EXPECT_EQ(
+            node<MoneyTreePage>(std::string("page_") + tree.page)->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
+    }
+    EXPECT_THAT(hall()->pageOf(ActivityView::ACTIVITY_COIN_TREE)->view->text("txt_plantCount")->text(),
+        testing::HasSubstr("2/3"));
 
-    // Grown while the player was away: the page opens the shake at once.
-    skip(11 * kMinute);
-    openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+    // Grown while the player was away: each page opens the shake at once.
+    skip(31 * kMinute);
+    for (const Tree& tree : trees) {
+        SCOPED_TRACE(tree.page);
+        openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+        openPage(tree.page);
+        waitForScreen(tree.popUp);
+        const auto page = node<MoneyTreePage>(std::string("page_") + tree.page);
+        EXPECT_EQ(page->moneyStatus(), MoneyTreePage::MONEY_STATUS_BEGIN);
+        const int64_t before = serverAmount(tree.currency);
+        tapIntervalMs = 100;
+        for (int i = 0; i < 16; ++i) // the first opens the window and is not counted
+            tap(viewOf<TreeAnimation>(tree.popUp)->skin);
+        tapIntervalMs = 500;
+        EXPECT_EQ(page->clickCount, 15);
+        advance(5500);
+        waitFor(getLang(tree.paidText));
+        EXPECT_THAT(lastArguments(tree.method), ElementsAre("15", std::to_string(15 * tree.each)));
+        EXPECT_EQ(serverAmount(tree.currency), before + 15 * tree.each);
+        confirm();
+        advance(5500);
+        waitUntilGone(tree.popUp);
+    }
+    // The coin tree is planted again; the others have used the day's plantings.
     openPage(ActivityView::ACTIVITY_COIN_TREE);
-    waitForScreen(Screen::CoinAnimation);
-    EXPECT_EQ(tree->moneyStatus(), MoneyTreePage::MONEY_STATUS_BEGIN);
-    const auto popUp = viewOf<TreeAnimation>(Screen::CoinAnimation);
-    const int64_t coins = serverAmount(Currency::Coin);
-    tapIntervalMs = 100;
-    for (int i = 0; i < 16; ++i) // the first opens the window and is not counted
-        tap(popUp->skin);
-    tapIntervalMs = 500;
-    EXPECT_EQ(tree->clickCount, 15);
-    advance(5500);
-    waitFor(getLang("functions.activity.ActCoinTree_1"));
-    EXPECT_THAT(lastArguments("activ_coinTree_getIncome"), ElementsAre("15", "3000"));
-    EXPECT_EQ(serverAmount(Currency::Coin), coins + 15 * 200);
-    confirm();
-    advance(5500);
-    waitUntilGone(Screen::CoinAnimation);
-    settle();
-    EXPECT_EQ(tree->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
+    EXPECT_EQ(node<MoneyTreePage>("page_3")->treeStatus(), MoneyTreePage::TREE_STATUS_READY);
     EXPECT_TRUE(sees("1/3"));
 }
 
@@ -264,6 +393,15 @@ TEST_F(EventsJourney, TheSlotMachineSpinsCoolsDownAndEndsWhileOnShow)
     tap("MenuBar/img_1");
     openHall();
     EXPECT_THAT(stripPages(), testing::Not(testing::Contains(ActivityView::ACTIVITY_TIGER_MECHINE)));
+    // Asked for by id, the machine tells when its next round opens, and takes no spin.
+    tap("MenuBar/img_1");
+    show(Screen::ActivityView, ActivityView::ACTIVITY_TIGER_MECHINE);
+    settle();
+    EXPECT_TRUE(sees(getLang("functions.activity.ActTigerMechine_5")));
+    EXPECT_TRUE(sees("18888"));
+    const int spins = sent("activ_tigerMachine_use");
+    tap("page_6/child_0/child_0");
+    EXPECT_EQ(sent("activ_tigerMachine_use"), spins);
 }
 
 TEST_F(EventsJourney, AWishBringsTheHerosPrizesOnceADay)

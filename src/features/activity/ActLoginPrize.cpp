@@ -56,9 +56,12 @@ void ActLoginPrize::onList(const std::string& text)
     const int count = record["dailyLoginCount"].toInt();
     bottom_->text("txt_count")->setText(std::to_string(count));
     const Value& rewards = record["rewards"];
-    for (int i = 0; i < std::min(rewards.size(), kDays); ++i) {
-        rows_[i]->setRewards(IncomeManager::getIncomeArray(rewards[i].toText()));
-        rows_[i]->setReceive(record["received"][i].toInt(), count);
+    for (int i = 0; i < kDays; ++i) {
+        // A day that the reply leaves out shows no prizes, rather than those of an earlier reply.
+        rows_[i]->setRewards(
+            i < rewards.size() ? IncomeManager::getIncomeArray(rewards[i].toText()) : std::vector<ItemInfo>());
+        if (i < rewards.size())
+            rows_[i]->setReceive(record["received"][i].toInt(), count);
     }
     if (count == kFourthDay)
         list_->setScrollY(kFourthDayScroll);

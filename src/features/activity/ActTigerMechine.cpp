@@ -71,7 +71,7 @@ ActTigerMechine::ActTigerMechine(const Ref<UI>& view, const std::string& page)
         kind.fontSize = kind.label->fontSize();
         kind.color = kind.label->color();
         kind.y = kind.label->y();
-        kind.countDown = make<CountDown>();
+        kind.countDown = i == 0 ? countDownCoin_ : countDownCash_;
         onClick(kind.button, this, [this, i] { roll(i); });
     }
     countDown_.setText(middle_->text("txt_count"));

@@ -58,6 +58,9 @@ private:
     std::vector<Ref<TigerMechineAnimation>> reels_;
     std::vector<Ref<GridStuffQualityWithObj>> prizes_;
     CountDownWithDay countDown_;
+    // The cool-downs of the two kinds, in their buttons' labels.
+    Ref<CountDown> countDownCoin_ = make<CountDown>();
+    Ref<CountDown> countDownCash_ = make<CountDown>();
     std::vector<int> idArray_;
     std::vector<ItemInfo> reward_;
     bool isCash_ = false;

@@ -10,6 +10,7 @@ namespace vaq {
 namespace {
 constexpr double kIconSize = 114;
 constexpr double kFrameMargin = 4;
+constexpr double kIconTop = 3; // so that the selection frame stays within the strip
 constexpr double kTagX = 85;
 constexpr Point kHighlightAt{-10, -20};
 constexpr double kHighlightScaleX = 1.8;
@@ -94,7 +95,7 @@ void ActivityHead::setData(const std::vector<Ref<ActivityTemplate>>& actList)
         icon->id = row->index;
         icon->setName("icon_" + row->index);
         icon->setSource(FilePathHelper::getPath(kIconFolder + row->icon));
-        icon->setX(kIconSpacing * static_cast<double>(i));
+        icon->setPosition(kIconSpacing * static_cast<double>(i), kIconTop);
         scroller_->addChild(icon);
         gridList_.push_back(icon);
         icon->touched.connect(this, &ActivityHead::onIconTouch);

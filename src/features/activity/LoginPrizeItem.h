@@ -22,6 +22,7 @@ public:
     void setStatus(int status);
     int status() const { return status_; }
     void setRewards(const std::vector<ItemInfo>& rewards);
+    int prizeCount() const { return prizes_->numChildren(); }
     /// From the server's flag for this day and the days logged in so far.
     void setReceive(int receive, int loginDays);
 

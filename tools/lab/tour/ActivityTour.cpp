@@ -22,6 +22,8 @@ const TourStop kEvents("Events", {Screen::ActivityView}, [](Tour& tour) {
     tour.tap("page_6/child_0/child_0");
     tour.advance(1200);
     tour.shot(Screen::ActivityView, "6.spinning");
+    tour.waitForScreen(Screen::GetView);
+    tour.tap("GetView/child_5");
     ActivityView::instance()->gotoPage(ActivityView::ACTIVITY_WISH);
     tour.advance(1000);
     tour.tap("page_10/hero");
@@ -30,6 +32,12 @@ const TourStop kEvents("Events", {Screen::ActivityView}, [](Tour& tour) {
     tour.tap("heroes/WishHeroItemRender");
     tour.advance(1000);
     tour.shot(Screen::ActivityView, "10.chosen");
+
+    // Between two rounds the slot machine tells when the next one opens.
+    tour.skip(7 * 24 * 3'600'000LL);
+    ActivityView::instance()->gotoPage(ActivityView::ACTIVITY_TIGER_MECHINE);
+    tour.advance(1000);
+    tour.shot(Screen::ActivityView, "6.closed");
 });
 
 // Each tree grows once it is first looked at; the pictures show it grown, waiting for its shake.
