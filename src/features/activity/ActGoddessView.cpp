@@ -38,7 +38,7 @@ ActGoddessView::ActGoddessView(const Ref<UI>& view, const std::string& page)
     takeFlowerBtn_->tapped.connect(this, &ActGoddessView::operate);
     expProgress_ = make<Progress>(view->child("img_exp"));
     expField_ = view->text("txt_exp");
-    const auto props = view->group("props");
+    const auto props = view->group("propsArea");
     for (int i = 0; i < kPreviewCount; ++i) {
         const auto cell = props->add<GridStuffQuality>();
         cell->setX(i * kPreviewPitch);

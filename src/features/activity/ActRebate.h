@@ -63,6 +63,10 @@ private:
     bool obtain_ = false;
 };
 
+/// The rows of the spending and of the recharge rebate.
+using CashRebateItem = RebateItem;
+using RechargeRebateItem = RebateItem;
+
 class ActRebate : public ActivityBody {
 public:
     ActRebate(const Ref<UI>& view, const std::string& page, const RebateKind& kind);
