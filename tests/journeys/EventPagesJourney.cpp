@@ -15,6 +15,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
+#include "ui/widgets/Progress.h"
 
 namespace vaq::test {
 namespace {
@@ -262,6 +263,34 @@ TEST_F(EventPagesJourney, TheGoddessTakesOneOfferingAnHour)
     tap("page_11/btn_offer");
     EXPECT_TRUE(sees(getLang("functions.activity.ActGoddessView_2")));
     EXPECT_FALSE(node<TextField>("page_11/txt_exp")->text().empty());
+}
+
+TEST_F(EventPagesJourney, TheGoddessPreviewsHerLevelsRowAndAnEmptyGoalShowsAnEmptyBar)
+{
+    enterAs();
+    wire.replyOnce("activ_goddess_getInfo", R"([{"msg":2801,"level":2,"exp":150,"maxExp":200}])");
+    openPage(ActivityView::ACTIVITY_GODDESS);
+    // Level 2 previews its own row: the ki chest first.
+    EXPECT_TRUE(sees("หีบลมปราณ"));
+    EXPECT_EQ(node<TextField>("page_11/txt_exp")->text(), "150");
+    EXPECT_DOUBLE_EQ(node<Progress>("page_11/Progress")->fraction(), 0.75);
+
+    wire.replyOnce("activ_goddess_operate", R"([{"msg":2802,"level":9,"exp":5,"maxExp":0}])");
+    tap("page_11/btn_offer");
+    settle();
+    EXPECT_DOUBLE_EQ(node<Progress>("page_11/Progress")->fraction(), 0);
+    EXPECT_FALSE(sees("หีบลมปราณ"));
+}
+
+TEST_F(EventPagesJourney, AnEnlightenmentStatusWithoutTimeToResetAsksOnlyOnce)
+{
+    enterAs();
+    wire.reply("activ_darma_info",
+        R"([{"msg":3501,"champId":0,"count":3,"totalCount":3},{"msg":2502,"remSecs":0,"activRemSecs":3600}])");
+    openPage(ActivityView::ACTIVITY_DAMO_POINT);
+    advance(5000);
+    EXPECT_EQ(sent("activ_darma_info"), 1);
+    EXPECT_TRUE(node("page_16/txt_time_activity")->visible());
 }
 
 TEST_F(EventPagesJourney, TheTreasureSellsItsOfferOnce)
