@@ -107,6 +107,41 @@ TEST_F(EventPagesJourney, ARebateTierPaysOnceAndItsTagClears)
     EXPECT_FALSE(tagShown(ActivityView::ACTIVITY_CASH_COST));
 }
 
+// The counting days of the run end a day and a half after the clock's start; the last day only pays.
+TEST_F(EventPagesJourney, TheRebateEndsWhileOnShowAndStaysEndedAfterwards)
+{
+    enterAs();
+    openPage(ActivityView::ACTIVITY_CASH_COST);
+    const auto page = pageOf<ActRebate>(ActivityView::ACTIVITY_CASH_COST);
+    EXPECT_FALSE(page->isEnded());
+    skip(36 * kHour);
+    advance(1500);
+    EXPECT_TRUE(page->isEnded());
+    EXPECT_EQ(node<TextField>("page_8/txt_end")->text(), getLang("functions.activity.ActhRebate_0"));
+    // Back in the hall, the page asks again and hears that no time is left.
+    tap("MenuBar/img_1");
+    tap("MenuBar/img_22");
+    waitForScreen(Screen::ActivityView);
+    settle();
+    EXPECT_EQ(sent("activ_rebate_getInfo"), 2);
+    EXPECT_TRUE(page->isEnded());
+    EXPECT_EQ(node<TextField>("page_8/txt_end")->text(), getLang("functions.activity.ActhRebate_1"));
+}
+
+TEST_F(EventPagesJourney, EnlightenmentEndsWhileOnShowAndRefusesItsCells)
+{
+    enterAs();
+    openPage(ActivityView::ACTIVITY_DAMO_POINT);
+    advance(2500);
+    skip(36 * kHour);
+    advance(1500);
+    EXPECT_TRUE(pageOf<ActDamoPoint>(ActivityView::ACTIVITY_DAMO_POINT)->status().isActivEnd());
+    EXPECT_TRUE(node("page_16/child_14")->visible());
+    tap("page_16/child_6/GridHeroProfile");
+    EXPECT_TRUE(sees(getLang("functions.activity.ActDamoPoint_10")));
+    EXPECT_FALSE(find("page_16/WishHeroItemRender"));
+}
+
 TEST_F(EventPagesJourney, ARefusedClaimShowsNoRewardBox)
 {
     enterAs("rebater", [](server::Call& call) { server::Role(call).recharge(100); });
