@@ -408,6 +408,14 @@ TEST_F(EventPagesJourney, EnlightenmentPicksAHeroAndASkillAndTries)
     settle();
     EXPECT_EQ(page->info().count, 2);
     EXPECT_EQ(sent("activ_darma_skillUp"), 1);
+
+    // A swipe along the skills stays on the page; one over the time turns it.
+    swipe(node("page_16/child_4/list"), -200, 0);
+    settle();
+    EXPECT_EQ(hall()->shownPage(), ActivityView::ACTIVITY_DAMO_POINT);
+    swipe(node("page_16/child_2/child_3"), -200, 0);
+    settle();
+    EXPECT_NE(hall()->shownPage(), ActivityView::ACTIVITY_DAMO_POINT);
 }
 
 TEST_F(EventPagesJourney, TheFirstRechargeListsItsPrizesUntilTheFirstRecharge)
