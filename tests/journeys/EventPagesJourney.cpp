@@ -418,6 +418,23 @@ TEST_F(EventPagesJourney, EnlightenmentPicksAHeroAndASkillAndTries)
     EXPECT_NE(hall()->shownPage(), ActivityView::ACTIVITY_DAMO_POINT);
 }
 
+TEST_F(EventPagesJourney, InAppStoreModeTheFirstRechargeLeavesOutVip)
+{
+    enterAs("newcomer");
+    Global::isAppStore = true;
+    const std::string prizes = R"([{"msg":2203,"gotyet":0,"prizeshow":[)"
+                               R"({"prizeName":"VIP1","prizeIcon":"vip.png","quality":5},)"
+                               R"({"prizeName":"บัตร vip","prizeIcon":"vip.png","quality":4},)"
+                               R"({"prizeName":"เหรียญ","prizeIcon":"coin.png","quality":3}]}])";
+    for (const char* method : {"recharge_ios_getInfo", "recharge_getInfo"})
+        wire.reply(method, prizes);
+    openPage(ActivityView::ACTIVITY_FIRST_RECHARGE);
+    const auto cells = pageOf<ActFirstRecharge>(ActivityView::ACTIVITY_FIRST_RECHARGE)->prizes()->children();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->position(), (Point{0, 0}));
+    EXPECT_TRUE(sees("เหรียญ"));
+}
+
 TEST_F(EventPagesJourney, TheFirstRechargeListsItsPrizesUntilTheFirstRecharge)
 {
     enterAs("newcomer");

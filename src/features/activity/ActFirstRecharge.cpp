@@ -41,7 +41,8 @@ void ActFirstRecharge::show()
 void ActFirstRecharge::onDetail(const std::string& reply)
 {
     prizes_->removeChildren();
-    for (const Value& record : Parser::parse(reply).items()) {
+    const Value records = Parser::parse(reply);
+    for (const Value& record : records.items()) {
         if (record["msg"].toInt() != kFirstRecharge || record["gotyet"].toInt() == 1)
             continue;
         int made = 0;
