@@ -236,6 +236,34 @@ TEST_F(EventPagesJourney, TheChainsMarkersStandAtTheEndsOfTheirStages)
     EXPECT_EQ(lastArguments("task_receiveProgress").back(), "5");
 }
 
+// A hand-in task's grey button is only a look: with the task no longer in progress it still hands in.
+TEST_F(EventPagesJourney, AGreyHandInButtonStillTakesTaps)
+{
+    enterAs();
+    const auto chain = [](int held, int state) {
+        return R"([{"msg":10,"time":60000,"nowTask":{"taskId":1,"propNum":)" + std::to_string(held) + R"(,"state":)"
+            + std::to_string(state) + R"(},"configs":[{"id":1,"name":"ส่งยา","type":9,"param":200101,"progress":0,)"
+            + R"("needCount":5,"state":)" + std::to_string(state) + R"(,"showIncome":"","progressShowIncome":""}]}])";
+    };
+    wire.replyOnce("task_getInfo", chain(3, 0));
+    openPage(ActivityView::ACTIVITY_TASKLIST);
+    EXPECT_TRUE(sees("มีอยู่ 3 ชิ้น"));
+    tap("page_17/btn_handIn");
+    EXPECT_TRUE(sees(getLang("functions.activity.ActkList_16")));
+    EXPECT_EQ(sent("task_commitProp"), 0);
+
+    // Shown again: the task is done, the count unknown; the text keeps the last count.
+    wire.replyOnce("task_getInfo", chain(-1, 1));
+    tap("MenuBar/img_1");
+    tap("MenuBar/img_22");
+    waitForScreen(Screen::ActivityView);
+    settle();
+    EXPECT_TRUE(sees("มีอยู่ 3 ชิ้น"));
+    tap("page_17/btn_handIn");
+    settle();
+    EXPECT_EQ(sent("task_commitProp"), 1);
+}
+
 TEST_F(EventPagesJourney, TheSaleOrdersItsOffersAndAnEmptyCellSaysSo)
 {
     enterAs();
