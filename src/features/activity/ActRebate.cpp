@@ -126,6 +126,8 @@ ActRebate::ActRebate(const Ref<UI>& view, const std::string& page, const RebateK
         row->setTemplate(tier);
         rows_.push_back(row);
     }
+    // The foot lies over the list's lower edge.
+    view->addChild(view->child("foot"));
     onClick(makeTextButton(view, "txt_recharge", "btn_recharge"), this,
         [] { Global::viewManager->addPopUp(Screen::Recharge); });
     enterRunning();
