@@ -1,5 +1,7 @@
 // The runs of the hall's events on the server's clock: each event comes back in runs of whole days, back to back,
-// and keeps its per-player state for one run only.
+// and keeps its per-player state for one run only. These events stay open in the hall's list all the time
+// (server/model/Events.h); a run only says when their counts, claims and offers start afresh, and each event
+// splits its run into phases of its own, such as a last day that only pays.
 #pragma once
 
 #include "server/Call.h"
