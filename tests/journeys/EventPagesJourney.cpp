@@ -405,6 +405,20 @@ TEST_F(EventPagesJourney, APairPrizeIsTakenOnceItsPointsAreLit)
     expectGoldAgrees();
 }
 
+TEST_F(EventPagesJourney, APairGoalOfNothingShowsAnEmptyBarAndAWrongListLeavesTheRows)
+{
+    enterAs();
+    wire.reply("activ_christmas_getInfo",
+        R"([{"msg":3601,"count":0,"exp":5,"state":2,"showIcon":"203004","time":1000,"cp":[[1,1,1]]}])");
+    openPage(ActivityView::ACTIVITY_CHRISTMAS);
+    EXPECT_DOUBLE_EQ(node<Progress>("page_18/Progress")->fraction(), 0);
+    EXPECT_TRUE(sees("5/0"));
+    EXPECT_TRUE(sees(getLang("functions.activity.single.SingleView_0")));
+    // One flag list for nine pairs: every row keeps its look.
+    for (const auto& row : pageOf<SingleView>(ActivityView::ACTIVITY_CHRISTMAS)->rows())
+        EXPECT_FALSE(row->view()->child("light")->visible());
+}
+
 TEST_F(EventPagesJourney, TheRankingAndItsPrizesShowOnTheirTabs)
 {
     enterAs();
