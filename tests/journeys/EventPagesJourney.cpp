@@ -374,6 +374,30 @@ TEST_F(EventPagesJourney, TheTreasureSellsItsOfferOnce)
     EXPECT_EQ(sent("activ_kingTrove_buy"), 1);
 }
 
+TEST_F(EventPagesJourney, APaidRefreshTellsOnceAndAnEndedTroveHidesItsOffer)
+{
+    enterAs();
+    openPage(ActivityView::ACTIVITY_TREASURE);
+    const int64_t coins = Global::player->coin;
+    tap("page_15/btn_refresh");
+    EXPECT_TRUE(sees(getLang("functions.activity.ActTrure_0")));
+    EXPECT_EQ(Global::player->coin, coins - 5000);
+    expectGoldAgrees();
+    EXPECT_TRUE(sees("4/5"));
+
+    wire.reply("activ_kingTrove_info",
+        R"([{"msg":3301,"shopItem":{"id":1,"name":"หีบ","icon":"prop_chest_book.png","quality":4,"num":1,"cash":40},)"
+        R"("count":4,"totalCount":5,"refreshNeed":5000,"canBuy":1,"remSecs":600,"activRemSecs":0,"closeText":"ปิดแล้ว"}])");
+    tap("MenuBar/img_1");
+    tap("MenuBar/img_22");
+    waitForScreen(Screen::ActivityView);
+    settle();
+    EXPECT_TRUE(pageOf<ActTreasure>(ActivityView::ACTIVITY_TREASURE)->statusData().isEnd());
+    EXPECT_TRUE(sees("ปิดแล้ว"));
+    EXPECT_FALSE(find("page_15/itemBox"));
+    EXPECT_FALSE(find("page_15/timeBox"));
+}
+
 TEST_F(EventPagesJourney, AStateWithoutTimeToRenewalAsksOnlyOnce)
 {
     enterAs();
