@@ -1,7 +1,9 @@
 // The campaign controller's look-ups and notices that no screen uses yet, against scripted replies.
 #include "features/adventure/AdventureView.h"
+#include "core/Global.h"
 #include "core/Lang.h"
 #include "data/manager/ManagerAdventure.h"
+#include "features/adventure/task/AdventureTaskFight.h"
 #include "tests/support/BareClient.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@
 
 namespace vaq::test {
 namespace {
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 class CampaignController : public testing::Test, public BareClient {};
@@ -44,6 +47,22 @@ TEST_F(CampaignController, OnlyAReplyThatAsksForItEntersTheRoundAgain)
     AdventureView::onRoundEntryDue(R"({"msg":"705"})");
     settle();
     EXPECT_EQ(server.requestsOf("adv_startRound").size(), 1u);
+}
+
+// A pack whose task table lacks the first fight must not leave a new player stranded.
+TEST_F(CampaignController, AFightWithoutItsTaskRowSendsNothingAndFallsBackToTheCampaign)
+{
+    AdventureView::currentTaskTemplate = nullptr;
+    Global::isInit = Global::kBeforeFirstFight;
+    AdventureTaskFight::startFight();
+    settle();
+    EXPECT_THAT(server.requestsOf("adv_startTask"), IsEmpty());
+    EXPECT_THAT(views->take(), ElementsAre("show Adventure"));
+
+    Global::isInit = Global::kPlaying;
+    AdventureTaskFight::startFight();
+    settle();
+    EXPECT_THAT(views->take(), IsEmpty());
 }
 
 } // namespace
