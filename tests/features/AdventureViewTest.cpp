@@ -4,6 +4,7 @@
 #include "core/Lang.h"
 #include "data/manager/ManagerAdventure.h"
 #include "features/adventure/task/AdventureTaskFight.h"
+#include "tests/data/DataFixture.h"
 #include "tests/support/BareClient.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,33 @@ TEST_F(CampaignController, AFightWithoutItsTaskRowSendsNothingAndFallsBackToTheC
     AdventureTaskFight::startFight();
     settle();
     EXPECT_THAT(views->take(), IsEmpty());
+}
+
+class StoryLineUp : public DataFixture {
+protected:
+    StoryLineUp() { loadTables(R"({"monster": [{"id": 700101, "level": 1, "name": "Bandit"}]})"); }
+};
+
+TEST_F(StoryLineUp, TheTaskRowsFixedLineUpStandsInAMonsterForAMissingHero)
+{
+    const auto task = make<AdvTaskTemplate>();
+    task->advFightNeed = make<AdvFightNeed>("player,600001-700101,0,null");
+    AdventureView::currentTaskTemplate = task;
+    const auto kinds = [] {
+        std::vector<std::string> kinds;
+        for (const auto& hero : AdventureTaskFight::getFightNeedHeros())
+            kinds.push_back(hero->type + ":" + std::to_string(hero->skinId));
+        return kinds;
+    };
+    EXPECT_THAT(kinds(), ElementsAre("player:" + std::to_string(kPlayer), "monster:700101", ":0"));
+
+    const auto hero = make<HeroData>();
+    hero->type = HeroData::TYPE_CHAMPION;
+    hero->skinId = 600001;
+    ManagerHero::playerSkinHero.put(600001, hero);
+    EXPECT_THAT(kinds(), ElementsAre("player:" + std::to_string(kPlayer), "champion:600001", ":0"));
+    ManagerHero::playerSkinHero.clear();
+    AdventureView::currentTaskTemplate = nullptr;
 }
 
 } // namespace
