@@ -156,6 +156,20 @@ TEST_F(ServerModel, APracticeEndsByTheClockAndANewFormKeepsItsSlotAndKi)
     EXPECT_EQ(player.send("champion_getAll")["lvuped"].size(), 0);
 }
 
+// The client shows a sped-up end itself, and counts on the next hero list to tell of it, as of any other end.
+TEST_F(ServerModel, ASpedUpPracticeIsToldWithTheNextHeroList)
+{
+    player.edit([](Call& call) {
+        Heroes heroes(call);
+        Hero hero = heroes.get(kCompanion);
+        hero.state = Hero::kPractising;
+        hero.stateEnd = call.now + 600'000;
+        heroes.save(hero);
+    });
+    EXPECT_EQ(player.send("champion_fastPractice", {kCompanion, 5})["msg"].toInt(), 412);
+    EXPECT_EQ(player.send("champion_getAll")["lvuped"].toText(), std::to_string(kCompanion));
+}
+
 TEST_F(ServerModel, EquipmentNeedsAnOpenSlotOfItsType)
 {
     player.edit([](Call& call) {
