@@ -208,7 +208,7 @@ TEST_F(TournamentServer, ABetPaysAtTheEntryWithoutTheBracketsBeingOpened)
         recordOf(player.send("battle_getBattleInfo", {1}), 3402)["battleInfo"]["1"]["playerId"].toInt64();
     player.edit([](Call& call) { Role(call).pay(Currency::Coin, Role(call).amount(Currency::Coin), 0); });
     player.edit([](Call& call) { Role(call).give(Currency::Coin, 10'000); });
-    ASSERT_EQ(recordOf(player.send("battle_betPlayer", {fighter, 0}), 3404).size() > 0, true);
+    ASSERT_GT(recordOf(player.send("battle_betPlayer", {fighter, 0}), 3404).size(), 0);
 
     at(Tournament::kWinnerKnown + Tournament::kSecond);
     player.send("battle_getWinnerInfo");
