@@ -88,8 +88,10 @@ TEST(BoardJourney, AQuizARewardAndAFightWithASlotChanged)
     enterBoard(game);
     EXPECT_EQ(game.lastArguments("meet_enterMap"), std::vector<std::string>{"1"});
     EXPECT_TRUE(game.sees("×10"));
+    const double pieceWidth = game.node("MeetView/piece")->bounds().width;
 
     throwRed(game, 2);
+    EXPECT_NEAR(game.node("MeetView/piece")->bounds().width, pieceWidth, 0.5) << "the piece lands at the size it stood";
     EXPECT_EQ(game.lastArguments("meet_startMove"), (std::vector<std::string>{"0", "2"}));
     EXPECT_TRUE(game.sees("×5")) << "a red die is spent";
     passTitleCard(game);

@@ -33,8 +33,9 @@ void AddDiceBox::showUI(const Ref<UI>& group)
 
 void AddDiceBox::show(const ViewData& data)
 {
-    if (const auto* callback = data.find<Callback>())
-        callback_ = *callback;
+    // An opening without a callback must not call the last one's.
+    const auto* callback = data.find<Callback>();
+    callback_ = callback ? *callback : Callback{};
 }
 
 void AddDiceBox::buy(int offer)

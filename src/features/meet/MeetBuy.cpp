@@ -49,8 +49,9 @@ void MeetBuy::showUI(const Ref<UI>& group)
 
 void MeetBuy::show(const ViewData& data)
 {
-    if (const auto* callback = data.find<Callback>())
-        onBought_ = *callback;
+    // An opening without a callback must not call the last one's.
+    const auto* callback = data.find<Callback>();
+    onBought_ = callback ? *callback : Callback{};
     refreshPrice();
 }
 

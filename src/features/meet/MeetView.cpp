@@ -83,6 +83,7 @@ void MeetView::showUI(const Ref<UI>& group)
     window_->setName("board");
     map_ = window_->add<MeetMap>();
     piece_ = window_->add<Image>(iconOrEmpty("chessman.png"));
+    piece_->setName("piece");
     piece_->setSize(kPieceSide, kPieceSide);
     piece_->centerPivot();
     // Both axes reach to the board's far edge, though the squares may stop short of it.
@@ -179,7 +180,7 @@ void MeetView::placePiece(int position)
         running->cancel();
     position_ = position;
     piece_->setPosition(squareCentre(position));
-    piece_->setScale(1);
+    piece_->setScale(pieceScale());
     scrollTo(position);
 }
 
@@ -188,6 +189,12 @@ void MeetView::scrollTo(int position)
     position_ = position;
     window_->setScroll(square_.x > kLastColumnFromTheLeft ? MeetMap::kSide - window_->width() : 0,
         square_.y > kLastColumnFromTheLeft ? MeetMap::kSide - window_->height() : 0);
+}
+
+double MeetView::pieceScale() const
+{
+    // The piece rests at its board size; its picture may be drawn larger.
+    return kPieceSide / piece_->texture()->width();
 }
 
 void MeetView::enableDice(bool enabled)
@@ -271,7 +278,7 @@ void MeetView::step(int position)
     };
     pieceTweens_[0]->moveTo(centre.x, centre.y);
     // It rises as it goes and lands at its own size.
-    const double base = kPieceSide / piece_->texture()->width();
+    const double base = pieceScale();
     pieceTweens_[1]->scale(base * kGrownScale / 2);
     pieceTweens_[2]->scale(base).delay(kGrowSeconds);
     scrollTo(position);

@@ -41,6 +41,7 @@ private:
 
     void enter(int mapId);
     void placePiece(int position);
+    double pieceScale() const;
     Point squareCentre(int position);
     void scrollTo(int position);
     void enableDice(bool enabled);
