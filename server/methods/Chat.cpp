@@ -7,6 +7,7 @@ namespace vaq::server {
 namespace {
 
 constexpr int kRoom = 1;
+constexpr const char* kRoomName = "โรงเตี๊ยม";
 constexpr int kRefused = 0;
 constexpr int kDone = 1;
 constexpr int kNoHorn = 2;
@@ -77,6 +78,16 @@ Value withRest(Call& call, Value reply)
     return reply.set("surplus", kRestsPerDay - deedsToday(call, kRested));
 }
 
+// The list of rooms, with the horns, and the room that the player sits in (0 for none).
+Value rooms(Call& call)
+{
+    const Role role(call);
+    const Value room = Value::object({{"roomId", kRoom}, {"name", kRoomName}});
+    return Value::object({{"rooms", Value::array({room})}, {"horn", role.amount(Meter::Horns)},
+        {"maxHorn", role.cap(Meter::Horns)}, {"lastHornRecover", role.recoveringSince(Meter::Horns)},
+        {"recoverHornTime", Role::period(Meter::Horns)}, {"playerRoom", call.state("chat").has("since") ? kRoom : 0}});
+}
+
 Value join(Call& call)
 {
     if (call.number("roomId") != kRoom)
@@ -110,6 +121,7 @@ Value send(Call& call)
     return withRest(call, Value::object({{"state", kDone}, {"msgs", Value::object({{"msgs", takeNewLines(call)}})}}));
 }
 
+const Method kRooms("chat_getRooms", {}, &rooms);
 const Method kJoin("chat_joinRoom", {"roomId"}, &join);
 const Method kExit("chat_exitRoom", {"roomId"}, &leave);
 const Method kPoll("chat_getMsg", {"roomId", "message"}, &poll);

@@ -95,6 +95,8 @@ Value winnerOf(Call& call, Tournament& tournament, int group)
 Value getWinnerInfo(Call& call)
 {
     Tournament tournament(call);
+    // The entry is where a player comes back to: a bet pays there too, not only in the brackets.
+    settle(call, tournament);
     const int64_t untilStart = tournament.stage() == Tournament::kFinished
         ? Tournament::kCycle - tournament.elapsed() + Tournament::kStart
         : tournament.untilStart();

@@ -110,7 +110,7 @@ Value Hero::row(const Tables& tables, int64_t now, int slot) const
         skillEntries.push_back(fmt::format("{},{}", skillId, skillLevel));
     Value jobInfo = Value::object();
     for (const auto& [jobId, job] : jobs)
-        jobInfo.set(std::to_string(jobId), Value::object({{"lev", job.level}, {"exp", job.exp}}));
+        jobInfo.set(std::to_string(jobId), Value::object({{"jobId", jobId}, {"lev", job.level}, {"exp", job.exp}}));
     return Value::object({{"championId", id}, {"skinId", skinId}, {"activeInSkin", 1}, {"level", level}, {"exp", exp},
         {"state", isBusy() ? state : slot}, {"stateEndTime", isBusy() ? std::max<int64_t>(0, stateEnd - now) : 0},
         {"stairLevel", stair}, {"skills", join(skillEntries, ";")}, {"ki", kiText(tables)}, {"jobinfo", jobInfo}});

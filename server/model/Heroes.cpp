@@ -42,7 +42,6 @@ Heroes::Heroes(Call& call)
         if (due == heroes_.fields().end())
             break;
         Hero hero = read(due->second);
-        call.state("levelUps").set(std::to_string(hero.skinId), hero.id);
         finishPractice(hero);
     }
 }
@@ -108,8 +107,10 @@ void Heroes::save(const Hero& hero)
         did(call_, {Deed::kStairUp, hero.stair - before.stair, hero.id});
 }
 
+// Every end is told with the next hero list, also one that the client has shown itself: it counts on that.
 void Heroes::finishPractice(Hero& hero)
 {
+    call_.state("levelUps").set(std::to_string(hero.skinId), hero.id);
     if (!hero.nextLevelRow(call_.tables).isMissing())
         ++hero.level;
     hero.exp = 0;

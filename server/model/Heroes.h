@@ -33,7 +33,7 @@ public:
     void save(const Hero& hero);
     /// Ends its practice now: the next level, with no experience. Saves it.
     void finishPractice(Hero& hero);
-    /// The ids of the heroes whose practice has run out since the last time this was asked.
+    /// The ids of the heroes whose practice has ended, by the clock or sped up, since the last time this was asked.
     Value takeLevelUps();
 
     /// The slots as they stand; that of a busy hero is empty until it is free again.

@@ -36,6 +36,10 @@
 #include "features/homeView/HomeView.h"
 #include "features/homeView/LoginAwardView.h"
 #include "features/homeView/VipDetailBox.h"
+#include "features/job/FastGetView.h"
+#include "features/job/JobGainView.h"
+#include "features/job/JobSelect.h"
+#include "features/job/JobView.h"
 #include "features/ki/KiMain.h"
 #include "features/ki/KiReward.h"
 #include "features/ki/KiSelectView.h"
@@ -46,6 +50,15 @@
 #include "features/login/LoginView.h"
 #include "features/login/SelectLoginControl.h"
 #include "features/login/SelectZoneControl.h"
+#include "features/meet/AddDiceBox.h"
+#include "features/meet/Meet.h"
+#include "features/meet/MeetBuy.h"
+#include "features/meet/MeetChoose.h"
+#include "features/meet/MeetDetail.h"
+#include "features/meet/MeetList.h"
+#include "features/meet/MeetPrefix.h"
+#include "features/meet/MeetTitle.h"
+#include "features/meet/MeetView.h"
 #include "features/message/MessageView.h"
 #include "features/notice/NoticeView.h"
 #include "features/practice/HeroFast.h"
@@ -212,6 +225,21 @@ constexpr Row kScreens[] = {
     VAQ_BUILT(WarScene),
     VAQ_BUILT(WarSceneAI),
     VAQ_BUILT(WinView),
+    // The dice board.
+    VAQ_BUILT(AddDiceBox),
+    VAQ_BUILT(Meet),
+    VAQ_BUILT(MeetBuy),
+    VAQ_BUILT(MeetChoose),
+    VAQ_BUILT(MeetDetail),
+    VAQ_BUILT(MeetList),
+    VAQ_BUILT(MeetPrefix),
+    VAQ_BUILT(MeetTitle),
+    VAQ_BUILT(MeetView),
+    // Hero jobs.
+    VAQ_BUILT(FastGetView),
+    VAQ_BUILT(JobGainView),
+    VAQ_BUILT(JobSelect),
+    VAQ_BUILT(JobView),
 };
 #undef VAQ_BUILT
 } // namespace

@@ -62,6 +62,9 @@ TEST_F(CampaignData, TheRunTellsItsTasksAndAReplyWithoutItDoesNotCallBack)
         ElementsAre(1, 2, -1, -1, -1, 600001));
     run.resetTemplates(801001, 1);
     EXPECT_EQ(run.getProgressRatio(), 0); // that difficulty has no total
+    run.resetTemplates(801001, 2);
+    run.resetTemplates(801009, 2); // a round that the tables lack
+    EXPECT_FALSE(run.roundTemplate || run.diffiTemplate);
     run.reset();
     EXPECT_TRUE(run.isEmpty());
 }

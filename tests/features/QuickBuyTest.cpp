@@ -96,6 +96,10 @@ TEST_F(Purchases, ALevelUpIsReportedOnceAndNotWhenItWasShownAlready)
     HeroService::setLevUpHeros(Value::array({600001, "600005", 600005}));
     EXPECT_THAT(HeroService::getAndClearLevUpHeros(), ElementsAre(600005));
     EXPECT_THAT(HeroService::getAndClearLevUpHeros(), IsEmpty());
+
+    // A later practice of the same hero that ends while the player is away.
+    HeroService::setLevUpHeros(Value::array({600001}));
+    EXPECT_THAT(HeroService::getAndClearLevUpHeros(), ElementsAre(600001));
 }
 } // namespace
 } // namespace vaq::test

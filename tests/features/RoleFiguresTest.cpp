@@ -3,6 +3,7 @@
 #include "features/roleInfo/RoleFigures.h"
 #include "data/manager/ManagerProp.h"
 #include "features/achieve/AchieveItem.h"
+#include "features/achieve/AchieveModel.h"
 #include "features/roleInfo/EquipAreas.h"
 #include "features/roleInfo/EquipLevelUp.h"
 #include "features/roleInfo/EquipList.h"
@@ -111,6 +112,33 @@ TEST_F(RoleFigures, AchievementProgressIsWholeOnlyForItsType)
 {
     EXPECT_EQ(AchieveItem::progressText(json(R"([1, 12.7, 0, 20, "", "", "", 9])")), "12/20");
     EXPECT_EQ(AchieveItem::progressText(json(R"([1, 12.7, 0, 20, "", "", "", 3])")), "12.7/20");
+}
+
+TEST_F(RoleFigures, AnAchievementChainFromTheTableStartsAtItsFirstRowAndMovesAlong)
+{
+    RecordTable<AchieveStaticModel> chain;
+    for (const char* row : {R"({"id": 7, "type": 4, "param": "10", "income": "coin:100", "incomeText": "x100",
+                                "text": "win ten"})",
+             R"({"id": 8, "type": 4, "param": "30", "incomeText": "x300", "text": "win thirty"})"}) {
+        const auto record = fromRow<AchieveStaticModel>(json(row));
+        chain.put(record->id, record);
+    }
+    AchieveModel model;
+    model.initData(chain);
+    EXPECT_EQ(model.type(), 4);
+    EXPECT_EQ(model.id(), 7);
+    EXPECT_EQ(model.progressText(), "0/10");
+    EXPECT_EQ(model.caption(), "x100");
+    EXPECT_EQ(model.reward(), "coin:100");
+
+    model.refData(8, 12, 1);
+    EXPECT_EQ(model.progressText(), "12/30");
+    EXPECT_EQ(model.description(), "win thirty");
+    EXPECT_EQ(model.state(), 1);
+
+    model.refData(99, 13); // not of this chain: the row stays
+    EXPECT_EQ(model.progressText(), "13/30");
+    EXPECT_EQ(model.state(), 0);
 }
 } // namespace
 

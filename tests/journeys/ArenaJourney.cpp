@@ -265,6 +265,14 @@ TEST(ArenaJourney, ABookIsProtectedAndRobbedIntoTheBag)
     game.tap("txt_rob");
     game.waitForScreen(Screen::BookRob);
     game.settle();
+    const std::string energy = game.node<TextField>("BookRob/txt_ep")->text();
+    for (const char* refusal : {R"({"msg":-1})", "oops"}) {
+        game.wire.replyOnce("snatch_getTarget", refusal);
+        game.tap("btn_newTarget");
+        game.settle();
+        game.confirm(); // the error's own message box
+        EXPECT_EQ(game.node<TextField>("BookRob/txt_ep")->text(), energy) << refusal;
+    }
     game.tap("btn_newTarget");
     game.settle();
     game.tap("btn_fight");

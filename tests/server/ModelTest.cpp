@@ -156,6 +156,20 @@ TEST_F(ServerModel, APracticeEndsByTheClockAndANewFormKeepsItsSlotAndKi)
     EXPECT_EQ(player.send("champion_getAll")["lvuped"].size(), 0);
 }
 
+// The client shows a sped-up end itself, and counts on the next hero list to tell of it, as of any other end.
+TEST_F(ServerModel, ASpedUpPracticeIsToldWithTheNextHeroList)
+{
+    player.edit([](Call& call) {
+        Heroes heroes(call);
+        Hero hero = heroes.get(kCompanion);
+        hero.state = Hero::kPractising;
+        hero.stateEnd = call.now + 600'000;
+        heroes.save(hero);
+    });
+    EXPECT_EQ(player.send("champion_fastPractice", {kCompanion, 5})["msg"].toInt(), 412);
+    EXPECT_EQ(player.send("champion_getAll")["lvuped"].toText(), std::to_string(kCompanion));
+}
+
 TEST_F(ServerModel, EquipmentNeedsAnOpenSlotOfItsType)
 {
     player.edit([](Call& call) {
@@ -182,6 +196,20 @@ TEST_F(ServerModel, EachLineOfNewsIsDeliveredOnce)
     player.edit([](Call& call) { announce(call, "second"); });
     EXPECT_EQ(first["events"].items().back().toText(), "first");
     EXPECT_EQ(player.send("player_getInfo", {first["lastEventTime"]})["events"].toText(), "second");
+}
+
+TEST_F(ServerModel, TheRoomListNamesTheInnAndTellsWhereThePlayerSits)
+{
+    const Value before = player.send("chat_getRooms");
+    EXPECT_EQ(before["rooms"].size(), 1);
+    EXPECT_FALSE(before["rooms"][0]["name"].toText().empty());
+    EXPECT_EQ(before["horn"], info()["horn"]);
+    EXPECT_EQ(before["playerRoom"].toInt(), 0);
+
+    player.send("chat_joinRoom", {before["rooms"][0]["roomId"]});
+    EXPECT_EQ(player.send("chat_getRooms")["playerRoom"], before["rooms"][0]["roomId"]);
+    player.send("chat_exitRoom", {1});
+    EXPECT_EQ(player.send("chat_getRooms")["playerRoom"].toInt(), 0);
 }
 
 } // namespace

@@ -199,6 +199,26 @@ TEST_F(TournamentServer, StagesFollowTheClockAndBetsPayWhenTheirFighterGoesThrou
     EXPECT_EQ(recordOf(player.send("battle_getWinnerInfo"), 3401)["name"].toText(), champion);
 }
 
+TEST_F(TournamentServer, ABetPaysAtTheEntryWithoutTheBracketsBeingOpened)
+{
+    World world(serverOptions());
+    WirePlayer player(world, "returner");
+    at(Tournament::kStart + Tournament::kSecond);
+    const int64_t fighter =
+        recordOf(player.send("battle_getBattleInfo", {1}), 3402)["battleInfo"]["1"]["playerId"].toInt64();
+    player.edit([](Call& call) { Role(call).pay(Currency::Coin, Role(call).amount(Currency::Coin), 0); });
+    player.edit([](Call& call) { Role(call).give(Currency::Coin, 10'000); });
+    ASSERT_GT(recordOf(player.send("battle_betPlayer", {fighter, 0}), 3404).size(), 0);
+
+    at(Tournament::kWinnerKnown + Tournament::kSecond);
+    player.send("battle_getWinnerInfo");
+    int64_t coins = 0;
+    player.edit([&](Call& call) { coins = Role(call).amount(Currency::Coin); });
+    const bool wentThrough =
+        recordOf(player.send("battle_getBattleInfo", {1}), 3402)["battleInfo"]["7"]["playerId"].toInt64() == fighter;
+    EXPECT_EQ(coins > 0, wentThrough);
+}
+
 TEST_F(TournamentServer, AnUnwatchedRoundStillCrownsItsChampion)
 {
     World world(serverOptions());

@@ -100,11 +100,9 @@ void AdvProgressData::resetTemplates(int roundID, int diffiIndex)
         return;
     roundid = roundID;
     diffi = diffiIndex;
-    if (roundid <= 0)
-        return;
-    roundTemplate = ManagerAdventure::getAdventureRound(roundid);
-    if (roundTemplate && diffi > 0)
-        diffiTemplate = roundTemplate->getDiffiTemplate(diffi);
+    // A round that the tables lack must not keep the rows of the one before.
+    roundTemplate = roundid > 0 ? ManagerAdventure::getAdventureRound(roundid) : nullptr;
+    diffiTemplate = roundTemplate && diffi > 0 ? roundTemplate->getDiffiTemplate(diffi) : nullptr;
 }
 
 void AdvProgressData::reset()

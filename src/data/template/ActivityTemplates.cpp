@@ -39,6 +39,7 @@ void ActivityWishTemplate::importData(const Value& row)
 void ActivityGoddessTemplate::importData(const Value& row)
 {
     level = row["level"].toInt();
+    id = level; // the table is kept by level
     needExp = row["needExp"].toInt();
     lossExp = row["lossExp"].toInt();
     intervalTime = row["intervalTime"].numberOr();

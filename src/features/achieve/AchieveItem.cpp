@@ -9,6 +9,7 @@
 #include "data/handover/HeroReveal.h"
 #include "data/manager/ManagerHero.h"
 #include "data/manager/ManagerPlayer.h"
+#include "features/achieve/AchieveModel.h"
 #include "features/achieve/AchieveView.h"
 #include "ui/cells/CornerManager.h"
 #include "ui/cells/GridStuffQuality.h"
@@ -58,11 +59,34 @@ void AchieveItem::show(const ViewData& data)
     skin->text("txt_description")->setText(row_[kDescription].toText());
     skin->text("txt_progress")->setText(progressText(row_));
     showReward(*reward_, row_[kReward].toText());
-    const bool isClaimable = row_[kState].toInt() == kClaimable;
-    getBtn_->setVisible(isClaimable);
-    skin->child("ingBtn")->setVisible(!isClaimable);
+    showState(row_[kState].toInt() == kClaimable);
     getBtn_->released.disconnect(this);
     getBtn_->released.connect(this, &AchieveItem::claim);
+}
+
+void AchieveItem::refShow(const Value& fields)
+{
+    if (!model)
+        return;
+    if (!isShow)
+        build();
+    model->refData(fields[0].toInt(), fields[1].numberOr(), fields[2].toInt());
+    skin->text("txt_caption")->setText(model->caption());
+    skin->text("txt_description")->setText(model->description());
+    skin->text("txt_progress")->setText(model->progressText());
+    showReward(*reward_, model->reward());
+    showState(model->state() == kClaimable);
+}
+
+int AchieveItem::currState() const
+{
+    return model ? model->state() : 0;
+}
+
+void AchieveItem::showState(bool isClaimable)
+{
+    getBtn_->setVisible(isClaimable);
+    skin->child("ingBtn")->setVisible(!isClaimable);
 }
 
 void AchieveItem::clear()

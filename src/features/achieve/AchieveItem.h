@@ -6,6 +6,7 @@
 
 namespace vaq {
 
+class AchieveModel;
 class GridStuffQuality;
 class ToggleTextButton;
 
@@ -32,12 +33,20 @@ public:
     /// Before the row goes back to the pool.
     void clear();
 
+    /// A chain from the achievement table, for rows drawn without the server's fields; none by default.
+    Ref<AchieveModel> model;
+    /// Moves the model to [id, progress, state] and fills the row from it. Does nothing without a model.
+    void refShow(const Value& fields);
+    /// The model's state; 0 without a model.
+    int currState() const;
+
     static std::string progressText(const Value& row);
     /// Draws a reward text into a cell: the first currency above 0, or else each item in turn, the last staying.
     static void showReward(GridStuffQuality& cell, const std::string& reward);
 
 private:
     void build();
+    void showState(bool isClaimable);
     void claim();
     void onClaimed(const std::string& reply);
     void refreshFrom(const Value& claimed);

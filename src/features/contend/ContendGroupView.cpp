@@ -98,7 +98,9 @@ void ContendGroupView::onGroup(const std::string& text)
     ContendDataMgr::fullGroupData(currKey, info["battleInfo"]);
     tree_->show(ContendDataMgr::getGroupData(currKey));
     stageCount_->stopCount();
-    stageCount_->startCount(ContendDataMgr::residueTime / 1000, then(&ContendGroupView::onStageEnded));
+    const int stage = ContendDataMgr::stage;
+    if (stage >= ContendDataMgr::kBetting && stage <= ContendDataMgr::kDecided)
+        stageCount_->startCount(ContendDataMgr::residueTime / 1000, then(&ContendGroupView::onStageEnded));
     tree_->showBetGroupUI(ContendDataMgr::stage == ContendDataMgr::kBetting && currKey != ContendDataMgr::kFinalGroup
         && ContendDataMgr::betName.empty());
     winner_ = info["winner"];

@@ -35,7 +35,8 @@ void HeroService::setLevUpHeros(const Value& ids)
 
 std::vector<int> HeroService::getAndClearLevUpHeros()
 {
-    std::erase_if(reported_, [](int id) { return noticed_.contains(id); });
+    // The server tells of a level-up shown here once, afterwards; a later one is news again.
+    std::erase_if(reported_, [](int id) { return noticed_.erase(id) > 0; });
     return std::exchange(reported_, {});
 }
 

@@ -130,6 +130,9 @@ void BookRob::writeEnergy()
 void BookRob::newTarget()
 {
     RobManager::getTarget(propId, [self = Ref(this)](const Value& reply) {
+        // A refused search keeps the rival and the energy on show; the error has been told.
+        if (RobManager::isRefusal(reply) || !reply.has("target"))
+            return;
         Global::viewManager->floatTip(getLang("functions.rarebook.BookRob_3"));
         self->fillTarget(reply);
     });

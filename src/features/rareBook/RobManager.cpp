@@ -29,9 +29,15 @@ std::optional<Value> RobManager::accepted(const std::string& text)
     Parser::parse(text); // the listeners take their records
     if (!reply || !reply->toBool() || (reply->isText() && reply->toText().empty()))
         return std::nullopt;
-    if (const int code = (*reply)["msg"].toInt(); reply->isObject() && code >= kNotAllowed && code <= kServerError)
+    if (reply->isObject() && isRefusal(*reply))
         return std::nullopt;
     return reply;
+}
+
+bool RobManager::isRefusal(const Value& reply)
+{
+    const int code = reply["msg"].toInt();
+    return !reply.isObject() || (reply.has("msg") && code >= kNotAllowed && code <= kServerError);
 }
 
 void RobManager::getTarget(int propId, std::function<void(const Value&)> callback)

@@ -18,6 +18,8 @@ struct RobManager {
     /// The reply of a request that answers with any value when done. Null, false, 0, the empty text, an error
     /// record and what is not JSON are refusals.
     static std::optional<Value> accepted(const std::string& text);
+    /// An error record, or a reply that is not an object.
+    static bool isRefusal(const Value& reply);
 };
 
 } // namespace vaq

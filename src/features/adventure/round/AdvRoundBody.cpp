@@ -75,6 +75,12 @@ void AdvRoundBody::selectHardByIndex(int index)
     showDifficulty(*round_->getDiffiByIndex(selectedHard_));
 }
 
+void AdvRoundBody::selectHard(const Ref<AdvProgressData>& run)
+{
+    if (run && run->isSameRound(round_) && run->diffi >= 1 && run->diffi <= kDifficulties)
+        selectHardByIndex(run->diffi - 1);
+}
+
 void AdvRoundBody::tapIcon(int index)
 {
     if (icons_[index]->isLock())

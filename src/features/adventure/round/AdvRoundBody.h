@@ -34,6 +34,14 @@ public:
     void setData(const Ref<AdvRoundData>& playerData);
     /// 0 to 3, locked or not.
     void selectHardByIndex(int index);
+    /// The run's difficulty, when the run is in this round.
+    void selectHard(const Ref<AdvProgressData>& run);
+    /// Lays the round's record again.
+    void refresh()
+    {
+        if (round_)
+            setData(round_);
+    }
 
     // What the guide to the difficulties points at.
     Ref<Node> getHardPatch() const { return icons_.front()->view; }

@@ -46,7 +46,11 @@ Ref<HeroData> copyOf(const Ref<HeroData>& hero)
 Ref<HeroData> monsterRecord(int id)
 {
     const auto row = ManagerMonster::getMonsterModel(id);
-    return row ? row->getHeroData() : nullptr;
+    if (!row)
+        return nullptr;
+    const auto monster = row->getHeroData();
+    monster->type = HeroData::TYPE_MONSTER;
+    return monster;
 }
 
 /// Null for a slot that is locked.
@@ -262,6 +266,26 @@ void AdventureTaskFight::onSlotChanged(const std::string& text)
     // In a story the server alone knows which slots the change could reach.
     if (AdventureView::currentTaskTemplate->isFightNeed())
         refreshHeroList();
+}
+
+std::vector<Ref<HeroData>> AdventureTaskFight::getFightNeedHeros()
+{
+    std::vector<Ref<HeroData>> heroes;
+    const auto task = AdventureView::currentTaskTemplate;
+    for (const std::string& plot : task ? task->advFightNeed->finalPlots : std::vector<std::string>()) {
+        const std::vector<std::string> ids = split(plot, "-");
+        Ref<HeroData> hero;
+        if (plot == HeroData::TYPE_PLAYER)
+            hero = Global::player->toHeroData();
+        else if (plot == "0")
+            hero = make<HeroData>();
+        else if (ids.size() > 1)
+            hero = ManagerHero::hasHeroBySkinID(toInt(ids[0])) ? copyOf(ManagerHero::getHeroBySkinID(toInt(ids[0])))
+                                                               : monsterRecord(toInt(ids[1]));
+        if (hero)
+            heroes.push_back(hero);
+    }
+    return heroes;
 }
 
 void AdventureTaskFight::fight()

@@ -21,6 +21,9 @@ public:
 
     /// Asks the server for the current task's battle and plays it; needs no screen.
     static void startFight();
+    /// The current task's fixed line-up as its table row tells it: a hero whom the player lacks is stood in for
+    /// by a monster, and a closed slot adds nothing.
+    static std::vector<Ref<HeroData>> getFightNeedHeros();
 
     void showUI(const Ref<UI>& group) override;
     void show(const ViewData& data) override;

@@ -2,6 +2,7 @@
 #include "features/adventure/task/AdventureTaskFight.h"
 
 #include "core/Config.h"
+#include "core/IOManager.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
@@ -46,6 +47,13 @@ void play(const Value& report, int taskId)
     Config::controller->onMissionBegin(AdventureView::getMissionId());
 }
 
+// A first fight that does not start would leave a new player with no screen at all.
+void leaveFirstFight()
+{
+    if (Global::isInit == Global::kBeforeFirstFight)
+        Global::viewManager->show(Screen::Adventure);
+}
+
 void onStarted(const std::string& text, int taskId)
 {
     const MsgTable reply = Parser::parseMsg(text);
@@ -60,14 +68,17 @@ void onStarted(const std::string& text, int taskId)
             play(reply.at(WarData::kFightReport)["fightreport"], taskId);
         IncomeManager::popIncome(); // the result shows the record's own reward; no later screen may take this one
     }
-    // A first fight that does not start would leave a new player with no screen at all.
-    if (!reply.containsKey(WarData::kFightReport) && Global::isInit == Global::kBeforeFirstFight)
-        Global::viewManager->show(Screen::Adventure);
+    if (!reply.containsKey(WarData::kFightReport))
+        leaveFirstFight();
 }
 } // namespace
 
 void AdventureTaskFight::startFight()
 {
+    if (!AdventureView::currentTaskTemplate) {
+        IOManager::addLog("AdventureTaskFight: the task table lacks the task to fight");
+        return leaveFirstFight();
+    }
     const int taskId = AdventureView::currentTaskTemplate->id;
     Service::Instance().adv_startTask([taskId](const std::string& text) { onStarted(text, taskId); }, taskId);
 }

@@ -1,0 +1,21 @@
+#include "server/methods/EventRuns.h"
+
+namespace vaq::server {
+
+EventRun currentRun(const Call& call, int days)
+{
+    const int64_t today = call.day();
+    const int64_t number = today / days;
+    const int64_t daysAfterToday = (number + 1) * days - today - 1;
+    return {number, call.now + call.msUntilNextDay() + daysAfterToday * kDayMs};
+}
+
+Value& runState(Call& call, const std::string& part, const EventRun& run)
+{
+    Value& state = call.state(part);
+    if (state["run"].toInt64() != run.number || !state.has("run"))
+        state = Value::object({{"run", run.number}});
+    return state;
+}
+
+} // namespace vaq::server
