@@ -17,6 +17,7 @@ constexpr int kTaskBase = 900000;
 constexpr int kLastRound = 15;
 constexpr int kTasksOfARound[] = {1, 2, 3, 6}; // the fights that the boss needs; the deployment is left
 constexpr std::int64_t kStaminaRefillMs = 3 * 3'600'000;
+constexpr std::int64_t kPracticeMs = 6 * 3'600'000;
 
 /// What the campaign's way has brought up on the player's way; the series that ran.
 struct Way {
@@ -61,6 +62,7 @@ int lastStepOf(int series)
 /// The pop-ups that a guide leaves open, and the way out of each.
 constexpr std::pair<Screen, const char*> kWaysOut[] = {
     {Screen::EquipLevelUp, "EquipLevelUp/btn_back"},
+    {Screen::KiStrengThen, "KiStrengThen/btn_back"},
 };
 
 void leaveWindows(GameDriver& game)
@@ -109,32 +111,57 @@ void openCampaign(GameDriver& game)
     }
 }
 
+/// The hero list tells of a practice that ended while the player was away.
+void collectPractice(GameDriver& game)
+{
+    game.tap(MenuBar::hero);
+    game.waitForScreen(Screen::HeroList);
+    game.advance(1000);
+    while (game.isOn(Screen::HeroUpgrade)) {
+        game.tap("HeroUpgrade/child_9");
+        game.advance(1000);
+    }
+}
+
 void fight(GameDriver& game, int taskId, Way& way)
 {
-    for (int tries = 0;; ++tries) {
+    const std::string task = "task_" + std::to_string(taskId);
+    for (int tries = 0, losses = 0;; ++tries) {
+        ASSERT_LT(tries, 20) << "task " << taskId << " is not won";
         openCampaign(game);
-        game.tap("task_" + std::to_string(taskId));
+        game.tap(task);
         readTalk(game);
         answer(game, way);
         game.waitForScreen(Screen::AdventureTaskFight);
-        const int staminaBefore = Global::player->sp;
+        game.tap("btn_fill");
         game.tap("btn_fight");
         game.settle();
         if (game.find("Alert")) {
             // Out of stamina: the player puts the phone away for a while.
-            ASSERT_LT(tries, 2) << "stamina does not come back";
             game.tap("Alert/child_1");
             game.tap("AdventureTaskFight/btn_back");
             game.skip(kStaminaRefillMs);
             continue;
         }
-        (void)staminaBefore;
-        if (game.isOn(Screen::PracticeBox))
-            game.tapText("สู้ต่อ"); // heroes with full experience may wait for the practice room
+        if (game.isOn(Screen::PracticeBox)) {
+            // A hero with full experience goes to practise, and the player comes back when it is over.
+            game.tap("PracticeBox/btn_practice");
+            game.settle();
+            game.tap("PracticeBox/btn_back");
+            game.tap("AdventureTaskFight/btn_back");
+            game.skip(kPracticeMs);
+            collectPractice(game);
+            continue;
+        }
         watchBattle(game);
         leaveResult(game);
         answer(game, way);
-        return;
+        openCampaign(game);
+        game.settle();
+        if (!game.find(task))
+            return;
+        ++losses;
+        std::fprintf(stderr, "lost %d at level %d\n", taskId, Global::player->level);
     }
 }
 

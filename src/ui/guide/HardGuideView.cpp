@@ -29,6 +29,7 @@ HardGuideView::HardGuideView()
     btnSkipGuide_->setName("btn_skipGuide");
     btnSkipGuide_->setX(Global::viewManager->centeredX(btnSkipGuide_->width()));
     skipInterval_.ticked.connect(this, &HardGuideView::slideSkipIn);
+    enterFrame.connect(this, &HardGuideView::followTarget);
 
     onTouchEnd(btnSkipGuide_, this, [] {
         HardGuideManager::endGuideSeries();
@@ -59,12 +60,28 @@ void HardGuideView::show(const ViewData& data)
         debugLabel_->setText(fmt::format("Step {} {}", step.id,
             getLang(step.hasHole ? "functions.help.HardGuideView_0" : "functions.help.HardGuideView_1")));
     }
+    step_ = step;
     showBubbles(step.id);
     placeHole(step);
 }
 
+// A control may still slide or settle after it was registered, as a pop-up does while it opens: the hole and the
+// bubbles go with it.
+void HardGuideView::followTarget()
+{
+    if (!step_)
+        return;
+    const Ref<Node> target = HardGuideManager::targetOf(step_->id, 0);
+    if (!target || !target->isOnStage() || target->stageBounds() == targetBounds_)
+        return;
+    clear();
+    showBubbles(step_->id);
+    placeHole(*step_);
+}
+
 void HardGuideView::onClose()
 {
+    step_.reset();
     clear();
     hideSkip();
 }
@@ -106,6 +123,7 @@ void HardGuideView::placeHole(const GuideStep& step)
     if (!target)
         return;
     // The target's scale counts twice here, as it does in ViewUtil.
+    targetBounds_ = target->stageBounds();
     const Rect area = target->boundsIn(*this);
     patch_->setPosition(area.x, area.y);
     patch_->setSize(area.width * std::abs(target->scaleX()), area.height * std::abs(target->scaleY()));

@@ -3,11 +3,10 @@
 
 #include "platform/Timer.h"
 #include "ui/SkinView.h"
+#include "ui/guide/GuideSteps.h"
 #include "ui/guide/GuideVisuals.h"
 
 namespace vaq {
-
-struct GuideStep;
 
 class HardGuideView : public SkinView {
 public:
@@ -26,6 +25,7 @@ public:
 private:
     void showBubbles(int stepID);
     void placeHole(const GuideStep& step);
+    void followTarget();
     void hideSkip();
     void slideSkipIn();
 
@@ -35,6 +35,8 @@ private:
     Ref<WaveAnim> waveAnim_;
     Ref<TextField> debugLabel_;
     Timer skipInterval_;
+    std::optional<GuideStep> step_;
+    Rect targetBounds_; ///< where the hole's control stood when the step was drawn
 };
 
 } // namespace vaq
