@@ -2,6 +2,7 @@
 // offer. The clock is all that the test moves for the player.
 #include "data/player/Player.h"
 #include "features/lobby/MenuBar.h"
+#include "server/campaign/Campaign.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/Guides.h"
 #include "tests/support/Spectator.h"
@@ -14,7 +15,10 @@ namespace {
 using namespace testing;
 
 constexpr int kTaskBase = 900000;
-constexpr int kLastRound = 15;
+constexpr int kFirstRound = 801001;
+// The last boss of the normal road is beyond the heroes that the road itself gives.
+constexpr int kRounds = 15;
+constexpr int kLastLevel = 25;
 constexpr int kTasksOfARound[] = {1, 2, 3, 6}; // the fights that the boss needs; the deployment is left
 constexpr std::int64_t kStaminaRefillMs = 3 * 3'600'000;
 constexpr std::int64_t kPracticeMs = 6 * 3'600'000;
@@ -23,9 +27,12 @@ constexpr std::int64_t kPracticeMs = 6 * 3'600'000;
 struct Way {
     std::set<int> series;
     std::set<int> offers;
+    /// The run ends when this step is reached, in the middle of its series.
+    int breakAt = 0;
+    bool isBroken = false;
 };
 
-void name(GameDriver& game, const std::string& account)
+void logIn(GameDriver& game, const std::string& account)
 {
     game.tap("SelectZoneControl/child_1/ToggleTextButton");
     game.tap("child_qj");
@@ -33,6 +40,12 @@ void name(GameDriver& game, const std::string& account)
     game.fill(game.node("login/name"), account);
     game.fill(game.node("login/password"), kPassword);
     game.tap("login/btn_login");
+    game.setAccount(account);
+}
+
+void name(GameDriver& game, const std::string& account)
+{
+    logIn(game, account);
     game.tap("SelectRoleView/child_1");
     game.waitForScreen(Screen::NamingBox);
     game.fill(game.node("NamingBox/StageTextInput"), "เมฆน้อย");
@@ -46,7 +59,6 @@ void name(GameDriver& game, const std::string& account)
     leaveResult(game);
     game.waitForScreen(Screen::AdventureScene);
     readTalk(game);
-    game.setAccount(account);
 }
 
 int lastStepOf(int series)
@@ -84,6 +96,12 @@ void answer(GameDriver& game, Way& way)
         if (game.isOn(Screen::HardGuideView)) {
             const int series = GuideStep::seriesOf(HardGuideManager::currentStepID());
             way.series.insert(series);
+            if (GuideStep::seriesOf(way.breakAt) == series) {
+                followGuide(game, HardGuideManager::currentStepID(), way.breakAt - 1, false);
+                game.waitUntil([&] { return HardGuideManager::currentStepID() == way.breakAt; }, "the break");
+                way.isBroken = true;
+                return;
+            }
             followGuide(game, HardGuideManager::currentStepID(), lastStepOf(series));
             leaveWindows(game);
             continue;
@@ -132,6 +150,8 @@ void fight(GameDriver& game, int taskId, Way& way)
         game.tap(task);
         readTalk(game);
         answer(game, way);
+        if (way.isBroken)
+            return;
         game.waitForScreen(Screen::AdventureTaskFight);
         game.tap("btn_fill");
         game.tap("btn_fight");
@@ -156,6 +176,8 @@ void fight(GameDriver& game, int taskId, Way& way)
         watchBattle(game);
         leaveResult(game);
         answer(game, way);
+        if (way.isBroken)
+            return;
         openCampaign(game);
         game.settle();
         if (!game.find(task))
@@ -189,21 +211,67 @@ void finishRound(GameDriver& game, Way& way)
     readTalk(game);
 }
 
-TEST(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
+bool hasEnded(GameDriver& game, int taskId)
 {
-    GameDriver game;
-    Way way;
-    name(game, "wanderer");
-    for (int round = 0; round <= kLastRound && Global::player->level < 35; ++round) {
+    bool ended = false;
+    game.onServer([&](server::Call& call) { ended = server::Campaign(call).hasEnded(taskId); });
+    return ended;
+}
+
+bool isPassed(GameDriver& game, int round)
+{
+    int best = 0;
+    game.onServer(
+        [&](server::Call& call) { best = server::Campaign(call).best(kFirstRound + round / 4 * 1000 + round % 4, 1); });
+    return best > 0;
+}
+
+/// The campaign's normal road, round by round, from wherever the player stands, until the run is broken off.
+void playOn(GameDriver& game, Way& way)
+{
+    for (int round = 0; round < kRounds; ++round) {
+        if (isPassed(game, round))
+            continue;
         for (const int n : kTasksOfARound) {
             const int taskId = kTaskBase + round * 10 + n;
-            if (taskId != kTaskBase + 1) // fought in the prologue
+            if (!hasEnded(game, taskId))
                 fight(game, taskId, way);
+            if (way.isBroken)
+                return;
         }
-        std::fprintf(stderr, "round %d level %d series %zu\n", round, Global::player->level, way.series.size());
         finishRound(game, way);
     }
-    EXPECT_THAT(way.series, IsSupersetOf({1, 17}));
+}
+
+TEST(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
+{
+    const ScratchFolder folder;
+    const std::string account = "wanderer";
+    playRun({.folder = folder.path()}, [&](GameDriver& game) {
+        Way way{.breakAt = 19002};
+        name(game, account);
+        playOn(game, way);
+        EXPECT_TRUE(way.isBroken);
+        EXPECT_THAT(way.series, UnorderedElementsAre(1, 2, 3, 4, 5, 16, 17, 19));
+        EXPECT_THAT(way.offers,
+            ElementsAre(ViewUnlockManager::ROLE_LEVEL_UNLOCK_ACTIVITY_WINE,
+                ViewUnlockManager::ROLE_LEVEL_UNLOCK_ACTIVITY_COIN_TREE));
+    });
+    // The arena's guide was cut short; the next login closes it, and the arena is open.
+    playRun({.folder = folder.path()}, [&](GameDriver& game) {
+        Way way;
+        logIn(game, account);
+        game.waitForScreen(Screen::NoticeView);
+        game.tap("NoticeView/ToggleTextButton");
+        game.waitUntilGone(Screen::NoticeView);
+        EXPECT_TRUE(HardGuideManager::isGuideStepFinish(19003));
+        EXPECT_FALSE(game.isOn(Screen::HardGuideView));
+        game.tap(MenuBar::war);
+        game.waitForScreen(Screen::ArenaView);
+        playOn(game, way);
+        EXPECT_THAT(way.series, IsEmpty());
+        EXPECT_GE(Global::player->level, kLastLevel);
+    });
 }
 
 } // namespace

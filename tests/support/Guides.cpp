@@ -30,7 +30,7 @@ void expectHoleOver(GameDriver& game, int step, const Ref<Node>& hole)
 }
 } // namespace
 
-void followGuide(GameDriver& game, int firstStep, int lastStep)
+void followGuide(GameDriver& game, int firstStep, int lastStep, bool toTheEnd)
 {
     // For looking at the bubbles: a picture of every step into this folder.
     const char* pictures = std::getenv("VAQ_GUIDE_PICTURES");
@@ -48,6 +48,8 @@ void followGuide(GameDriver& game, int firstStep, int lastStep)
             expectHoleOver(game, step, hole);
         game.tapAt(hole ? hole->stageBounds().center() : Point{400, 500});
     }
+    if (!toTheEnd)
+        return;
     game.waitUntilGone(Screen::HardGuideView);
     if (Global::isHardGuiding)
         throw std::runtime_error("the guide is still on after step " + std::to_string(lastStep));

@@ -6,6 +6,7 @@
 namespace vaq::test {
 
 /// Does what each step asks, touching nothing but its hole, and waits for the guide to end; throws when it does not.
-void followGuide(GameDriver& game, int firstStep, int lastStep);
+/// Without `toTheEnd` it stops after the last step's touch.
+void followGuide(GameDriver& game, int firstStep, int lastStep, bool toTheEnd = true);
 
 } // namespace vaq::test
