@@ -243,11 +243,14 @@ void playOn(GameDriver& game, Way& way)
     }
 }
 
-TEST(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
+class PlaythroughJourney : public TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
 {
+    const auto [width, height] = GetParam();
     const ScratchFolder folder;
     const std::string account = "wanderer";
-    playRun({.folder = folder.path()}, [&](GameDriver& game) {
+    playRun({.width = width, .height = height, .folder = folder.path()}, [&](GameDriver& game) {
         Way way{.breakAt = 19002};
         name(game, account);
         playOn(game, way);
@@ -258,7 +261,7 @@ TEST(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
                 ViewUnlockManager::ROLE_LEVEL_UNLOCK_ACTIVITY_COIN_TREE));
     });
     // The arena's guide was cut short; the next login closes it, and the arena is open.
-    playRun({.folder = folder.path()}, [&](GameDriver& game) {
+    playRun({.width = width, .height = height, .folder = folder.path()}, [&](GameDriver& game) {
         Way way;
         logIn(game, account);
         game.waitForScreen(Screen::NoticeView);
@@ -273,6 +276,11 @@ TEST(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
         EXPECT_GE(Global::player->level, kLastLevel);
     });
 }
+
+// Each guide's holes and bubbles at the heights of a tablet, a phone and a tall phone.
+INSTANTIATE_TEST_SUITE_P(Screens, PlaythroughJourney,
+    Values(std::pair(768, 1024), std::pair(720, 1280), std::pair(1080, 2400)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 } // namespace
 } // namespace vaq::test

@@ -1,6 +1,7 @@
 #include "tests/support/Guides.h"
 
 #include "core/Global.h"
+#include "display/Stage.h"
 #include "ui/guide/GuideSteps.h"
 #include "ui/guide/HardGuideManager.h"
 
@@ -28,6 +29,20 @@ void expectHoleOver(GameDriver& game, int step, const Ref<Node>& hole)
             mask.y, mask.width, mask.height, control.x, control.y, control.width, control.height));
     }
 }
+/// Every bubble's words must be on the screen.
+void expectBubblesOnScreen(GameDriver& game, int step)
+{
+    const Rect screen = Stage::instance().stageBounds();
+    for (const Ref<Node>& bubble : game.node<Sprite>("HardGuideView/BubbleLayer")->children()) {
+        const Rect area = bubble->stageBounds();
+        if (area.x < screen.x - kTolerance || area.y < screen.y - kTolerance
+            || area.x + area.width > screen.x + screen.width + kTolerance
+            || area.y + area.height > screen.y + screen.height + kTolerance) {
+            game.fail(fmt::format(
+                "the bubble of step {} leaves the screen: {} {} {}x{}", step, area.x, area.y, area.width, area.height));
+        }
+    }
+}
 } // namespace
 
 void followGuide(GameDriver& game, int firstStep, int lastStep, bool toTheEnd)
@@ -46,6 +61,7 @@ void followGuide(GameDriver& game, int firstStep, int lastStep, bool toTheEnd)
         const auto hole = guideStep->hasHole ? HardGuideManager::targetOf(step, 0) : nullptr;
         if (hole)
             expectHoleOver(game, step, hole);
+        expectBubblesOnScreen(game, step);
         game.tapAt(hole ? hole->stageBounds().center() : Point{400, 500});
     }
     if (!toTheEnd)
