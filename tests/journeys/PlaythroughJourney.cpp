@@ -1,5 +1,6 @@
 // One new player, by touch alone, from naming onwards: the campaign's rounds, every guide on the way, every level's
 // offer. The clock is all that the test moves for the player.
+#include "core/Config.h"
 #include "data/player/Player.h"
 #include "features/lobby/MenuBar.h"
 #include "server/campaign/Campaign.h"
@@ -275,6 +276,50 @@ TEST_P(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
         EXPECT_THAT(way.series, IsEmpty());
         EXPECT_GE(Global::player->level, kLastLevel);
     });
+}
+
+/// Waits for the hint of that bubble and taps it away.
+void closeHint(GameDriver& game, const std::string& bubble)
+{
+    game.waitUntil([&] { return game.find("HelpView/" + bubble) != nullptr; }, "the hint " + bubble);
+    game.tap("HelpView/" + bubble);
+}
+
+TEST(HintJourney, WithTheHintsOnANewPlayerSeesEachOnceOnTheWay)
+{
+    GameDriver game;
+    Config::enableSoftGuide = true;
+    Way way;
+    name(game, "listener");
+    closeHint(game, "step_8_1");
+
+    // The next fight's opening talk waits for its hint; then the shop's guide runs, with no hint in between.
+    game.tap("task_900002");
+    closeHint(game, "step_10_1");
+    readTalk(game);
+    game.tap("btn_fight");
+    watchBattle(game);
+    leaveResult(game);
+    answer(game, way);
+    EXPECT_THAT(way.series, ElementsAre(1));
+    EXPECT_FALSE(game.isOn(Screen::HelpView));
+
+    game.tap(MenuBar::hero);
+    closeHint(game, "step_4_1");
+    game.tap(MenuBar::practice);
+    closeHint(game, "step_6_1");
+    game.tap(MenuBar::home);
+    game.waitForScreen(Screen::NoticeView);
+    game.tap("NoticeView/ToggleTextButton");
+    game.waitUntilGone(Screen::NoticeView);
+    game.tap(MenuBar::adventure);
+    game.waitForScreen(Screen::AdventureScene);
+    EXPECT_FALSE(game.isOn(Screen::HelpView)) << "a hint shows once";
+    game.tap(MenuBar::home);
+    for (const char* bubble : {"step_1_1", "step_2_1", "step_12_1"})
+        closeHint(game, bubble);
+    game.advance(1000);
+    EXPECT_FALSE(game.isOn(Screen::HelpView));
 }
 
 // Each guide's holes and bubbles at the heights of a tablet, a phone and a tall phone.
