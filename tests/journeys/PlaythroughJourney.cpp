@@ -295,9 +295,9 @@ TEST(HintJourney, WithTheHintsOnANewPlayerSeesEachOnceOnTheWay)
 
     // The next fight's opening talk waits for its hint; then the shop's guide runs, with no hint in between.
     game.tap("task_900002");
-    closeHint(game, "step_10_1");
     readTalk(game);
     game.tap("btn_fight");
+    closeHint(game, "step_10_1");
     watchBattle(game);
     leaveResult(game);
     answer(game, way);

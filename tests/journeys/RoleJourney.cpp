@@ -323,8 +323,8 @@ TEST_F(RoleJourney, TheGuideToEquipmentCanBeFollowed)
     enterAs("pupil");
     onServer([](Call& call) { reachLevel(call, ViewUnlockManager::ROLE_LEVEL_UNLOCK_EQUIP); });
     ManagerPlayer::refreshPlayerData();
-    // Levels are gained away from home; the guide's way back leads there.
-    show(Screen::HeroList);
+    // The unlock comes while the home screen is on show already; its box shows it afresh for the next step.
+    show(Screen::HomeView);
     Global::isRoleLevelUp = true;
     ViewUnlockManager::instance().unlockByRoleLevel();
     // Wears one of the two moves that the guide gives, feeds it the other and raises it.
