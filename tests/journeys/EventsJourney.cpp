@@ -8,6 +8,7 @@
 #include "features/activity/ActTigerMechine.h"
 #include "features/activity/ActivityHead.h"
 #include "features/activity/ActivityView.h"
+#include "features/activity/DayGrid.h"
 #include "features/activity/LoginPrizeItem.h"
 #include "features/activity/TigerMechineAnimation.h"
 #include "features/activity/moneyTree/MoneyTreePage.h"
@@ -439,6 +440,34 @@ TEST_F(EventsJourney, AppStoreModeClosesTheCodeAndTheVipTree)
     tap("MenuBar/img_1");
     show(Screen::ActivityView, ActivityView::ACTIVITY_EXCHANGE_CODE);
     EXPECT_EQ(shownPage(), ActivityView::ACTIVITY_EXCHANGE_CODE);
+}
+
+TEST_F(EventsJourney, TheOlderDayCellMarksItsDayAndOpensItsItem)
+{
+    enterAs();
+    const auto group = make<UI>();
+    const auto dayText = make<TextField>(100, 30, "");
+    dayText->setName("txt_day");
+    group->addChild(dayText);
+    const auto day = make<DayGrid>(group);
+    day->showGrid("coin.png", "", 3);
+    day->setDayName("3");
+    EXPECT_EQ(group->text("txt_day")->text(), "3");
+
+    // Day 3, with these login counts and flags of the days received.
+    const std::pair<int, std::vector<int>> cases[] = {
+        {2, {}}, {3, {1, 1, 0}}, {5, {1, 0, 0}}, {5, {0, 0, 1}}, {3, {1, 1}}};
+    std::vector<int> states;
+    for (const auto& [logins, received] : cases) {
+        day->updateState(logins, received);
+        states.push_back(day->getState());
+    }
+    EXPECT_THAT(states, ElementsAre(0, 1, 2, 3, 1));
+
+    day->iconData = make<IconData>(Value::object({{"id", 202000}}));
+    Global::topContainer->addChild(group);
+    tap(day->getObtainGrid());
+    waitForScreen(Screen::IconDetail);
 }
 
 } // namespace

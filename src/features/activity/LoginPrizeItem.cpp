@@ -64,7 +64,7 @@ void LoginPrizeItem::setRewards(const std::vector<ItemInfo>& rewards)
         cell->setX(kPrizePitch * (prizes_->numChildren() - 1));
         cell->iconData = make<IconData>(item.toValue());
         cell->showStuffQuality(item.url, item.name, CornerManager::num(item.num), std::max(item.quality, 1));
-        onClick(cell, cell.get(), [cell] { Global::viewManager->addPopUp(Screen::IconDetail, cell->iconData); });
+        onClick(cell, cell.get(), [data = cell->iconData] { Global::viewManager->addPopUp(Screen::IconDetail, data); });
     }
 }
 

@@ -89,7 +89,7 @@ SingleView::SingleView(const Ref<UI>& view, const std::string& page, const PairP
     pointsText_ = view->text("child_7");
     pointsText_->setHAlign(HAlign::Center);
     claimButton_ = makeTextButton(view, "get_txt", "get_img");
-    onTouchEnd(claimButton_, this, [this] { (Service::Instance().*kind_.claim)(then(&SingleView::onClaimed)); });
+    onTouchEnd(claimButton_, this, [this] { claim(); });
     const auto place = view->child("prizePlace");
     prizeCell_ = view->add<GridStuffQualityWithObj>();
     prizeCell_->setPosition(place->x(), place->y());
@@ -107,6 +107,11 @@ void SingleView::show()
     if (!std::exchange(isListBuilt_, true))
         buildList();
     (Service::Instance().*kind_.askInfo)(then(&SingleView::onInfo));
+}
+
+void SingleView::claim()
+{
+    (Service::Instance().*kind_.claim)(then(&SingleView::onClaimed));
 }
 
 void SingleView::buildList()

@@ -52,6 +52,7 @@ public:
 
 private:
     void buildList();
+    void claim();
     void onInfo(const std::string& reply);
     void onClaimed(const std::string& reply);
     void showState(const Value& record);
