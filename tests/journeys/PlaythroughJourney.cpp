@@ -318,8 +318,19 @@ TEST(HintJourney, WithTheHintsOnANewPlayerSeesEachOnceOnTheWay)
     game.tap(MenuBar::home);
     for (const char* bubble : {"step_1_1", "step_2_1", "step_12_1"})
         closeHint(game, bubble);
+    game.tap("bottom/child_14");
+    closeHint(game, "step_5_1");
+    game.tap(MenuBar::hero);
+    game.tap("heroes/GridHeroNeed");
+    closeHint(game, "step_3_1");
+
+    // The boss makes the round's finish button appear.
+    fight(game, 900003, way);
+    fight(game, 900006, way);
+    closeHint(game, "step_11_1");
     game.advance(1000);
     EXPECT_FALSE(game.isOn(Screen::HelpView));
+    EXPECT_THAT(way.series, ElementsAre(1, 17));
 }
 
 // Each guide's holes and bubbles at the heights of a tablet, a phone and a tall phone.
