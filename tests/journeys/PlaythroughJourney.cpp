@@ -145,7 +145,7 @@ void collectPractice(GameDriver& game)
 void fight(GameDriver& game, int taskId, Way& way)
 {
     const std::string task = "task_" + std::to_string(taskId);
-    for (int tries = 0, losses = 0;; ++tries) {
+    for (int tries = 0;; ++tries) {
         ASSERT_LT(tries, 20) << "task " << taskId << " is not won";
         openCampaign(game);
         game.tap(task);
@@ -183,8 +183,7 @@ void fight(GameDriver& game, int taskId, Way& way)
         game.settle();
         if (!game.find(task))
             return;
-        ++losses;
-        std::fprintf(stderr, "lost %d at level %d\n", taskId, Global::player->level);
+        // Lost: the player tries again, and no two fights go the same way.
     }
 }
 
