@@ -9,13 +9,27 @@ namespace vaq {
 
 void Painter::renderFrame(Node& root, PixelSize size)
 {
+    gather(root, size);
+    upload();
+    drawBatches(size);
+}
+
+void Painter::gather(Node& root, PixelSize size)
+{
     context_ = {.clip = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}};
     vertices_.clear();
     batches_.clear();
     paint(root);
+}
 
-    Gl::beginFrame(size);
+void Painter::upload() const
+{
     Gl::setVertices(vertices_);
+}
+
+void Painter::drawBatches(PixelSize size) const
+{
+    Gl::beginFrame(size);
     for (const Batch& batch : batches_)
         Gl::draw(batch.firstVertex, batch.vertexCount, batch.state);
 }

@@ -13,6 +13,11 @@ class Texture;
 class Painter {
 public:
     void renderFrame(Node& root, PixelSize size);
+    // The parts of a frame, apart so that each can be measured: gathering the quads, handing them to the GPU, and
+    // drawing them from there.
+    void gather(Node& root, PixelSize size);
+    void upload() const;
+    void drawBatches(PixelSize size) const;
 
     // Draws a child of the current node, moved by `offset`.
     void paint(Node& node, Point offset = {});

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
+#include <semaphore>
 
 namespace vaq {
 namespace {
@@ -17,13 +19,29 @@ void reportUnreadable(const std::string& source)
     Faults::content("cannot read the picture " + source + ": it is damaged, cut short or of an unknown kind");
 }
 
+// Decoding a picture takes longer than a frame may. It starts on another thread as soon as the file is at hand,
+// and the frame that first draws the page only waits for what is left of it.
+constexpr std::ptrdiff_t kDecoders = 3;
+
+std::future<std::optional<Bitmap>> decodeAside(std::string file)
+{
+    static std::counting_semaphore<kDecoders> decoders(kDecoders);
+    return std::async(std::launch::async, [bytes = std::move(file)] {
+        decoders.acquire();
+        auto pixels = Bitmap::decode(bytes);
+        decoders.release();
+        return pixels;
+    });
+}
+
 } // namespace
 
-// A loaded page is in one of three forms: its file, its pixels, or graphics memory.
+// A loaded page is in one of four forms: its file, its pixels on their way, its pixels, or graphics memory.
 struct Texture::Page {
     std::string source;
     PictureInfo info;
     std::string file;
+    std::future<std::optional<Bitmap>> decoding;
     std::optional<Bitmap> pixels;
     Gl::TextureId id = 0;
     bool loaded = false;
@@ -44,7 +62,19 @@ struct Texture::Page {
         loadedPages -= std::exchange(loaded, false);
         Gl::deleteTexture(std::exchange(id, 0));
         std::string().swap(file);
+        decoding = {};
         pixels.reset();
+    }
+
+    void decodeFile() { decoding = decodeAside(std::exchange(file, {})); }
+
+    std::optional<Bitmap> takePixels()
+    {
+        if (pixels)
+            return std::exchange(pixels, {});
+        if (decoding.valid())
+            return decoding.get();
+        return Bitmap::decode(std::exchange(file, {}));
     }
 };
 
@@ -76,6 +106,7 @@ Ref<Texture> Texture::fromBytes(std::string bytes, std::string source)
     page->source = std::move(source);
     page->info = *info;
     page->file = std::move(bytes);
+    page->decodeFile();
     return whole(std::move(page));
 }
 
@@ -120,6 +151,7 @@ bool Texture::refill(std::string bytes)
     }
     page_->unload();
     page_->file = std::move(bytes);
+    page_->decodeFile();
     page_->markLoaded();
     Stage::requestRedraw();
     return true;
@@ -154,8 +186,7 @@ unsigned Texture::upload() const
         Faults::content("\"" + name_ + "\" is drawn while its page " + page.source + " is released");
         return 0;
     }
-    const auto pixels = page.pixels ? std::exchange(page.pixels, {}) : Bitmap::decode(page.file);
-    std::string().swap(page.file);
+    const auto pixels = page.takePixels();
     page.id = pixels ? Gl::createTexture(*pixels) : 0;
     if (!page.id) {
         page.faultReported = true;

@@ -51,6 +51,8 @@ public:
     Signal<const Request&> received;
 
     const std::vector<Request>& requests() const { return requests_; }
+    /// Wall time spent on the server's side, which a measure of the client leaves out.
+    double servingMs() const { return servingMs_; }
     std::vector<Request> requestsOf(const std::string& method) const;
 
 private:
@@ -80,6 +82,7 @@ private:
     std::map<std::string, std::deque<Step>> script_;
     std::vector<Request> requests_;
     server::World* world_ = nullptr;
+    double servingMs_ = 0;
 };
 
 } // namespace vaq::test
