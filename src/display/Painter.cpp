@@ -3,6 +3,7 @@
 #include "display/Node.h"
 #include "display/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vaq {
@@ -20,6 +21,39 @@ void Painter::gather(Node& root, PixelSize size)
     vertices_.clear();
     batches_.clear();
     paint(root);
+    uploadAwaited();
+}
+
+// Stands in for the page until the end of the frame, when all new pages are decoded.
+Gl::TextureId Painter::awaitPage(const Texture& texture)
+{
+    if (!texture.decodeAhead())
+        return 0;
+    const auto known = std::ranges::find(awaited_, texture.pageKey(), [](const Awaited& page) { return page.key; });
+    if (known != awaited_.end())
+        return known->stand;
+    awaited_.push_back({texture.pageKey(), kFirstStandIn + static_cast<Gl::TextureId>(awaited_.size()), &texture});
+    return awaited_.back().stand;
+}
+
+void Painter::uploadAwaited()
+{
+    if (awaited_.empty())
+        return;
+    for (Batch& batch : batches_) {
+        if (batch.state.texture < kFirstStandIn)
+            continue;
+        Awaited& page = awaited_.at(batch.state.texture - kFirstStandIn);
+        if (page.texture) {
+            page.id = page.texture->upload();
+            page.texture = nullptr;
+        }
+        batch.state.texture = page.id;
+        // An unreadable page draws nothing.
+        if (!page.id)
+            batch.vertexCount = 0;
+    }
+    awaited_.clear();
 }
 
 void Painter::upload() const
@@ -114,7 +148,7 @@ void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& are
         kept.width * stretch.x, kept.height * stretch.y};
     if (!canSee(target))
         return;
-    const Gl::TextureId page = texture.upload();
+    const Gl::TextureId page = texture.uploaded() ? texture.uploaded() : awaitPage(texture);
     if (!page)
         return;
 

@@ -47,12 +47,24 @@ private:
         int vertexCount = 0;
     };
 
+    // A page drawn for the first time.
+    struct Awaited {
+        const void* key;
+        Gl::TextureId stand;
+        const Texture* texture; // null once uploaded
+        Gl::TextureId id = 0;
+    };
+    static constexpr Gl::TextureId kFirstStandIn = 0xF0000000;
+
     void paintBlurred(Node& node);
+    Gl::TextureId awaitPage(const Texture& texture);
+    void uploadAwaited();
     void addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state);
 
     Context context_;
     std::vector<Gl::Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Awaited> awaited_;
     Gl::TextureId white_ = 0;
 };
 

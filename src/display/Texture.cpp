@@ -19,8 +19,7 @@ void reportUnreadable(const std::string& source)
     Faults::content("cannot read the picture " + source + ": it is damaged, cut short or of an unknown kind");
 }
 
-// Decoding a picture takes longer than a frame may. It starts on another thread as soon as the file is at hand,
-// and the frame that first draws the page only waits for what is left of it.
+// Decoding a picture can take longer than a frame may: the new pages of a frame are decoded side by side.
 constexpr std::ptrdiff_t kDecoders = 3;
 
 std::future<std::optional<Bitmap>> decodeAside(std::string file)
@@ -106,7 +105,6 @@ Ref<Texture> Texture::fromBytes(std::string bytes, std::string source)
     page->source = std::move(source);
     page->info = *info;
     page->file = std::move(bytes);
-    page->decodeFile();
     return whole(std::move(page));
 }
 
@@ -151,7 +149,6 @@ bool Texture::refill(std::string bytes)
     }
     page_->unload();
     page_->file = std::move(bytes);
-    page_->decodeFile();
     page_->markLoaded();
     Stage::requestRedraw();
     return true;
@@ -176,16 +173,39 @@ int Texture::livePages()
     return loadedPages;
 }
 
-unsigned Texture::upload() const
+unsigned Texture::uploaded() const
+{
+    return page_->id;
+}
+
+bool Texture::decodeAhead() const
 {
     Page& page = *page_;
-    if (page.id || page.faultReported)
-        return page.id;
+    if (page.id || !isDrawable())
+        return page.id != 0;
+    if (!page.pixels && !page.decoding.valid())
+        page.decodeFile();
+    return true;
+}
+
+bool Texture::isDrawable() const
+{
+    Page& page = *page_;
+    if (page.faultReported)
+        return false;
     if (!page.loaded) {
         page.faultReported = true;
         Faults::content("\"" + name_ + "\" is drawn while its page " + page.source + " is released");
-        return 0;
+        return false;
     }
+    return true;
+}
+
+unsigned Texture::upload() const
+{
+    Page& page = *page_;
+    if (page.id || !isDrawable())
+        return page.id;
     const auto pixels = page.takePixels();
     page.id = pixels ? Gl::createTexture(*pixels) : 0;
     if (!page.id) {
