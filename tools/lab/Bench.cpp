@@ -56,6 +56,8 @@ int runChild(const std::string& kind)
         startToZones();
     else if (kind == "scenes") // alone, for a profiler
         measureScenes(figures, true);
+    else if (kind == "soak")
+        measureSoak(figures, true);
     else
         throw std::runtime_error("the bench has no child " + kind);
     for (const auto& [name, value] : figures)

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/VaqMobile.h"
 #include "display/Stage.h"
+#include "display/Texture.h"
 #include "platform/Files.h"
 #include "platform/Gl.h"
 #include "platform/Secrets.h"
@@ -51,6 +52,8 @@ void battle(GameDriver& game)
 void play(GameDriver& game, int laps)
 {
     for (int round = 0; round < laps; ++round) {
+        // What the test server records is not the client's.
+        game.wire.forgetRequests();
         lap(game);
         for (int fight = 0; fight < kBattlesPerLap; ++fight)
             battle(game);
@@ -81,11 +84,12 @@ void measureSoak(Figures& report, bool quick)
     game.enterAs();
     play(game, kFewLaps);
     const double few = residentMb();
+    const int fewPages = Texture::livePages();
     const int more = (quick ? kQuickManyLaps : kManyLaps) - kFewLaps;
     play(game, more);
     const double many = residentMb();
-    fmt::print(
-        stderr, "resident after {} laps: {:.1f} MB, after {}: {:.1f} MB\n", kFewLaps, few, kFewLaps + more, many);
+    fmt::print(stderr, "resident after {} laps: {:.1f} MB and {} pictures, after {}: {:.1f} MB and {} pictures\n",
+        kFewLaps, few, fewPages, kFewLaps + more, many, Texture::livePages());
     report["soak_growth_pct"] = (many - few) / few * 100;
 }
 
