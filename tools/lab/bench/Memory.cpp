@@ -10,6 +10,7 @@
 #include "tests/support/Battles.h"
 #include "tests/support/FaultWatch.h"
 #include "tools/lab/Tour.h"
+#include "tools/lab/bench/Scenes.h"
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -22,20 +23,16 @@ constexpr int kBattlesPerLap = 5;
 constexpr int kFewLaps = 2;
 constexpr int kManyLaps = 20;
 constexpr int kQuickManyLaps = 6;
-constexpr const char* kMonsters = "700112,700212,700412,700312";
 
 // Each screen that opens without data, and back.
 void lap(GameDriver& game)
 {
-    for (const Screen screen :
-        {Screen::NoticeView, Screen::VipDetailBox, Screen::SettingsView, Screen::LoginAwardView, Screen::Recharge}) {
+    for (const Screen screen : kBarePopUps) {
         game.popUp(screen);
         game.step();
         Global::viewManager->removePopUp(screen);
     }
-    for (const Screen screen : {Screen::MessageView, Screen::ChatRoom, Screen::HeroList, Screen::BagView,
-             Screen::ShopView, Screen::VipView, Screen::AchieveView, Screen::ActivityView, Screen::ArenaView,
-             Screen::RoleInfoView, Screen::KiMain, Screen::JobView, Screen::RareBook}) {
+    for (const Screen screen : kBareScreens) {
         game.show(screen);
         game.step();
     }
@@ -43,7 +40,7 @@ void lap(GameDriver& game)
 
 void battle(GameDriver& game)
 {
-    playFight(game, fightMonsters(game, kMonsters));
+    playFight(game, fightMonsters(game, kFoes));
     game.waitForScreen(Screen::WinView, kFightMs);
     game.tap("img_SubmitkBtn");
     game.waitUntilGone(Screen::WarScene);

@@ -36,7 +36,6 @@ constexpr std::int64_t kTickerPatienceMs = 600'000;
 constexpr auto kIoWait = std::chrono::microseconds(100);
 constexpr auto kIoPatience = std::chrono::seconds(30);
 constexpr const char* kLastRow = "หลิงเอ๋อ";
-constexpr const char* kMonsters = "700112,700212,700412,700312";
 
 Stage& stage()
 {
@@ -167,12 +166,9 @@ private:
 
 void openScreens(Openings& openings)
 {
-    for (const Screen screen : {Screen::NoticeView, Screen::VipDetailBox, Screen::SettingsView, Screen::LoginAwardView,
-             Screen::AddHornBox, Screen::Recharge})
+    for (const Screen screen : kBarePopUps)
         openings.popUp(screen);
-    for (const Screen screen : {Screen::MessageView, Screen::ChatRoom, Screen::HeroList, Screen::BagView,
-             Screen::ShopView, Screen::VipView, Screen::AchieveView, Screen::ActivityView, Screen::ArenaView,
-             Screen::RoleInfoView, Screen::KiMain, Screen::JobView, Screen::RareBook})
+    for (const Screen screen : kBareScreens)
         openings.show(screen);
 }
 
@@ -259,7 +255,7 @@ void measureScenes(Figures& report, bool quick)
     SceneCost heroes;
     measureFrames(game, size, frames, heroes);
 
-    const Value record = fightMonsters(game, kMonsters);
+    const Value record = fightMonsters(game, kFoes);
     openings.open(Screen::WarScene, [&] { openFight(record); });
     SceneCost battle;
     measureFrames(game, size, static_cast<int>(kFightMs * Stage::kFramesPerSecond / 1000), battle,
