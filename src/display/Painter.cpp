@@ -3,19 +3,67 @@
 #include "display/Node.h"
 #include "display/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vaq {
 
 void Painter::renderFrame(Node& root, PixelSize size)
 {
+    gather(root, size);
+    upload();
+    drawBatches(size);
+}
+
+void Painter::gather(Node& root, PixelSize size)
+{
     context_ = {.clip = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}};
     vertices_.clear();
     batches_.clear();
     paint(root);
+    uploadAwaited();
+}
 
-    Gl::beginFrame(size);
+// Stands in for the page until the end of the frame, when all new pages are decoded.
+Gl::TextureId Painter::awaitPage(const Texture& texture)
+{
+    if (!texture.decodeAhead())
+        return 0;
+    const auto known = std::ranges::find(awaited_, texture.pageKey(), [](const Awaited& page) { return page.key; });
+    if (known != awaited_.end())
+        return known->stand;
+    awaited_.push_back({texture.pageKey(), kFirstStandIn + static_cast<Gl::TextureId>(awaited_.size()), &texture});
+    return awaited_.back().stand;
+}
+
+void Painter::uploadAwaited()
+{
+    if (awaited_.empty())
+        return;
+    for (Batch& batch : batches_) {
+        if (batch.state.texture < kFirstStandIn)
+            continue;
+        Awaited& page = awaited_.at(batch.state.texture - kFirstStandIn);
+        if (page.texture) {
+            page.id = page.texture->upload();
+            page.texture = nullptr;
+        }
+        batch.state.texture = page.id;
+        // An unreadable page draws nothing.
+        if (!page.id)
+            batch.vertexCount = 0;
+    }
+    awaited_.clear();
+}
+
+void Painter::upload() const
+{
     Gl::setVertices(vertices_);
+}
+
+void Painter::drawBatches(PixelSize size) const
+{
+    Gl::beginFrame(size);
     for (const Batch& batch : batches_)
         Gl::draw(batch.firstVertex, batch.vertexCount, batch.state);
 }
@@ -100,7 +148,7 @@ void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& are
         kept.width * stretch.x, kept.height * stretch.y};
     if (!canSee(target))
         return;
-    const Gl::TextureId page = texture.upload();
+    const Gl::TextureId page = texture.uploaded() ? texture.uploaded() : awaitPage(texture);
     if (!page)
         return;
 

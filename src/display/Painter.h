@@ -13,6 +13,11 @@ class Texture;
 class Painter {
 public:
     void renderFrame(Node& root, PixelSize size);
+    // The parts of a frame, apart so that each can be measured: gathering the quads, handing them to the GPU, and
+    // drawing them from there.
+    void gather(Node& root, PixelSize size);
+    void upload() const;
+    void drawBatches(PixelSize size) const;
 
     // Draws a child of the current node, moved by `offset`.
     void paint(Node& node, Point offset = {});
@@ -42,12 +47,24 @@ private:
         int vertexCount = 0;
     };
 
+    // A page drawn for the first time.
+    struct Awaited {
+        const void* key;
+        Gl::TextureId stand;
+        const Texture* texture; // null once uploaded
+        Gl::TextureId id = 0;
+    };
+    static constexpr Gl::TextureId kFirstStandIn = 0xF0000000;
+
     void paintBlurred(Node& node);
+    Gl::TextureId awaitPage(const Texture& texture);
+    void uploadAwaited();
     void addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state);
 
     Context context_;
     std::vector<Gl::Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Awaited> awaited_;
     Gl::TextureId white_ = 0;
 };
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
+#include <semaphore>
 
 namespace vaq {
 namespace {
@@ -17,13 +19,28 @@ void reportUnreadable(const std::string& source)
     Faults::content("cannot read the picture " + source + ": it is damaged, cut short or of an unknown kind");
 }
 
+// Decoding a picture can take longer than a frame may: the new pages of a frame are decoded side by side.
+constexpr std::ptrdiff_t kDecoders = 3;
+
+std::future<std::optional<Bitmap>> decodeAside(std::string file)
+{
+    static std::counting_semaphore<kDecoders> decoders(kDecoders);
+    return std::async(std::launch::async, [bytes = std::move(file)] {
+        decoders.acquire();
+        auto pixels = Bitmap::decode(bytes);
+        decoders.release();
+        return pixels;
+    });
+}
+
 } // namespace
 
-// A loaded page is in one of three forms: its file, its pixels, or graphics memory.
+// A loaded page is in one of four forms: its file, its pixels on their way, its pixels, or graphics memory.
 struct Texture::Page {
     std::string source;
     PictureInfo info;
     std::string file;
+    std::future<std::optional<Bitmap>> decoding;
     std::optional<Bitmap> pixels;
     Gl::TextureId id = 0;
     bool loaded = false;
@@ -44,7 +61,19 @@ struct Texture::Page {
         loadedPages -= std::exchange(loaded, false);
         Gl::deleteTexture(std::exchange(id, 0));
         std::string().swap(file);
+        decoding = {};
         pixels.reset();
+    }
+
+    void decodeFile() { decoding = decodeAside(std::exchange(file, {})); }
+
+    std::optional<Bitmap> takePixels()
+    {
+        if (pixels)
+            return std::exchange(pixels, {});
+        if (decoding.valid())
+            return decoding.get();
+        return Bitmap::decode(std::exchange(file, {}));
     }
 };
 
@@ -144,18 +173,40 @@ int Texture::livePages()
     return loadedPages;
 }
 
-unsigned Texture::upload() const
+unsigned Texture::uploaded() const
+{
+    return page_->id;
+}
+
+bool Texture::decodeAhead() const
 {
     Page& page = *page_;
-    if (page.id || page.faultReported)
-        return page.id;
+    if (page.id || !isDrawable())
+        return page.id != 0;
+    if (!page.pixels && !page.decoding.valid())
+        page.decodeFile();
+    return true;
+}
+
+bool Texture::isDrawable() const
+{
+    Page& page = *page_;
+    if (page.faultReported)
+        return false;
     if (!page.loaded) {
         page.faultReported = true;
         Faults::content("\"" + name_ + "\" is drawn while its page " + page.source + " is released");
-        return 0;
+        return false;
     }
-    const auto pixels = page.pixels ? std::exchange(page.pixels, {}) : Bitmap::decode(page.file);
-    std::string().swap(page.file);
+    return true;
+}
+
+unsigned Texture::upload() const
+{
+    Page& page = *page_;
+    if (page.id || !isDrawable())
+        return page.id;
+    const auto pixels = page.takePixels();
     page.id = pixels ? Gl::createTexture(*pixels) : 0;
     if (!page.id) {
         page.faultReported = true;

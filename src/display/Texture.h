@@ -53,6 +53,13 @@ private:
     static Ref<Texture> whole(std::shared_ptr<Page> page);
     // The page in graphics memory; 0 when there is nothing to draw.
     unsigned upload() const;
+    // Starts decoding the page on another thread, so that a frame decodes its new pages side by side. False when
+    // there is nothing to draw.
+    bool decodeAhead() const;
+    unsigned uploaded() const;
+    // Reports a page that is drawn after its release, once.
+    bool isDrawable() const;
+    const void* pageKey() const { return page_.get(); }
     bool repeats() const;
 
     std::shared_ptr<Page> page_;

@@ -111,6 +111,25 @@ TEST_F(TextureTest, BrokenFilesGiveOneLineNamingThem)
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("damaged.png")));
 }
 
+// A frame waits for all its new pages at once: each must still land on its own quads, and a broken one on none.
+TEST_F(TextureTest, NewPagesOfOneFrameEachDrawTheirOwnPicture)
+{
+    const auto plain = [](Color color) { return paint({8, 8}, [=](int, int) { return color; }).toPng(); };
+    std::string damaged = framedPng();
+    damaged[damaged.find("IDAT") + 8] ^= 0x55;
+    const auto red = Texture::fromBytes(plain(kRed), "red.png");
+    place(stage, {0, 0}, 80, 10, 0xFFFFFF);
+    place<Image>(stage, {0, 0}, red);
+    place<Image>(stage, {20, 0}, Texture::fromBytes(damaged, "damaged.png"));
+    place<Image>(stage, {40, 0}, Texture::fromBytes(plain(kBlue), "blue.png"));
+    place<Image>(stage, {60, 0}, red);
+
+    const Bitmap picture = driver.picture();
+    for (const auto& [x, color] : {std::pair{4, kRed}, {24, Color{0xFFFFFF}}, {44, kBlue}, {64, kRed}})
+        EXPECT_EQ(picture.colorAt(x, 4), color) << x;
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("damaged.png")));
+}
+
 TEST_F(TextureTest, Etc1DecodesExactlyAsItsEncoderDoes)
 {
     const ScratchFolder folder;

@@ -5,6 +5,7 @@
 #include "server/World.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -120,6 +121,7 @@ std::vector<ScriptedServer::Request> ScriptedServer::requestsOf(const std::strin
 
 void ScriptedServer::poll()
 {
+    const auto start = std::chrono::steady_clock::now();
     for (int accepted; (accepted = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
         connections_.push_back({accepted});
     for (Connection& connection : connections_) {
@@ -130,6 +132,7 @@ void ScriptedServer::poll()
             close(connection.socket);
     }
     std::erase_if(connections_, [](const Connection& connection) { return connection.state == Connection::Done; });
+    servingMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void ScriptedServer::read(Connection& connection)

@@ -51,6 +51,10 @@ public:
     Signal<const Request&> received;
 
     const std::vector<Request>& requests() const { return requests_; }
+    /// For long play, whose log of requests would grow without end.
+    void forgetRequests() { std::vector<Request>().swap(requests_); }
+    /// Wall time spent on the server's side, which a measure of the client leaves out.
+    double servingMs() const { return servingMs_; }
     std::vector<Request> requestsOf(const std::string& method) const;
 
 private:
@@ -80,6 +84,7 @@ private:
     std::map<std::string, std::deque<Step>> script_;
     std::vector<Request> requests_;
     server::World* world_ = nullptr;
+    double servingMs_ = 0;
 };
 
 } // namespace vaq::test

@@ -1,128 +1,92 @@
 #include "tools/lab/Bench.h"
 
-#include "display/Image.h"
-#include "display/MainLoop.h"
-#include "display/Stage.h"
-#include "display/TextField.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/Gl.h"
-#include "platform/Loop.h"
+#include "tools/lab/bench/Memory.h"
+#include "tools/lab/bench/Scenes.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace vaq::test {
 namespace {
+using namespace bench;
 
-constexpr PixelSize kScreen{768, 1024};
-constexpr int kPageSide = 512;
-constexpr int kSpriteSide = 64;
-constexpr int kSprites = 300;
-constexpr int kRounds = 200;
-constexpr int kIdleMs = 1000;
+constexpr int kSceneRuns = 3;
+constexpr int kStarts = 7;
+constexpr int kQuickStarts = 3;
+constexpr const char* kOrder[] = {"frame_over_floor", "logic_ms_p99", "start_over_floor", "open_ms_max", "idle_frames",
+    "list_5000_over_50", "rss_over_floor_mb", "soak_growth_pct"};
 
-struct Placement {
-    Rect source; // on the page
-    Rect target; // on the screen
-};
-
-// A background, then the sprites.
-std::vector<Placement> scene()
+Figures medians(const std::vector<Figures>& runs)
 {
-    constexpr int kPerRow = kPageSide / kSpriteSide;
-    std::vector<Placement> quads{{{0, 0, kPageSide, kPageSide}, {0, 0, kScreen.width, kScreen.height}}};
-    const auto square = [](int x, int y) { return Rect{1.0 * x, 1.0 * y, kSpriteSide, kSpriteSide}; };
-    for (int index = 0; index < kSprites; ++index) {
-        quads.push_back({square(index % kPerRow * kSpriteSide, index / kPerRow % kPerRow * kSpriteSide),
-            square(index * 97 % (kScreen.width - kSpriteSide), index * 61 % (kScreen.height - kSpriteSide))});
+    Figures result;
+    for (const auto& [name, value] : runs.front()) {
+        std::vector<double> values;
+        for (const Figures& run : runs)
+            values.push_back(run.at(name));
+        result[name] = median(values);
     }
-    return quads;
+    return result;
 }
 
-Bitmap patternedPage()
+// Bare window and game in turns, so that both feel the same load of the machine.
+void measureStart(Figures& report, int starts)
 {
-    Bitmap page({kPageSide, kPageSide});
-    for (size_t at = 0; at < page.pixels.size(); ++at)
-        page.pixels[at] = static_cast<std::uint8_t>(at % 4 == 3 ? 200 : at * 7 % 199);
-    return page;
-}
-
-std::vector<Gl::Vertex> prepare(const std::vector<Placement>& quads)
-{
-    std::vector<Gl::Vertex> vertices;
-    for (const auto& [source, target] : quads) {
-        for (const Point corner : {Point{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}}) {
-            vertices.push_back({static_cast<float>(target.x + corner.x * target.width),
-                static_cast<float>(target.y + corner.y * target.height),
-                static_cast<float>((source.x + corner.x * source.width) / kPageSide),
-                static_cast<float>((source.y + corner.y * source.height) / kPageSide), {255, 255, 255, 255}});
-        }
+    std::vector<double> bare;
+    std::vector<double> game;
+    std::vector<double> barePeaks;
+    for (int start = 0; start < starts; ++start) {
+        double ms = 0;
+        barePeaks.push_back(startAnew({"bench", "--child", "bare"}, ms).at("peak_mb"));
+        bare.push_back(ms);
+        startAnew({"bench", "--child", "start"}, ms);
+        game.push_back(ms);
     }
-    return vertices;
+    fmt::print(stderr, "start: bare window {:.0f} ms, zone screen {:.0f} ms\n", median(bare), median(game));
+    report["start_over_floor"] = median(game) / median(bare);
+    report["bare_peak_mb"] = median(barePeaks);
 }
 
-double millisecondsToDraw(const Callback& draw)
+int runChild(const std::string& kind)
 {
-    const auto start = std::chrono::steady_clock::now();
-    draw();
-    Gl::finish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
-// Through the real main loop.
-int framesDrawnWhileStill()
-{
-    Stage& stage = Stage::instance();
-    stage.add<TextField>(300, 50, "ยุทธภพ");
-    stage.render();
-    const int before = stage.framesDrawn();
-    Loop::setTimeout(kIdleMs, [] { Application::instance().exit(0); });
-    if (Clock::isManual())
-        Loop::polled().connect([] { Clock::advance(1000 / Stage::kFramesPerSecond); });
-    runMainLoop();
-    return stage.framesDrawn() - before;
+    Figures figures;
+    if (kind == "bare")
+        drawBareFrame();
+    else if (kind == "start")
+        startToZones();
+    else if (kind == "scenes") // alone, for a profiler
+        measureScenes(figures, true);
+    else if (kind == "soak")
+        measureSoak(figures, true);
+    else
+        throw std::runtime_error("the bench has no child " + kind);
+    for (const auto& [name, value] : figures)
+        fmt::print("{} {}\n", name, value);
+    return 0;
 }
 
 } // namespace
 
-int runBench()
+int runBench(std::vector<std::string> words)
 {
-    Stage& stage = Stage::instance();
-    stage.resize(kScreen.width, kScreen.height);
-    const auto quads = scene();
-    const auto page = Texture::fromBitmap(patternedPage());
-    for (const auto& [source, target] : quads) {
-        const auto image = stage.add<Image>(page->region(source));
-        image->setPosition(target.x, target.y);
-        image->setSize(target.width, target.height);
-    }
-    const auto vertices = prepare(quads);
-    const Gl::State state{Gl::createTexture(patternedPage()), {0, 0, kScreen.width, kScreen.height}};
+    if (words.size() == 2 && words[0] == "--child")
+        return runChild(words[1]);
+    const bool quick = std::erase(words, "--quick") > 0;
+    if (!words.empty())
+        throw std::runtime_error("bench takes no more than --quick");
 
-    // In turns, so that both feel the same load of the machine.
-    std::vector<double> frames;
-    std::vector<double> floors;
-    for (int round = 0; round < kRounds; ++round) {
-        frames.push_back(millisecondsToDraw([&] { stage.render(); }));
-        Gl::setVertices(vertices);
-        floors.push_back(millisecondsToDraw([&] {
-            Gl::beginFrame(kScreen);
-            Gl::draw(0, static_cast<int>(vertices.size()), state);
-        }));
-    }
-    Gl::deleteTexture(state.texture);
+    std::vector<Figures> sceneRuns;
+    for (int run = 0; run < (quick ? 1 : kSceneRuns); ++run)
+        sceneRuns.push_back(inChild([&](Figures& report) { measureScenes(report, quick); }));
+    Figures figures = medians(sceneRuns);
+    measureStart(figures, quick ? kQuickStarts : kStarts);
+    const double tourPeak = tourPeakMb();
+    fmt::print(stderr, "peak of the tour {:.0f} MB, of a bare window {:.0f} MB\n", tourPeak, figures["bare_peak_mb"]);
+    figures["rss_over_floor_mb"] = tourPeak - figures["bare_peak_mb"];
+    figures.merge(inChild([&](Figures& report) { measureSoak(report, quick); }));
 
-    fmt::print("frame_ms {:.2f}\nfloor_ms {:.2f}\n", median(frames), median(floors));
-    fmt::print("frame_over_floor {:.3f}\n", median(frames) / median(floors));
-    fmt::print("idle_frames {}\n", framesDrawnWhileStill());
+    for (const char* name : kOrder)
+        fmt::print("{} {}\n", name, fmt::format("{:.3g}", figures.at(name)));
     return 0;
 }
 

@@ -1,9 +1,12 @@
-// Measures what the display list costs, and prints `name value` lines.
+// Measures what the client costs, and prints `name value` lines.
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace vaq::test {
 
-// The process's exit code.
-int runBench();
+// The process's exit code. `--quick` shortens the soak; `--child bare|start` is how the bench starts itself.
+int runBench(std::vector<std::string> words);
 
 } // namespace vaq::test

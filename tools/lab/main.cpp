@@ -14,11 +14,11 @@ constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 4096;
 constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [Screen...]
        vaq-lab monkey --seed N --touches N [--hostile]
-       vaq-lab bench
+       vaq-lab bench [--quick]
 
   tour    opens each screen with real data and writes <Screen>.png
   monkey  plays at random, the same way for the same seed; --hostile also spoils the replies
-  bench   prints what the client costs, as "name value" lines
+  bench   prints what the client costs, as "name value" lines; --quick plays a shorter soak
 )";
 
 /// Takes an option and its value out of the words; empty when it is not given.
@@ -77,7 +77,7 @@ int run(const std::string& command, const std::vector<std::string>& words)
     if (command == "monkey")
         return monkey(words);
     if (command == "bench")
-        return runBench();
+        return runBench(words);
     fmt::print(command == "--help" ? stdout : stderr, kUsage);
     return command == "--help" ? 0 : 2;
 }

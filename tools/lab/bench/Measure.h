@@ -1,0 +1,29 @@
+// Small tools of the bench: stopwatches, medians, memory, and children that report `name value` lines.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vaq::test::bench {
+
+using Figures = std::map<std::string, double>;
+
+double msSince(std::chrono::steady_clock::time_point start);
+// Of a copy: the values keep their order.
+double median(std::vector<double> values);
+double percentile(std::vector<double> values, double share);
+
+// Now, and the most so far, of this process.
+double residentMb();
+double peakMb();
+
+// Runs `work` in a forked child, which writes its figures to `report`; answers them once it has ended.
+Figures inChild(const std::function<void(Figures& report)>& work);
+// Starts this program anew with `arguments`, and answers how many milliseconds passed until it wrote its first line,
+// together with the figures that it wrote as `name value` lines.
+Figures startAnew(const std::vector<std::string>& arguments, double& msToFirstLine);
+
+} // namespace vaq::test::bench

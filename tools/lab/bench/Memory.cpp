@@ -1,0 +1,127 @@
+#include "tools/lab/bench/Memory.h"
+
+#include "app/Settings.h"
+#include "app/VaqMobile.h"
+#include "display/Stage.h"
+#include "display/Texture.h"
+#include "platform/Files.h"
+#include "platform/Gl.h"
+#include "platform/Secrets.h"
+#include "tests/support/Battles.h"
+#include "tests/support/FaultWatch.h"
+#include "tools/lab/Tour.h"
+#include "tools/lab/bench/Scenes.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+namespace vaq::test::bench {
+namespace {
+
+constexpr double kKbPerMb = 1024;
+constexpr int kBattlesPerLap = 5;
+constexpr int kFewLaps = 2;
+constexpr int kManyLaps = 20;
+constexpr int kQuickManyLaps = 6;
+
+// Each screen that opens without data, and back.
+void lap(GameDriver& game)
+{
+    for (const Screen screen : kBarePopUps) {
+        game.popUp(screen);
+        game.step();
+        Global::viewManager->removePopUp(screen);
+    }
+    for (const Screen screen : kBareScreens) {
+        game.show(screen);
+        game.step();
+    }
+}
+
+void battle(GameDriver& game)
+{
+    playFight(game, fightMonsters(game, kFoes));
+    game.waitForScreen(Screen::WinView, kFightMs);
+    game.tap("img_SubmitkBtn");
+    game.waitUntilGone(Screen::WarScene);
+}
+
+void play(GameDriver& game, int laps)
+{
+    for (int round = 0; round < laps; ++round) {
+        // What the test server records is not the client's.
+        game.wire.forgetRequests();
+        lap(game);
+        for (int fight = 0; fight < kBattlesPerLap; ++fight)
+            battle(game);
+    }
+}
+
+} // namespace
+
+double tourPeakMb()
+{
+    const Figures figures = inChild([](Figures& report) {
+        startManualClock();
+        watchFaults();
+        const ScratchFolder pictures;
+        if (runTour({}, pictures.path(), {}) != 0)
+            throw std::runtime_error("the tour failed");
+        rusage usage{};
+        getrusage(RUSAGE_CHILDREN, &usage);
+        report["peak_mb"] = static_cast<double>(usage.ru_maxrss) / kKbPerMb;
+    });
+    return figures.at("peak_mb");
+}
+
+void measureSoak(Figures& report, bool quick)
+{
+    startManualClock();
+    GameDriver game;
+    game.enterAs();
+    play(game, kFewLaps);
+    const double few = residentMb();
+    const int fewPages = Texture::livePages();
+    const int more = (quick ? kQuickManyLaps : kManyLaps) - kFewLaps;
+    play(game, more);
+    const double many = residentMb();
+    fmt::print(stderr, "resident after {} laps: {:.1f} MB and {} pictures, after {}: {:.1f} MB and {} pictures\n",
+        kFewLaps, few, fewPages, kFewLaps + more, many, Texture::livePages());
+    report["soak_growth_pct"] = (many - few) / few * 100;
+}
+
+void drawBareFrame()
+{
+    Stage::instance().resize(GameSetup{}.width, GameSetup{}.height);
+    Stage::instance().render();
+    Gl::finish();
+    fmt::print("drawn 1\n");
+    std::fflush(stdout);
+    fmt::print("peak_mb {}\n", peakMb());
+}
+
+void startToZones()
+{
+    startManualClock();
+    const ScratchFolder folder;
+    ScriptedServer wire;
+    const auto zone = Value::object(
+        {{"serverId", "1"}, {"serverName", "ยอดเมฆา"}, {"gameServerURL", wire.url()}, {"status", 1}, {"features", 0}});
+    wire.reply("game_activ", Value::array({zone}).json());
+    Settings::zoneListUrl = wire.url();
+    Settings::gameServerUrl = wire.url();
+    Files::folders() = {packFolder(), folder.path() + "/storage", folder.path() + "/documents"};
+    Secrets::useMemory();
+    Driver driver(GameSetup{}.width, GameSetup{}.height);
+    VaqMobile::launch();
+    driver.waitUntil([] {
+        const auto view = Global::viewManager->instanceOf(Screen::SelectZoneControl);
+        return view && view->isOnStage();
+    });
+    Stage::instance().render();
+    Gl::finish();
+    fmt::print("drawn 1\n");
+    std::fflush(stdout);
+}
+
+} // namespace vaq::test::bench
