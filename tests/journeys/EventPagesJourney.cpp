@@ -356,6 +356,17 @@ TEST_F(EventPagesJourney, AnEnlightenmentStatusWithoutTimeToResetAsksOnlyOnce)
     EXPECT_TRUE(node("page_16/txt_time_activity")->visible());
 }
 
+TEST_F(EventPagesJourney, AnEnlightenmentStatusWithoutItsEndKeepsTheEventRunning)
+{
+    enterAs();
+    wire.reply("activ_darma_info", R"([{"msg":3501,"champId":0,"count":3,"totalCount":3},{"msg":2502,"remSecs":60}])");
+    openPage(ActivityView::ACTIVITY_DAMO_POINT);
+    advance(2000);
+    const auto page = pageOf<ActDamoPoint>(ActivityView::ACTIVITY_DAMO_POINT);
+    EXPECT_FALSE(page->status().isActivEnd());
+    EXPECT_TRUE(node("page_16/txt_time_activity")->visible());
+}
+
 TEST_F(EventPagesJourney, TheTreasureSellsItsOfferOnce)
 {
     enterAs();

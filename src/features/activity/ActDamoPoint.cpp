@@ -23,6 +23,8 @@
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Clicks.h"
 
+#include <cmath>
+
 namespace vaq {
 namespace {
 constexpr int kInfo = 3501;
@@ -126,7 +128,9 @@ void ActDamoPoint::showStatus()
     panel_->child("child_14")->setVisible(isEnded);
     if (isEnded)
         return endEvent();
-    eventCountDown_.startCount(static_cast<int64_t>(status_.activRemSecs), [this] { endEvent(); });
+    // A status without its end runs on untimed, rather than ending at once.
+    if (std::isfinite(status_.activRemSecs))
+        eventCountDown_.startCount(static_cast<int64_t>(status_.activRemSecs), [this] { endEvent(); });
     // A reset time of nothing left would ask again at once, and again: only a time that runs out asks.
     if (status_.remSecs > 0)
         resetCountDown_.startCount(static_cast<int64_t>(status_.remSecs), [this] { show(); });

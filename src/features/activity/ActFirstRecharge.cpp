@@ -67,8 +67,8 @@ void ActFirstRecharge::onResize(double width, double height)
     const double d = height - Config::GameHeight;
     bgImage->setHeight(bgImage->height() + d);
     prizes_->setY(prizes_->y() + d / 2);
-    moveDown(view, {"content"}, d / 2);
-    moveDown(view, {"btn_recharge", "txt_foot_1", "txt_foot_2"}, d);
+    moveDown(view, {"content", "prizeShade"}, d / 2);
+    moveDown(view, {"footShade", "btn_recharge", "txt_foot_1", "txt_foot_2"}, d);
 }
 
 } // namespace vaq
