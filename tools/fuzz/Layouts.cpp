@@ -1,7 +1,7 @@
 // A layout file (.ui) built into its groups over a page of plain colour.
 #include "base/Xml.h"
-#include "ui/layout/UIParser.h"
 #include "tools/fuzz/Fuzzing.h"
+#include "ui/layout/UIParser.h"
 
 using namespace vaq;
 

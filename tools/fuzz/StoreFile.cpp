@@ -10,7 +10,8 @@ using namespace vaq;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::string folder = [] {
-        const std::string made = std::filesystem::temp_directory_path() / ("vaq-fuzz-store-" + std::to_string(getpid()));
+        const std::string made =
+            std::filesystem::temp_directory_path() / ("vaq-fuzz-store-" + std::to_string(getpid()));
         std::filesystem::create_directories(made);
         Files::folders().storage = made;
         return made;
