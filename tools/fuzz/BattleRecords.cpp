@@ -1,5 +1,6 @@
 // A battle record played from the start to its result: a record of the server's own with some fields spoiled,
 // or raw text.
+#include "features/war/resources/SkillManager.h"
 #include "tests/support/Battles.h"
 #include "tools/fuzz/Fuzzing.h"
 
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
         return made;
     }();
+    SkillManager::setVelocity(SkillManager::kSpeedCount - 1); // the quickest, for more records a minute
     FuzzedDataProvider input(data, size);
     Value record;
     if (input.ConsumeBool()) {
@@ -25,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         record = fights[input.ConsumeIntegralInRange<size_t>(0, fights.size() - 1)];
         fuzz::spoil(record, input);
     }
+    constexpr int64_t kStepMs = 1000;
     test::playFight(client, record);
-    client.advance(test::kFightMs);
+    for (int64_t played = 0; played < test::kFightMs && client.isOn(Screen::WarScene); played += kStepMs)
+        client.advance(kStepMs);
     fuzz::tidy();
     return 0;
 }
