@@ -65,9 +65,8 @@ void LoginPrizeItem::setRewards(const std::vector<ItemInfo>& rewards)
         cell->iconData = make<IconData>(item.toValue());
         cell->showStuffQuality(item.url, item.name, CornerManager::num(item.num), std::max(item.quality, 1));
         // The cell owns this listener, so it holds the cell by a plain pointer: a Ref would keep it alive for ever.
-        onClick(cell, cell.get(), [shown = cell.get()] {
-            Global::viewManager->addPopUp(Screen::IconDetail, shown->iconData);
-        });
+        onClick(cell, cell.get(),
+            [shown = cell.get()] { Global::viewManager->addPopUp(Screen::IconDetail, shown->iconData); });
     }
 }
 
