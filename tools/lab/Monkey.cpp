@@ -263,6 +263,8 @@ private:
 int runMonkey(const MonkeyPlan& plan)
 {
     Monkey monkey(plan);
+    // Said first, for a sanitizer report that ends the process before anything else is said.
+    fmt::print(stderr, "monkey: seed {}, {} touches{}\n", plan.seed, plan.touches, plan.isHostile ? ", hostile" : "");
 #ifdef VAQ_SANITIZE
     // A sanitizer report ends the process at once: this says how to get there again.
     static const Monkey* dying = nullptr;
