@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers and the tools that keep rebuilds short.
 
 option(VAQ_SANITIZE "Build with AddressSanitizer, UBSan and LeakSanitizer" OFF)
+option(VAQ_FUZZ "Also build the fuzz targets (tools/fuzz); needs clang" OFF)
 set(VAQ_ENGINE_LEVEL -O2 CACHE STRING "Optimisation of the layers that do the work of every frame")
 set(VAQ_GAME_LEVEL -O1 CACHE STRING "Optimisation of the game logic, the server and the rig")
 
@@ -17,6 +18,14 @@ if(VAQ_SANITIZE)
     add_compile_definitions(VAQ_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VAQ_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang: use the fuzz preset")
+    endif()
+    # Another compiler's warnings are not this build's business.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
 endif()
 
 find_program(CCACHE ccache)

@@ -64,6 +64,10 @@ public:
     /// `then(&BagView::onUsed)` or `then([this, id](const std::string& reply) { ... })`.
     template <class F>
     auto then(F function);
+    /// The same for a callback that this object's own parts keep, which a strong hold would make a cycle that
+    /// is never freed: it holds the object only while it runs, and does nothing once the object has gone.
+    template <class F>
+    auto whileAlive(F function);
 
 private:
     template <class>
@@ -212,6 +216,16 @@ auto Object::then(F function)
     return [self = Ref<Self>(static_cast<Self*>(this)), function](auto&&... args) mutable {
         const Ref<Self> held = self; // the call may drop this very callback
         detail::callOn(function, held.get(), std::forward<decltype(args)>(args)...);
+    };
+}
+
+template <class F>
+auto Object::whileAlive(F function)
+{
+    using Self = std::conditional_t<std::is_member_function_pointer_v<F>, typename detail::OwnerOf<F>::Type, Object>;
+    return [self = Weak<Self>(static_cast<Self*>(this)), function](auto&&... args) mutable {
+        if (const Ref<Self> held = self.lock())
+            detail::callOn(function, held.get(), std::forward<decltype(args)>(args)...);
     };
 }
 

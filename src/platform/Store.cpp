@@ -2,6 +2,8 @@
 
 #include "platform/Files.h"
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fmt/format.h>
 
@@ -18,6 +20,26 @@ Store::Store(const std::string& name)
         entries_ = *stored;
     else if (fs::exists(path_, error))
         setAside();
+    dropDrafts();
+}
+
+// A run that was killed while it wrote leaves its draft behind, and every such run would add one more.
+void Store::dropDrafts() const
+{
+    const fs::path own(path_);
+    const std::string prefix = own.filename().string() + ".";
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(own.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".new"))
+            continue;
+        const std::string writer = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const bool isDigits =
+            !writer.empty() && std::ranges::all_of(writer, [](char c) { return c >= '0' && c <= '9'; });
+        // Another run that is still alive may be writing it.
+        if (isDigits && ::kill(std::stoi(writer), 0) != 0 && errno == ESRCH)
+            fs::remove(entry.path(), error);
+    }
 }
 
 bool Store::set(std::string_view key, Value value)

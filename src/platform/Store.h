@@ -19,6 +19,7 @@ public:
 
 private:
     void setAside();
+    void dropDrafts() const;
     bool flush();
 
     std::string path_;

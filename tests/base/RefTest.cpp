@@ -43,6 +43,28 @@ TEST(Ref, ACompletionKeepsItsOwnerAliveAndAListenerDoesNot)
     EXPECT_EQ(total, 5);
 }
 
+// As a screen keeps a part that calls back into the screen.
+struct Keeper : Counter {
+    using Counter::Counter;
+    std::function<void(int)> partsCallback;
+};
+
+TEST(Ref, ACallbackThatTheOwnersPartsKeepDoesNotKeepItAlive)
+{
+    int total = 0;
+    auto keeper = make<Keeper>(total);
+    const Weak<Keeper> watcher = keeper;
+    keeper->partsCallback = keeper->whileAlive(&Keeper::add);
+    const std::function<void(int)> copy = keeper->partsCallback;
+    copy(2);
+    EXPECT_EQ(total, 2);
+
+    keeper = nullptr;
+    EXPECT_TRUE(watcher.expired());
+    copy(5);
+    EXPECT_EQ(total, 2);
+}
+
 TEST(Signal, AMethodIsListedOnceAndMayIgnoreTheArguments)
 {
     int total = 0;

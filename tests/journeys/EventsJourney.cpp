@@ -83,6 +83,22 @@ protected:
     void closeRewards() { tap("GetView/child_5"); }
 };
 
+TEST_F(EventsJourney, OpeningTheHallAgainLeavesNoPrizeCellsBehind)
+{
+    enterAs();
+    const auto visit = [this] {
+        openHall();
+        tap("MenuBar/img_1");
+        waitForScreen(Screen::HomeView);
+        settle();
+    };
+    visit();
+    const int before = Node::liveCount();
+    for (int i = 0; i < 3; ++i)
+        visit();
+    EXPECT_EQ(Node::liveCount(), before);
+}
+
 TEST_F(EventsJourney, TheMenuOpensTheLoginPrizesAndTheBadgeFollowsTheTags)
 {
     enterAs();

@@ -80,5 +80,34 @@ TEST_F(ShopServer, FreeRecruitsWaitForTheirCoolDownAndRunOutForTheDay)
     Clock::advance(24 * 3'600'000);
     EXPECT_EQ(status(), 0);
 }
+
+TEST_F(ShopServer, EveryPurchaseRefusesANegativeOrHugeQuantity)
+{
+    const struct {
+        const char* method;
+        std::vector<Value> before; // the arguments ahead of the quantity
+    } purchases[] = {{"shop_buySpecific", {200101, 1}}, {"shop_buySpecific", {200101, 2}}, {"shop_buy", {200101, 1}},
+        {"shop_buy", {200101, 2}}, {"prop_sell", {200101}}, {"quickbuy_buy", {1}}};
+    player.edit([](server::Call& call) {
+        server::Role(call).give(server::Currency::Cash, 1'000'000);
+        server::Role(call).give(server::Currency::Coin, 1'000'000);
+    });
+    const auto purse = [this] {
+        int64_t coins = 0;
+        player.edit([&](server::Call& call) { coins = server::Role(call).amount(server::Currency::Coin); });
+        return std::pair(gold(), coins);
+    };
+    const auto before = purse();
+    for (const auto& [method, leading] : purchases) {
+        for (const Value& quantity : {Value(-1), Value(0), Value(-2147483648.0), Value(2147483648.0), Value(1e12),
+                 Value("99999999999999999999"), Value("1e3"), Value("")}) {
+            std::vector<Value> arguments = leading;
+            arguments.push_back(quantity);
+            EXPECT_EQ(player.send(method, arguments)["msg"].toInt(), server::kBadRequest)
+                << method << " " << quantity.json();
+        }
+    }
+    EXPECT_EQ(purse(), before);
+}
 } // namespace
 } // namespace vaq::test

@@ -39,6 +39,9 @@ public:
     void onServer(const std::function<void(server::Call&)>& work) { world().edit(account_, work); }
     /// For a player who logged in by touch.
     void setAccount(const std::string& account) { account_ = account; }
+    /// Logs in as that account without touching the entry screens, and leaves the player as the server has it: a
+    /// new account goes on to choose its look and name.
+    void logIn();
 
     /// Whether the screen is on the stage.
     bool isOn(Screen screen) const;
@@ -60,8 +63,6 @@ public:
     std::string dump() const override;
 
 private:
-    void logIn();
-
     ScratchFolder scratch_;
     std::string folder_;
     std::unique_ptr<server::World> world_;

@@ -13,6 +13,10 @@
 #include "tools/lab/Saboteur.h"
 #include "ui/boxes/Loading.h"
 
+#ifdef VAQ_SANITIZE
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace vaq::test {
 namespace {
 constexpr size_t kStepsRemembered = 30;
@@ -20,6 +24,7 @@ constexpr int kStepsBetweenChecks = 250;
 constexpr int kLongestCovered = 2500; // steps; a long battle takes several hundred
 constexpr int kLongestBusy = 300; // steps
 constexpr size_t kMostRequestsAStep = 100;
+constexpr int kLongestAtTheDoor = 200; // steps on the entry screens before the monkey logs in by itself
 constexpr int kMostNodes = 200'000;
 
 constexpr std::pair<int, int> kSizes[] = {{768, 1024}, {720, 1280}, {540, 1200}, {1000, 1000}};
@@ -32,7 +37,13 @@ public:
         , chance_(plan.seed)
     {
         game_.tapIntervalMs = 0;
-        enter();
+        if (isNewPlayer()) {
+            // A fresh account, which names itself and fights the first fight by touch.
+            game_.setAccount(account());
+            game_.logIn();
+        } else {
+            enter();
+        }
         if (plan.isHostile) {
             saboteur_ = make<Saboteur>(game_, chance_.bits());
             saboteur_->struck.connect([this](const std::string& what) { note("  (" + what + ")"); });
@@ -75,7 +86,19 @@ private:
         return choices[chance_.below(N)];
     }
 
-    void enter() { game_.enterAs(plan_.seed % 2 == 0 ? kVeteran : "newcomer"); }
+    bool isNewPlayer() const { return plan_.seed % 2 != 0; }
+    std::string account() const { return isNewPlayer() ? fmt::format("newcomer{}", plan_.seed) : kVeteran; }
+    void enter() { game_.enterAs(account()); }
+    bool isAtTheDoor() const
+    {
+        constexpr Screen kEntry[] = {Screen::LoginView, Screen::SelectZoneControl, Screen::SelectLoginControl};
+        return std::ranges::any_of(kEntry, [this](Screen screen) { return game_.isOn(screen); });
+    }
+    bool isBecomingAPlayer() const
+    {
+        constexpr Screen kFirstSteps[] = {Screen::SelectRoleView, Screen::NamingBox, Screen::WarSceneAI};
+        return std::ranges::any_of(kFirstSteps, [this](Screen screen) { return game_.isOn(screen); });
+    }
 
     void note(const std::string& what)
     {
@@ -182,13 +205,19 @@ private:
             if (game_.isOn(screen) && (reached_.insert(screen).second || step_ % kStepsBetweenChecks == 0))
                 game_.picture();
         }
-        if (game_.isOn(Screen::LoginView) || game_.isOn(Screen::SelectZoneControl)) {
-            note("sent back to the login");
+        // The entry screens are played by touch for a while; the monkey knows no password, so then it logs in.
+        if (!isAtTheDoor())
+            lastOutside_ = step_;
+        else if (step_ - lastOutside_ > kLongestAtTheDoor) {
+            note("logs in");
             calmly([this] { enter(); });
+            lastOutside_ = step_;
         }
         if (Loading::Instance().showCount() == 0)
             lastIdle_ = step_;
-        if (touchPoint(MenuBar::home) || touchPoint(MenuBar::config) || touchPoint(MenuBar::activity))
+        const auto canTap = [](const Ref<Node>& node) { return node && touchPoint(node); }; // none before the lobby
+        if (canTap(MenuBar::home) || canTap(MenuBar::config) || canTap(MenuBar::activity) || isAtTheDoor()
+            || isBecomingAPlayer())
             lastFree_ = step_;
         if (step_ - lastIdle_ > kLongestBusy)
             game_.fail("the busy indicator is stuck");
@@ -227,12 +256,26 @@ private:
     int step_ = 0;
     int lastIdle_ = 0;
     int lastFree_ = 0;
+    int lastOutside_ = 0;
 };
 } // namespace
 
 int runMonkey(const MonkeyPlan& plan)
 {
     Monkey monkey(plan);
+    // Said first, for a sanitizer report that ends the process before anything else is said.
+    fmt::print(stderr, "monkey: seed {}, {} touches{}\n", plan.seed, plan.touches, plan.isHostile ? ", hostile" : "");
+#ifdef VAQ_SANITIZE
+    // A sanitizer report ends the process at once: this says how to get there again.
+    static const Monkey* dying = nullptr;
+    static int seed = 0;
+    dying = &monkey;
+    seed = plan.seed;
+    __sanitizer_set_death_callback([] {
+        fmt::print(stderr, "The last steps of seed {}:\n", seed);
+        dying->printLastSteps();
+    });
+#endif
     try {
         monkey.play();
     } catch (const std::exception& error) {

@@ -242,7 +242,7 @@ void addLayouts(const fs::path& folder, const Templates& kit, Output& output)
 
     const Layout library(sources.contains(kLibrary) ? sources.at(kLibrary) : std::vector<fs::path>(), kit, nullptr);
     for (const auto& [path, files] : sources) {
-        at((folder / path).string(), [&] {
+        at((folder / path).string(), [&, &path = path, &files = files] {
             if (path == kLibrary)
                 library.addTo(output, path);
             else

@@ -90,7 +90,7 @@ ActTigerMechine::ActTigerMechine(const Ref<UI>& view, const std::string& page)
         const auto cell = bottom->add<GridStuffQualityWithObj>();
         cell->setName("prize_" + std::to_string(i));
         cell->setPosition(prizePlace.x + kPrizePitch * i, prizePlace.y);
-        onClick(cell, cell.get(), [cell] {
+        onClick(cell, cell.get(), [cell = cell.get()] { // the cell owns the listener: no Ref, or it never dies
             if (!cell->obj().isMissing() && !cell->obj()["name"].toText().empty())
                 Global::viewManager->addPopUp(Screen::IconDetail, make<IconData>(cell->obj()));
         });

@@ -64,7 +64,9 @@ void LoginPrizeItem::setRewards(const std::vector<ItemInfo>& rewards)
         cell->setX(kPrizePitch * (prizes_->numChildren() - 1));
         cell->iconData = make<IconData>(item.toValue());
         cell->showStuffQuality(item.url, item.name, CornerManager::num(item.num), std::max(item.quality, 1));
-        onClick(cell, cell.get(), [data = cell->iconData] { Global::viewManager->addPopUp(Screen::IconDetail, data); });
+        // The cell owns this listener, so it holds the cell by a plain pointer: a Ref would keep it alive for ever.
+        onClick(cell, cell.get(),
+            [shown = cell.get()] { Global::viewManager->addPopUp(Screen::IconDetail, shown->iconData); });
     }
 }
 

@@ -24,11 +24,11 @@ GridArenaHero::GridArenaHero()
 
 std::string ArenaItem::getNewTopNum(int rank)
 {
-    int shown = rank;
+    int64_t shown = rank; // a rank far down would overflow an int here
     if (rank >= kSpreadRanks)
-        shown = (rank - kSpreadRanks) * 10 + 1700;
+        shown = (shown - kSpreadRanks) * 10 + 1700;
     else if (rank > kPlainRanks)
-        shown = (rank - kPlainRanks) * 5 + kPlainRanks;
+        shown = (shown - kPlainRanks) * 5 + kPlainRanks;
     return shown > kMostShown ? "1000+" : std::to_string(shown);
 }
 

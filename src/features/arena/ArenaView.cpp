@@ -54,7 +54,7 @@ void ArenaView::showUI(const Ref<UI>& group)
              std::tuple{"tab_exchange", "tab_exchange_on", kExchange},
              std::tuple{"tab_history", "tab_history_on", kHistory}}) {
         const auto button = makeToggle(skin, normal, chosen);
-        button->released.connect(this, [this, tab] {
+        button->released.connect(this, [this, tab = tab] {
             if (tab != tab_)
                 showTab(tab);
         });

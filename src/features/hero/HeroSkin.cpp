@@ -23,7 +23,7 @@ void HeroSkin::showUI(const Ref<UI>& group)
 {
     SkinView::showUI(group);
     portrait_ = addPortrait(skin, 1.2);
-    swipe_ = make<ScrollControl>(portrait_, then([this](int step) {
+    swipe_ = make<ScrollControl>(portrait_, whileAlive([this](int step) {
         turnPage(step);
         if (step > 0) {
             HardGuideManager::startGuideStep(8007);

@@ -31,7 +31,7 @@ void VipDetailBox::showUI(const Ref<UI>& group)
     energy_ = makeMeter("child_29", "child_12", "functions.homeView.VipDetailBox_0");
     makeTextButton(skin, "child_7", "child_6")->tapped.connect(this, &VipDetailBox::removePopUp);
     timer_.ticked.connect(this, &VipDetailBox::refresh);
-    vipBar_ = make<VipComponent>(skin->group("vipComponent"), then([this] {
+    vipBar_ = make<VipComponent>(skin->group("vipComponent"), whileAlive([this] {
         removePopUp();
         Global::viewManager->show(Screen::VipView);
     }));

@@ -32,7 +32,7 @@ void WarScene::showUI(const Ref<UI>& group)
 {
     WarSceneBase::showUI(group);
     elements_ = make<FiveElementSp>();
-    speedBar_ = make<VelocityBtn>(then(&WarScene::skipRund));
+    speedBar_ = make<VelocityBtn>(whileAlive(&WarScene::skipRund));
     touched.connect(this, &WarScene::clickb);
     IOManager::http->gaveUp.connect(this, [this](const std::string& method) {
         if (isAwaitingWave_ && method == "adv_startTask")
