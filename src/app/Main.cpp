@@ -135,7 +135,7 @@ void Main::drawBg()
     background_->removeChildren();
     for (int i = 0; i < rows * kTileColumns; ++i) {
         const auto tile = background_->add<Image>(texture);
-        tile->setPosition(i % kTileColumns * tile->width(), -view.viewMainY + i / kTileColumns * tile->height());
+        tile->setPosition(Point{0, -view.viewMainY} + gridCell(i, kTileColumns, {tile->width(), tile->height()}));
     }
 }
 

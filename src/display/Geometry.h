@@ -37,6 +37,14 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// The top left of the cell at `index` of a grid filled row by row, `columns` wide, with cells `pitch` apart.
+constexpr Point gridCell(int index, int columns, Point pitch)
+{
+    const int row = index / columns;
+    const int column = index % columns;
+    return {column * pitch.x, row * pitch.y};
+}
+
 // x' = a x + c y + tx, y' = b x + d y + ty
 struct Matrix {
     double a = 1;

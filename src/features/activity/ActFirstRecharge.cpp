@@ -18,8 +18,7 @@ namespace {
 constexpr int kFirstRecharge = 2203;
 constexpr Rect kPrizeArea{220, 420, 560, 460};
 constexpr int kColumns = 3;
-constexpr double kColumnPitch = 160;
-constexpr double kRowPitch = 180;
+constexpr Point kPitch{160, 180};
 
 const ActivityPage<ActFirstRecharge> kPage(ActivityView::ACTIVITY_FIRST_RECHARGE, "child_4");
 } // namespace
@@ -54,7 +53,7 @@ void ActFirstRecharge::onDetail(const std::string& reply)
             const auto cell = prizes_->add<GridStuffQuality>();
             cell->showStuffQuality(icon->url, icon->name, "", icon->quality);
             cell->setNumShow(false);
-            cell->setPosition((made % kColumns) * kColumnPitch, (made / kColumns) * kRowPitch);
+            cell->setPosition(gridCell(made, kColumns, kPitch));
             onClick(cell, this, [icon] { Global::viewManager->addPopUp(Screen::IconDetail, icon); });
             ++made;
         }

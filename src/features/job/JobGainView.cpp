@@ -41,7 +41,7 @@ void JobGainView::show(const ViewData& data)
         cell->clear();
         cell->setNumShow(true);
         const int index = static_cast<int>(cells_.size());
-        cell->setPosition(kCellGap * (index % kColumns), kCellGap * (index / kColumns));
+        cell->setPosition(gridCell(index, kColumns, {kCellGap, kCellGap}));
         grid_->addChild(cell);
         cells_.push_back(cell);
         return cell;

@@ -103,7 +103,7 @@ void JobSelect::show(const ViewData& data)
         }
         grid_->addChild(cell);
         const int index = static_cast<int>(cells_.size());
-        cell->setPosition(kCellInset + kCellGap * (index % kColumns), kCellGap * (index / kColumns));
+        cell->setPosition(Point{kCellInset, 0} + gridCell(index, kColumns, {kCellGap, kCellGap}));
         cell->model = model;
         cell->showData(model->heroData);
         cell->unSelect();

@@ -94,8 +94,7 @@ void HeroSelectView::build()
 
     for (const Ref<SelectItem>& cell : cells) {
         const int index = list_->numChildren();
-        const int row = index / kColumns;
-        cell->setPosition(kCellInset + Point{index % kColumns * kCellPitch.x, row * kCellPitch.y});
+        cell->setPosition(kCellInset + gridCell(index, kColumns, kCellPitch));
         if (cell->memberOf != SelectItem::kOutside)
             cell->showFightImg();
         cell->tapped.clear();

@@ -37,7 +37,7 @@ void AddSpEpBox::showUI(const Ref<UI>& group)
     for (int i = 0; i < std::ssize(kOffers); ++i) {
         const auto item = model->clone();
         item->setName("item" + std::to_string(i));
-        item->setPosition(model->x() + i % kColumns * kPitch.x, model->y() + i / kColumns * kPitch.y);
+        item->setPosition(model->position() + gridCell(i, kColumns, kPitch));
         item->text("child_23")->setHAlign(HAlign::Center);
         item->text("child_23")->setText(kOffers[i].label);
         item->text("child_35")->setText(std::to_string(kOffers[i].shownPrice));
