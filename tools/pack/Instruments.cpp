@@ -12,6 +12,9 @@ namespace vaq::pack {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
+// Partials above half the sample rate would fold back as other notes; after eight decay times one is silent.
+constexpr double kHighestPitch = kSampleRate / 2.0;
+constexpr double kAudibleDecays = 8;
 
 // Samples `wave(time)`, with edges just soft enough not to click.
 template <typename Wave>
@@ -36,7 +39,7 @@ Samples ring(double pitch, double seconds, const std::vector<Partial>& partials)
     return sample(seconds, [&](double time) {
         double sum = 0;
         for (const auto& [ratio, level, decay] : partials) {
-            if (pitch * ratio < kSampleRate / 2 && decay * time < 8)
+            if (pitch * ratio < kHighestPitch && decay * time < kAudibleDecays)
                 sum += level * std::exp(-decay * time) * std::sin(kTurn * pitch * ratio * time);
         }
         return sum;

@@ -19,6 +19,11 @@ namespace vaq::test {
 namespace {
 constexpr const char* kRewards = "obj#202000#3;obj#202001#12;coin#5000;cash#50;card#2";
 
+// The sheet of cells: five to a row.
+constexpr Point kSheetCorner{34, 60};
+constexpr int kSheetColumns = 5;
+constexpr Point kSheetPitch{146, 160};
+
 const TourStop kKit("Kit", {}, [](Tour& tour) {
     tour.enterAs();
     Global::skinManager->getUIByPath(Global::skinManager->uiPrefix + "kit/01.ui", "kit",
@@ -32,7 +37,7 @@ const TourStop kCells("Cells", {}, [](Tour& tour) {
     sheet->addChild(makeDimmer(0.9));
     int count = 0;
     const auto place = [&]<class Cell>(const Ref<Cell>& cell) {
-        cell->setPosition(34 + count % 5 * 146, 60 + count / 5 * 160);
+        cell->setPosition(kSheetCorner + gridCell(count, kSheetColumns, kSheetPitch));
         ++count;
         sheet->addChild(cell);
         return cell;
