@@ -5,6 +5,7 @@
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
+#include "data/GiftCode.h"
 #include "data/IncomeManager.h"
 #include "features/activity/ActivityView.h"
 #include "ui/boxes/GetView.h"
@@ -21,14 +22,9 @@ constexpr double kInputInset = 10;
 constexpr double kFontSize = 30;
 constexpr Color kInk = 0x000000;
 
-constexpr int kRedeemed = 2101;
-constexpr std::pair<int, const char*> kRefusals[] = {
-    {2102, "functions.activity.ActExchangeCode_4"},
-    {2103, "functions.activity.ActExchangeCode_3"},
-    {2104, "functions.activity.ActExchangeCode_2"},
-    {2105, "functions.activity.ActExchangeCode_1"},
-    {2106, "functions.activity.ActExchangeCode_0"},
-};
+constexpr GiftCode::Refusals kRefusals{"functions.activity.ActExchangeCode_4", "functions.activity.ActExchangeCode_3",
+    "functions.activity.ActExchangeCode_2", "functions.activity.ActExchangeCode_1",
+    "functions.activity.ActExchangeCode_0"};
 } // namespace
 
 ActExchangeCode::ActExchangeCode(const Ref<UI>& view, const std::string& page)
@@ -65,7 +61,7 @@ void ActExchangeCode::onResize(double width, double height)
 void ActExchangeCode::claim()
 {
     const std::string code = input_->text();
-    if (textLength(code) < kShortestCode) {
+    if (textLength(code) < GiftCode::kShortest) {
         Global::viewManager->floatTip(getLang("functions.activity.ActExchangeCode_7"));
         return;
     }
@@ -76,7 +72,7 @@ void ActExchangeCode::onAnswer(const std::string& text)
 {
     const Value reply = Parser::parse(text);
     const int code = reply["msg"].toInt();
-    if (code == kRedeemed) {
+    if (code == GiftCode::kRedeemed) {
         const std::string income = reply["income"].toText();
         IncomeManager::sendIncome(income);
         Global::viewManager->dropAlertEx(getLang("functions.activity.ActExchangeCode_5"), dropsOf(income), {},
@@ -84,10 +80,8 @@ void ActExchangeCode::onAnswer(const std::string& text)
         ActivityView::instance()->refreshHeadTag();
         return;
     }
-    for (const auto& [refusal, key] : kRefusals) {
-        if (code == refusal)
-            Global::viewManager->alert(getLang(key));
-    }
+    if (const char* key = GiftCode::refusal(code, kRefusals))
+        Global::viewManager->alert(getLang(key));
 }
 
 } // namespace vaq

@@ -9,8 +9,6 @@ class StageTextInput;
 
 class ActExchangeCode : public ActivityBody {
 public:
-    static constexpr int kShortestCode = 6;
-
     ActExchangeCode(const Ref<UI>& view, const std::string& page);
 
     void onResize(double width, double height) override;

@@ -5,6 +5,7 @@
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
+#include "data/GiftCode.h"
 #include "data/IncomeManager.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/StageTextInput.h"
@@ -12,30 +13,20 @@
 namespace vaq {
 namespace {
 constexpr Rect kInput{116, 430, 368, 56};
-constexpr int kShortestCode = 6;
-
-constexpr int kRedeemed = 2101;
-constexpr std::pair<int, const char*> kRefusals[] = {
-    {2102, "functions.homeView.ExchangeCode_4"},
-    {2103, "functions.homeView.ExchangeCode_3"},
-    {2104, "functions.homeView.ExchangeCode_2"},
-    {2105, "functions.homeView.ExchangeCode_1"},
-    {2106, "functions.homeView.ExchangeCode_0"},
-};
+constexpr GiftCode::Refusals kRefusals{"functions.homeView.ExchangeCode_4", "functions.homeView.ExchangeCode_3",
+    "functions.homeView.ExchangeCode_2", "functions.homeView.ExchangeCode_1", "functions.homeView.ExchangeCode_0"};
 
 void onAnswer(const std::string& text)
 {
     const Value reply = Parser::parse(text);
     const int code = reply["msg"].toInt();
-    if (code == kRedeemed) {
+    if (code == GiftCode::kRedeemed) {
         const std::string income = reply["income"].toText();
         Global::viewManager->alert(getLang("functions.homeView.ExchangeCode_5") + IncomeManager::convert(income));
         IncomeManager::sendIncome(income);
     }
-    for (const auto& [refusal, key] : kRefusals) {
-        if (code == refusal)
-            Global::viewManager->alert(getLang(key));
-    }
+    if (const char* key = GiftCode::refusal(code, kRefusals))
+        Global::viewManager->alert(getLang(key));
 }
 } // namespace
 
@@ -49,7 +40,7 @@ ExchangeCode::ExchangeCode(const Ref<UI>& group)
 
 void ExchangeCode::submit()
 {
-    if (textLength(input_->text()) >= kShortestCode)
+    if (textLength(input_->text()) >= GiftCode::kShortest)
         Service::Instance().cdkey_enter(&onAnswer, input_->text());
 }
 
