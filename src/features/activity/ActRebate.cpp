@@ -1,5 +1,6 @@
 #include "features/activity/ActRebate.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -31,16 +32,37 @@ std::vector<RebateKind::Tier> tiersOf(const std::vector<Ref<Template>>& rows, in
     return tiers;
 }
 
-const RebateKind kSpending{"2601", "2602", "2603", "cashCost", "costLevel", "rebateLevel",
-    "functions.activity.e.hRebateItem_", "functions.activity.ActhRebate_3", "functions.activity.ActhRebate_1",
-    "functions.activity.ActhRebate_0", 2604, &Service::rebate_getInfo, &Service::rebate_getPrize,
-    [] { return tiersOf(ManagerActivity::getRebateTemplates(), &ActivityRebateTemplate::minConsume); }};
+const RebateKind kSpending{.noRecord = "2601",
+    .running = "2602",
+    .over = "2603",
+    .totalField = "cashCost",
+    .levelField = "costLevel",
+    .flagsField = "rebateLevel",
+    .rowKeys = "functions.activity.e.hRebateItem_",
+    .noRecordText = "functions.activity.ActhRebate_3",
+    .noTimeText = "functions.activity.ActhRebate_1",
+    .endedText = "functions.activity.ActhRebate_0",
+    .claimed = 2604,
+    .askInfo = &Service::rebate_getInfo,
+    .claim = &Service::rebate_getPrize,
+    .tiers = [] { return tiersOf(ManagerActivity::getRebateTemplates(), &ActivityRebateTemplate::minConsume); }};
 
-const RebateKind kRecharge{"3101", "3102", "3103", "recharge", "rechargeLevel", "rewardLevel",
-    "functions.activity.e.RechargeRebateItem_", "functions.activity.ActRechargeRebate_3",
-    "functions.activity.ActRechargeRebate_1", "functions.activity.ActRechargeRebate_0", 3104,
-    &Service::activ_recharge_getInfo, &Service::activ_recharge_getPrize,
-    [] { return tiersOf(ManagerActivity::getRechargeRebateTemplates(), &RchargeRebateTemplate::minRecharge); }};
+const RebateKind kRecharge{.noRecord = "3101",
+    .running = "3102",
+    .over = "3103",
+    .totalField = "recharge",
+    .levelField = "rechargeLevel",
+    .flagsField = "rewardLevel",
+    .rowKeys = "functions.activity.e.RechargeRebateItem_",
+    .noRecordText = "functions.activity.ActRechargeRebate_3",
+    .noTimeText = "functions.activity.ActRechargeRebate_1",
+    .endedText = "functions.activity.ActRechargeRebate_0",
+    .claimed = 3104,
+    .askInfo = &Service::activ_recharge_getInfo,
+    .claim = &Service::activ_recharge_getPrize,
+    .tiers = [] {
+        return tiersOf(ManagerActivity::getRechargeRebateTemplates(), &RchargeRebateTemplate::minRecharge);
+    }};
 
 const ActivityPage<ActCashRebate> kCashPage(ActivityView::ACTIVITY_CASH_COST, "child_9");
 const ActivityPage<ActRechargeRebate> kRechargePage(ActivityView::ACTIVITY_RECHARGE_REBATE, "child_13");
@@ -157,7 +179,7 @@ void ActRebate::onInfo(const std::string& reply)
     const double leftTime = record_.has("leftTime") ? record_["leftTime"].toNumber() : -1;
     if (leftTime > 0) {
         enterRunning();
-        countDown_.startCount(static_cast<int64_t>(leftTime / 1000), [this] { enterEnded(kind_.endedText); });
+        countDown_.startCount(static_cast<int64_t>(leftTime / kSecondMs), [this] { enterEnded(kind_.endedText); });
     } else {
         enterEnded(kind_.noTimeText);
     }

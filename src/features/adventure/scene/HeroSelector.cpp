@@ -19,10 +19,12 @@ constexpr double kPictureY = 50;
 constexpr Point kElementPlace{110, 10};
 
 constexpr int kHeroJoined = 718;
+constexpr int kChosenBefore = 719;
+constexpr int kHeroRefused = 720;
 constexpr std::pair<int, const char*> kAnswers[] = {
     {kHeroJoined, "functions.adventure.e.hero.HeroSelector_2"},
-    {719, "functions.adventure.e.hero.HeroSelector_1"},
-    {720, "functions.adventure.e.hero.HeroSelector_0"},
+    {kChosenBefore, "functions.adventure.e.hero.HeroSelector_1"},
+    {kHeroRefused, "functions.adventure.e.hero.HeroSelector_0"},
 };
 } // namespace
 
