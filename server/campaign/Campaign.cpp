@@ -1,5 +1,6 @@
 #include "server/campaign/Campaign.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "server/model/Heroes.h"
 
@@ -10,7 +11,7 @@ constexpr const char* kEnded = "E";
 
 int64_t msPerCount(const Value& task)
 {
-    return std::max(1, task["deploySecs"].toInt()) * int64_t{1000};
+    return std::max(1, task["deploySecs"].toInt()) * kSecondMs;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "server/Call.h"
 
+#include "base/Durations.h"
 #include "server/Options.h"
 #include "server/frame/Database.h"
 #include "server/frame/Secrets.h"
@@ -10,8 +11,7 @@
 namespace vaq::server {
 namespace {
 constexpr int64_t kFirstPlayerId = 10'000'101;
-constexpr int64_t kDayMs = 86'400'000;
-constexpr int64_t kAheadOfUtcMs = 7 * 3'600'000;
+constexpr int64_t kAheadOfUtcMs = 7 * kHourMs;
 constexpr const char* kRequestCount = "requestCount";
 
 std::map<std::string, const Method*>& registry()

@@ -1,5 +1,6 @@
 // Skill enlightenment: a hero's skill may rise one level by a drawn chance, with a few free tries a day and gold
 // after them. It runs for six days of each week; the seventh it rests.
+#include "base/Durations.h"
 #include "server/methods/EventRuns.h"
 #include "server/model/Deeds.h"
 #include "server/model/Events.h"
@@ -74,7 +75,7 @@ public:
     Value status() const
     {
         return record(kStatus,
-            {{"remSecs", call_.msUntilNextDay() / 1000}, {"activRemSecs", openMsLeft() / 1000},
+            {{"remSecs", call_.msUntilNextDay() / kSecondMs}, {"activRemSecs", openMsLeft() / kSecondMs},
                 {"closeText", "การตรัสรู้รอบใหม่จะเริ่มในวันพรุ่งนี้ เตรียมจอมยุทธ์ไว้ให้พร้อม"}});
     }
 

@@ -10,7 +10,6 @@ namespace vaq::server {
 namespace {
 
 constexpr int kEvent = 7; // of `activ_status_config`
-constexpr int64_t kHourMs = 3600 * 1000;
 constexpr int64_t kOpensAt = 10 * kHourMs; ///< after the edition's midnight
 constexpr int64_t kClosesAt = 22 * kHourMs;
 

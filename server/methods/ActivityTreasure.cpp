@@ -1,5 +1,6 @@
 // The treasure event: one offer at a time, which may be bought once. The server draws a new one every four hours,
 // and the player may pay coins for a new draw a few times a day. It runs six days of each week.
+#include "base/Durations.h"
 #include "server/methods/EventRuns.h"
 #include "server/model/Events.h"
 #include "server/model/Records.h"
@@ -15,7 +16,7 @@ constexpr int kBought = 1506;
 constexpr int kEvent = 15; // of `activ_status_config`
 constexpr int kRunDays = 7;
 constexpr int kOpenDays = 6;
-constexpr int64_t kRenewalMs = 4 * 3600 * 1000;
+constexpr int64_t kRenewalMs = 4 * kHourMs;
 constexpr int kRefreshesADay = 5;
 constexpr int kRefreshPrice = 5000; // coins
 
@@ -61,8 +62,8 @@ public:
                      {"icon", item["icon"]}, {"income", item["income"]}, {"quality", item["quality"]},
                      {"num", item["num"]}, {"coin", item["coin"]}, {"cash", item["cash"]}})},
                 {"count", refreshesLeft()}, {"totalCount", kRefreshesADay}, {"refreshNeed", kRefreshPrice},
-                {"canBuy", canBuy() ? 1 : 0}, {"remSecs", renewIn / 1000}, {"activRemSecs", openMsLeft() / 1000},
-                {"closeText", "ร้านสมบัติปิดพักหนึ่งวัน แล้วจะกลับมาพร้อมของดีชิ้นใหม่"}});
+                {"canBuy", canBuy() ? 1 : 0}, {"remSecs", renewIn / kSecondMs},
+                {"activRemSecs", openMsLeft() / kSecondMs}, {"closeText", "ร้านสมบัติปิดพักหนึ่งวัน แล้วจะกลับมาพร้อมของดีชิ้นใหม่"}});
     }
 
 private:

@@ -4,11 +4,10 @@
 // splits its run into phases of its own, such as a last day that only pays.
 #pragma once
 
+#include "base/Durations.h"
 #include "server/Call.h"
 
 namespace vaq::server {
-
-constexpr int64_t kDayMs = 24 * 3600 * 1000;
 
 struct EventRun {
     int64_t number = 0; ///< counts the runs since the epoch

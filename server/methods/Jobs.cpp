@@ -1,4 +1,5 @@
 // Hero jobs: the slots, heroes sent to work for a time, their pay and their standing in each job.
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "server/model/Heroes.h"
 #include "server/model/Inbox.h"
@@ -68,7 +69,7 @@ Value info(Call& call)
     Value running = Value::array();
     for (const Value& job : jobsOf(call)["running"].items()) {
         running.push(Value::object({{"champid", job["champid"].toInt()}, {"jobid", job["jobid"].toInt()},
-            {"remsecs", remainingMs(call, job) / 1000}, {"income", job["income"]}}));
+            {"remsecs", remainingMs(call, job) / kSecondMs}, {"income", job["income"]}}));
     }
     return Value::object({{"fieldCount", fields}, {"champList", champions}, {"info", running}});
 }
@@ -96,7 +97,7 @@ Value start(Call& call)
         if (hero.isBusy() || row.isMissing())
             throw Refusal(kSlotRefused);
         hero.state = jobId;
-        hero.stateEnd = call.now + row["spendTime"].toInt64() * 1000;
+        hero.stateEnd = call.now + row["spendTime"].toInt64() * kSecondMs;
         heroes.save(hero);
         jobsOf(call).edit("running").push(Value::object({{"champid", hero.id}, {"skinId", hero.skinId},
             {"jobid", jobId}, {"grid", duration}, {"end", hero.stateEnd}, {"income", row["income"]},

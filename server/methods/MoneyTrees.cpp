@@ -1,5 +1,6 @@
 // The three money trees: a tree grows, is shaken once when grown, and is planted again while plantings are left
 // today. The server counts the shakes within the tree's bounds and works out the payout itself.
+#include "base/Durations.h"
 #include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Role.h"
@@ -21,8 +22,6 @@ constexpr int kBought = 2307;
 constexpr int kGrowing = 0;
 constexpr int kResting = 1; // nothing planted, and no planting left today
 constexpr int kGrown = 2;
-
-constexpr int64_t kSecondMs = 1000;
 
 class Tree {
 public:

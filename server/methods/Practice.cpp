@@ -1,5 +1,6 @@
 // A hero's practice for its next level, and the rooms in which it takes place.
 // Deeds: practiceStarted and practiceSpedUp (the subject is the hero), roomBought.
+#include "base/Durations.h"
 #include "data/PracticePrices.h"
 #include "server/model/Deeds.h"
 #include "server/model/Heroes.h"
@@ -74,13 +75,13 @@ Value speedUp(Call& call)
     if (hero.state != Hero::kPractising)
         throw Refusal(kNotPractising);
 
-    const int64_t secondsLeft = (hero.stateEnd - call.now) / 1000;
+    const int64_t secondsLeft = (hero.stateEnd - call.now) / kSecondMs;
     Role role(call);
     switch (const int type = call.number("type")) {
     case kOneHourOff:
     case kTwoHoursOff:
         role.pay(Currency::Cash, type == kOneHourOff ? PracticePrices::kOneHour : PracticePrices::kTwoHours);
-        hero.stateEnd -= type * PracticePrices::kHourSeconds * 1000;
+        hero.stateEnd -= type * PracticePrices::kHourSeconds * kSecondMs;
         break;
     case kFinishNow:
         role.pay(Currency::Cash, PracticePrices::finish(secondsLeft));

@@ -1,4 +1,5 @@
 // The shop's goods and recruitment offers. Reports the deeds "boughtGoods" and "recruited".
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "server/Call.h"
 #include "server/model/Deeds.h"
@@ -140,7 +141,7 @@ private:
     }
 
     /// The client counts whole seconds and asks again at zero, so it must not get there early.
-    int64_t shownWait() const { return wait() > 0 ? (wait() + 999) / 1000 * 1000 : 0; }
+    int64_t shownWait() const { return wait() > 0 ? (wait() + kSecondMs - 1) / kSecondMs * kSecondMs : 0; }
 
     /// An offer with one free recruit a day always counts down to the next.
     FreeStatus status() const

@@ -1,5 +1,6 @@
 #include "server/model/Events.h"
 
+#include "base/Durations.h"
 #include "server/model/Role.h"
 
 #include <fmt/format.h>
@@ -8,7 +9,6 @@ namespace vaq::server {
 namespace {
 
 constexpr int kEventList = 2501;
-constexpr int64_t kDayMs = 24 * 3'600'000LL;
 constexpr const char* kEventTable = "activ_status_config";
 
 /// The zone's first day, fixed by the first request that asks.

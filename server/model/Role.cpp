@@ -1,5 +1,6 @@
 #include "server/model/Role.h"
 
+#include "base/Durations.h"
 #include "server/model/Deeds.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@ namespace vaq::server {
 namespace {
 
 constexpr int kLevelIdBase = 100000;
-constexpr int64_t kMinute = 60'000;
-constexpr int64_t kDay = 24 * 60 * kMinute;
 // The client keeps most amounts in 32 bits.
 constexpr int64_t kMostHeld = 2'000'000'000;
 
@@ -138,7 +137,7 @@ int Role::cap(Meter meter) const
 
 int64_t Role::period(Meter meter)
 {
-    constexpr int64_t kPeriods[]{3 * kMinute, 15 * kMinute, kDay, 10 * kMinute};
+    constexpr int64_t kPeriods[]{3 * kMinuteMs, 15 * kMinuteMs, kDayMs, 10 * kMinuteMs};
     return kPeriods[static_cast<int>(meter)];
 }
 
@@ -148,7 +147,7 @@ Role::Gauge Role::gauge(Meter meter) const
     const int most = cap(meter);
     Gauge now{stored.isMissing() ? most : stored["value"].toInt(), std::min(call_.now, stored["since"].toInt64())};
     if (meter == Meter::Challenges) {
-        const int64_t lastMidnight = call_.now + call_.msUntilNextDay() - kDay;
+        const int64_t lastMidnight = call_.now + call_.msUntilNextDay() - kDayMs;
         return {now.since < lastMidnight ? std::max(now.value, most) : now.value, call_.now};
     }
     const int64_t periods = (call_.now - now.since) / period(meter);

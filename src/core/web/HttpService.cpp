@@ -1,5 +1,6 @@
 #include "core/web/HttpService.h"
 
+#include "base/Durations.h"
 #include "core/Debug.h"
 #include "core/web/Masking.h"
 #include "platform/Clock.h"
@@ -45,7 +46,7 @@ HttpRequest::Completion HttpService::begin(Result callback)
 
 void HttpService::checkTime()
 {
-    if (Clock::now() - startTime_ >= int64_t{outTime} * 1000)
+    if (Clock::now() - startTime_ >= int64_t{outTime} * kSecondMs)
         finish(CODE_TIMEOUT, "");
 }
 

@@ -1,5 +1,6 @@
 #include "features/activity/ActLevelRank.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -82,7 +83,7 @@ void RankList::showUI(const Ref<UI>& group)
     ownRow_->showUI(group->group("ownRow"));
     group->addChild(ownRow_);
     timer_.ticked.connect(this, [this] {
-        remaining_ = std::max(0.0, remaining_ - 1000);
+        remaining_ = std::max(0.0, remaining_ - kSecondMs);
         showTime();
     });
 }

@@ -2,6 +2,7 @@
 // and a tab of the prizes by range of places. Each tab asks the server again whenever it is shown.
 #pragma once
 
+#include "base/Durations.h"
 #include "base/Value.h"
 #include "features/activity/ActivityBody.h"
 #include "platform/Timer.h"
@@ -45,7 +46,7 @@ private:
     std::vector<Ref<RankItem>> rows_;
     Ref<RankItem> ownRow_;
     double remaining_ = 0;
-    Timer timer_{1000};
+    Timer timer_{kSecondMs};
 };
 
 namespace levelRank {

@@ -1,5 +1,6 @@
 #include "features/activity/ActSecondKill.h"
 
+#include "base/Durations.h"
 #include "core/Config.h"
 #include "core/Parser.h"
 #include "core/Service.h"
@@ -50,7 +51,7 @@ void ActSecondKill::onInfo(const std::string& reply)
         cells_[k]->setData(k < static_cast<int>(offers_.size()) ? offers_[k] : nullptr);
     if (time_ > 0) {
         setIsActExpire(false);
-        countDown_.startCount(static_cast<int64_t>(time_ / 1000), [this] { setIsActExpire(true); });
+        countDown_.startCount(static_cast<int64_t>(time_ / kSecondMs), [this] { setIsActExpire(true); });
     } else {
         setIsActExpire(true);
     }

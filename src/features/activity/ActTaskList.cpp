@@ -1,5 +1,6 @@
 #include "features/activity/ActTaskList.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -211,7 +212,7 @@ void ActTaskList::showTime()
 
 void ActTaskList::tick()
 {
-    remaining_ = std::max(0.0, remaining_ - 1000);
+    remaining_ = std::max(0.0, remaining_ - kSecondMs);
     showTime();
 }
 

@@ -3,6 +3,7 @@
 // what it asks for.
 #pragma once
 
+#include "base/Durations.h"
 #include "base/Value.h"
 #include "core/Service.h"
 #include "features/activity/ActivityBody.h"
@@ -98,7 +99,7 @@ private:
     int fastPrice_ = 0;
     bool hasEnoughItems_ = false;
     double remaining_ = 0;
-    Timer timer_{1000};
+    Timer timer_{kSecondMs};
 };
 
 /// The second chain, page "20", whose texts are fixed.

@@ -1,5 +1,6 @@
 #include "features/activity/ActTigerMechine.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -129,7 +130,7 @@ void ActTigerMechine::onInfo(const std::string& text)
     idArray_ = prizeIds(config["props"].toText());
     for (const auto& reel : reels_)
         reel->show(idArray_);
-    const int64_t seconds = toInt64(config["endTime"].toNumber() / 1000);
+    const int64_t seconds = toInt64(config["endTime"].toNumber() / kSecondMs);
     if (seconds > 0)
         countDown_.startCount(seconds);
     else
@@ -163,7 +164,7 @@ void ActTigerMechine::showNotStarted(double startTime)
     kinds_[0].button->text("txt_price")->setText(kIdleCoinPrice);
     std::string when = getLang("functions.activity.ActTigerMechine_1");
     if (startTime != -1) {
-        const std::time_t moment = static_cast<std::time_t>(startTime / 1000);
+        const std::time_t moment = static_cast<std::time_t>(startTime / kSecondMs);
         std::tm local{};
         localtime_r(&moment, &local);
         when = std::to_string(local.tm_mon + 1) + getLang("functions.activity.ActTigerMechine_2")
@@ -181,7 +182,7 @@ void ActTigerMechine::coolDown(Kind& kind, double ms)
     kind.label->setFontSize(kCoolingFontSize);
     kind.label->setY(kind.y + kCoolingDrop);
     kind.countDown->setText(kind.label);
-    kind.countDown->startCount(toInt64(ms / 1000), [this, &kind] { endCoolDown(kind); });
+    kind.countDown->startCount(toInt64(ms / kSecondMs), [this, &kind] { endCoolDown(kind); });
 }
 
 void ActTigerMechine::endCoolDown(Kind& kind)
@@ -250,7 +251,7 @@ void ActTigerMechine::animate(const std::vector<int>& result)
         if (i < static_cast<int>(result.size()))
             reels_[i]->animation(result[i], timeToResult + i * timeToStop, 1 - kBounceFall * i);
     }
-    delayedCall(static_cast<double>(timeToResult + kReels * timeToStop) / 1000, then([this] {
+    delayedCall(static_cast<double>(timeToResult + kReels * timeToStop) / kSecondMs, then([this] {
         blocker_->removeFromParent();
         isAnimate_ = false;
         Global::viewManager->addPopUp(Screen::GetView, RewardList{dropsOf(reward_)});

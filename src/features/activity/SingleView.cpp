@@ -1,5 +1,6 @@
 #include "features/activity/SingleView.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -169,7 +170,7 @@ void SingleView::onClaimed(const std::string& reply)
 
 void SingleView::showState(const Value& record)
 {
-    countDown_.startCount(static_cast<int64_t>(record["time"].toNumber() / 1000));
+    countDown_.startCount(static_cast<int64_t>(record["time"].toNumber() / kSecondMs));
     const int exp = record["exp"].toInt();
     const int goal = record["count"].toInt();
     const int state = record["state"].toInt();

@@ -1,5 +1,6 @@
 #include "features/activity/TigerMechineAnimation.h"
 
+#include "base/Durations.h"
 #include "core/Global.h"
 #include "data/IncomeManager.h"
 #include "platform/Random.h"
@@ -74,7 +75,7 @@ void TigerMechineAnimation::animation(int result, int64_t time, double ratio)
     spin_->addTween(0, strip_, {{.t = 0, .y = -(count * kPitch)}, {.t = kSpinSteps, .y = 0}});
     spin_->replay();
     strip_->setFilter(Filter::VerticalBlur);
-    stopTimer_ = delayedCall(static_cast<double>(time) / 1000, [self = Ref(this)] { self->stop(); });
+    stopTimer_ = delayedCall(static_cast<double>(time) / kSecondMs, [self = Ref(this)] { self->stop(); });
 }
 
 void TigerMechineAnimation::stop()

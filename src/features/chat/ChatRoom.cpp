@@ -1,5 +1,6 @@
 #include "features/chat/ChatRoom.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "core/IOManager.h"
 #include "core/Lang.h"
@@ -91,7 +92,7 @@ void ChatRoom::tick()
     Player& player = *Global::player;
     player.recoverHorn();
     showHorns();
-    const int64_t seconds = (player.lastHornRecover + player.recoverHornTime - Clock::epoch()) / 1000;
+    const int64_t seconds = (player.lastHornRecover + player.recoverHornTime - Clock::epoch()) / kSecondMs;
     bar_->text("child_7")->setText(player.horn < player.maxHorn ? fmt::format("{}:{}", seconds / 60, seconds % 60)
                                                                 : getLang("functions.chat.ChatRoom_6"));
 }

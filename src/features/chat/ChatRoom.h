@@ -1,6 +1,7 @@
 // The world chat: polls the zone's one room, and posts a line for a horn.
 #pragma once
 
+#include "base/Durations.h"
 #include "platform/Timer.h"
 #include "ui/SkinView.h"
 
@@ -37,8 +38,8 @@ private:
     Ref<UI> bar_;
     Ref<Scroller> lines_;
     Ref<StageTextInput> input_;
-    Timer pollTimer_{3000};
-    Timer tickTimer_{1000};
+    Timer pollTimer_{3 * kSecondMs};
+    Timer tickTimer_{kSecondMs};
 };
 
 } // namespace vaq

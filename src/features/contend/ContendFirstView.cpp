@@ -1,5 +1,6 @@
 #include "features/contend/ContendFirstView.h"
 
+#include "base/Durations.h"
 #include "core/Config.h"
 #include "core/FilePathHelper.h"
 #include "core/Lang.h"
@@ -78,7 +79,7 @@ void ContendFirstView::onInfo(const std::string& text)
     const Value& info = reply.at(kWinnerInfo);
     ContendDataMgr::startTime = info["time"].toInt64();
     ContendDataMgr::firstName = info["name"].toText();
-    countDown_->startCount(ContendDataMgr::startTime / 1000, then([this] { showStarted(true); }));
+    countDown_->startCount(ContendDataMgr::startTime / kSecondMs, then([this] { showStarted(true); }));
 
     const bool hasChampion = !ContendDataMgr::firstName.empty();
     const std::string name = hasChampion ? ContendDataMgr::firstName : kNoChampion;

@@ -1,5 +1,6 @@
 #include "features/contend/ContendGroupView.h"
 
+#include "base/Durations.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
@@ -100,7 +101,7 @@ void ContendGroupView::onGroup(const std::string& text)
     stageCount_->stopCount();
     const int stage = ContendDataMgr::stage;
     if (stage >= ContendDataMgr::kBetting && stage <= ContendDataMgr::kDecided)
-        stageCount_->startCount(ContendDataMgr::residueTime / 1000, then(&ContendGroupView::onStageEnded));
+        stageCount_->startCount(ContendDataMgr::residueTime / kSecondMs, then(&ContendGroupView::onStageEnded));
     tree_->showBetGroupUI(ContendDataMgr::stage == ContendDataMgr::kBetting && currKey != ContendDataMgr::kFinalGroup
         && ContendDataMgr::betName.empty());
     winner_ = info["winner"];
@@ -115,7 +116,7 @@ void ContendGroupView::onStageEnded()
         return stopAll();
     if (refetch_)
         refetch_->cancel();
-    refetch_ = delayedCall(static_cast<double>(kRefetchMs) / 1000, then([this] { request(); }));
+    refetch_ = delayedCall(static_cast<double>(kRefetchMs) / kSecondMs, then([this] { request(); }));
 }
 
 void ContendGroupView::showPanel(const Value& winner)
@@ -126,7 +127,7 @@ void ContendGroupView::showPanel(const Value& winner)
     hidePanels(skin);
     if (stage == ContendDataMgr::kBetting) {
         showBetPanel();
-        betCount_->startCount(ContendDataMgr::residueTime / 1000);
+        betCount_->startCount(ContendDataMgr::residueTime / kSecondMs);
     } else if (stage == ContendDataMgr::kClosed) {
         showResultPanel();
     } else {

@@ -1,5 +1,6 @@
 #include "features/hero/HeroSkill.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -159,8 +160,8 @@ void HeroSkill::showDetail()
 
     bar_->setVisible(isOwnHero() && isUnlocked(*skill_) && next);
     if (bar_->visible()) {
-        bar_->showPractice(
-            false, skill_->lvUpNeedCoin, toInt64(skill_->lvUpTime / 1000), isEnough_, then(&HeroSkill::practiceSkill));
+        bar_->showPractice(false, skill_->lvUpNeedCoin, toInt64(skill_->lvUpTime / kSecondMs), isEnough_,
+            then(&HeroSkill::practiceSkill));
     }
 }
 

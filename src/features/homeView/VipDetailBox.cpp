@@ -1,5 +1,6 @@
 #include "features/homeView/VipDetailBox.h"
 
+#include "base/Durations.h"
 #include "core/Lang.h"
 #include "data/player/Player.h"
 #include "features/vip/VipComponent.h"
@@ -13,7 +14,7 @@ void VipDetailBox::Meter::show(int amount, int most, int64_t nextPointAt) const
 {
     bar->setFraction(amount, most);
     const int64_t remaining = nextPointAt - Clock::epoch();
-    const int64_t seconds = remaining / 1000;
+    const int64_t seconds = remaining / kSecondMs;
     const bool isRecovering = remaining > 0 && amount < most;
     text->setText(isRecovering ? fmt::format("{:02}:{:02}{}", seconds / 60, seconds % 60, suffix) : getLang(fullKey));
 }

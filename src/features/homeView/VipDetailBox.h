@@ -1,6 +1,7 @@
 // Stamina and energy with the time to their next point, over the VIP bar. Shown with a Callback for when it closes.
 #pragma once
 
+#include "base/Durations.h"
 #include "platform/Timer.h"
 #include "ui/SkinView.h"
 
@@ -31,7 +32,7 @@ private:
     Meter stamina_;
     Meter energy_;
     Ref<VipComponent> vipBar_;
-    Timer timer_{1000};
+    Timer timer_{kSecondMs};
     Callback closed_;
 };
 

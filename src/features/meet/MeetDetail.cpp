@@ -1,5 +1,6 @@
 #include "features/meet/MeetDetail.h"
 
+#include "base/Durations.h"
 #include "core/Global.h"
 #include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
@@ -18,7 +19,7 @@ void MeetDetail::showUI(const Ref<UI>& group)
 
 void MeetDetail::show(const ViewData& data)
 {
-    countDown_.startCount(data.value().toInt64() / 1000);
+    countDown_.startCount(data.value().toInt64() / kSecondMs);
 }
 
 } // namespace vaq

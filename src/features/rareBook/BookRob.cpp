@@ -1,5 +1,6 @@
 #include "features/rareBook/BookRob.h"
 
+#include "base/Durations.h"
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
@@ -116,7 +117,7 @@ void BookRob::fillTarget(const Value& reply)
         }
     }
     writeEnergy();
-    starCount_->startCount(static_cast<int64_t>(nextStar / 1000));
+    starCount_->startCount(static_cast<int64_t>(nextStar / kSecondMs));
     fightButton_->setSelected(hasStar != 0);
 }
 

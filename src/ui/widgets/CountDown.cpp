@@ -1,5 +1,6 @@
 #include "ui/widgets/CountDown.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "platform/Clock.h"
 
@@ -39,7 +40,7 @@ void CountDown::stopCount()
 void CountDown::tick()
 {
     const Ref<CountDown> held(this);
-    remaining_ = std::max<int64_t>(duration_ - (Clock::now() - startedAt_) / 1000, 0);
+    remaining_ = std::max<int64_t>(duration_ - (Clock::now() - startedAt_) / kSecondMs, 0);
     if (text_)
         text_->setText(getTimeString(remaining_));
     if (remaining_ == 0) {

@@ -2,6 +2,7 @@
 // Hold one as a member, or by Ref. It follows the clock, not the number of ticks.
 #pragma once
 
+#include "base/Durations.h"
 #include "display/TextField.h"
 #include "platform/Timer.h"
 
@@ -33,7 +34,7 @@ private:
     void tick();
 
     Ref<TextField> text_;
-    Timer timer_{1000};
+    Timer timer_{kSecondMs};
     int64_t startedAt_ = 0;
     int64_t duration_ = 0;
     Callback callback_;

@@ -1,5 +1,6 @@
 #include "features/shop/recruit/HeroRecruitItem.h"
 
+#include "base/Durations.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Parser.h"
@@ -98,7 +99,7 @@ void HeroRecruitItem::setData(const Ref<GoodsTemplate>& goods)
     showStatus();
     countDown_.stopCount();
     if (status_ == HeroRecruitData::kWaiting && goods->remainTime() > 0)
-        countDown_.startCount(toInt64(goods->remainTime() / 1000), [] { ShopView::instance->show({}); });
+        countDown_.startCount(toInt64(goods->remainTime() / kSecondMs), [] { ShopView::instance->show({}); });
 }
 
 void HeroRecruitItem::showQualities(const std::string& qualities)
