@@ -75,7 +75,7 @@ Point Scroller::contentSize() const
 
 Point Scroller::maxScroll() const
 {
-    const Point size = contentSize() + endPadding_;
+    const Point size = contentSize();
     return {std::max(size.x - box().width, 0.0), std::max(size.y - box().height, 0.0)};
 }
 

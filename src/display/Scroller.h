@@ -40,8 +40,6 @@ public:
     // The maximum on the axes that the player may scroll along, 0 on the others.
     Point playerRange() const;
 
-    // Extra room after the last child.
-    void setEndPadding(double right, double bottom) { endPadding_ = {right, bottom}; }
     // A bar at the right edge that shows the position while it scrolls.
     void setThumb(Ref<Texture> texture);
 
@@ -78,7 +76,6 @@ private:
     void fling(Point velocity);
 
     Axes axes_;
-    Point endPadding_;
     std::optional<Drag> drag_;
     Ref<Tween> glide_;
     Point glideGoal_;

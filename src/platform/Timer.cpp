@@ -33,15 +33,6 @@ void Timer::restart()
     start();
 }
 
-void Timer::setInterval(int64_t intervalMs)
-{
-    intervalMs_ = intervalMs;
-    if (running()) {
-        stop();
-        start();
-    }
-}
-
 void Timer::schedule(int64_t dueAt)
 {
     dueAt_ = dueAt;

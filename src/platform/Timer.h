@@ -22,9 +22,7 @@ public:
     /// Stops and sets the count back to 0.
     void reset();
     void restart();
-    void setInterval(int64_t intervalMs);
     bool running() const { return timeout_ != 0; }
-    int currentCount() const { return count_; }
 
 private:
     void schedule(int64_t dueAt);
