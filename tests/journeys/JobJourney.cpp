@@ -1,4 +1,5 @@
 // Hero jobs by touch, in the dice board's suite: slots, the picker, the clock, collecting, and the home screen's hints.
+#include "base/Durations.h"
 #include "core/Parser.h"
 #include "features/job/JobSelect.h"
 #include "features/lobby/MenuBar.h"
@@ -16,13 +17,23 @@ using server::Heroes;
 using server::Role;
 
 constexpr const char* kEmptySlot = "ช่องว่าง แตะเพื่อส่งจอมยุทธ์ไปทำงาน";
-constexpr int64_t kHalfAnHour = 1'800'000;
+constexpr int64_t kHalfAnHour = 30 * kMinuteMs;
 
 void openJobs(GameDriver& game)
 {
     game.tap("HomeView/child_11");
     game.waitForScreen(Screen::JobView);
     game.waitFor(kEmptySlot);
+}
+
+// From the job screen: the first empty slot, the picker's first hero, and the start.
+void sendFirstHeroToWork(GameDriver& game)
+{
+    game.tapText(kEmptySlot);
+    game.waitForScreen(Screen::JobSelect);
+    game.tap("JobSelect/JobSetlectItem", 0);
+    game.tap("JobSelect/btn_start");
+    game.waitFor(getLang("functions.job.JobSelect_5"));
 }
 
 int busyHeroes(GameDriver& game)
@@ -97,7 +108,7 @@ TEST(BoardJourney, JobsAreOpenedStartedStoppedAssignedAndCollected)
     // Half an hour on: each is collected, the first alone, the others at once.
     game.tap("JobSelect/btn_back");
     game.waitForScreen(Screen::JobView);
-    game.skip(kHalfAnHour + 1000);
+    game.skip(kHalfAnHour + kSecondMs);
     game.waitFor(getLang("functions.job.JobItem_9"));
     game.tap("JobView/chBtn");
     game.confirm(getLang("functions.job.JobItem_5"));
@@ -117,12 +128,8 @@ TEST(BoardJourney, TheHomeBadgeAndTheExitBoxFollowTheJobs)
     GameDriver game;
     game.enterAs(kVeteran);
     openJobs(game);
-    game.tapText(kEmptySlot);
-    game.waitForScreen(Screen::JobSelect);
-    game.tap("JobSelect/JobSetlectItem", 0);
-    game.tap("JobSelect/btn_start");
-    game.waitFor(getLang("functions.job.JobSelect_5"));
-    game.skip(kHalfAnHour + 1000);
+    sendFirstHeroToWork(game);
+    game.skip(kHalfAnHour + kSecondMs);
 
     game.tap(MenuBar::home);
     game.waitForScreen(Screen::HomeView);
@@ -142,11 +149,7 @@ TEST(BoardJourney, ACollectAllRefusedByTheServerOpensNoRewards)
     GameDriver game;
     game.enterAs(kVeteran);
     openJobs(game);
-    game.tapText(kEmptySlot);
-    game.waitForScreen(Screen::JobSelect);
-    game.tap("JobSelect/JobSetlectItem", 0);
-    game.tap("JobSelect/btn_start");
-    game.waitFor(getLang("functions.job.JobSelect_5"));
+    sendFirstHeroToWork(game);
     game.tap("JobSelect/btn_back");
     game.waitForScreen(Screen::JobView);
 
