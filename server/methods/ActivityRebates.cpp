@@ -28,10 +28,28 @@ struct Rebate {
     int claimed;
 };
 
-constexpr Rebate kSpending{8, "rebateSpending", Deed::kSpentCash, "activ_rebate", "minConsume", "cashCost", "costLevel",
-    "rebateLevel", 2602, 2603, 2604};
-constexpr Rebate kRecharge{13, "rebateRecharge", Deed::kRecharged, "activ_recharge", "minRecharge", "recharge",
-    "rechargeLevel", "rewardLevel", 3102, 3103, 3104};
+constexpr Rebate kSpending{.event = 8,
+    .part = "rebateSpending",
+    .deed = Deed::kSpentCash,
+    .table = "activ_rebate",
+    .threshold = "minConsume",
+    .total = "cashCost",
+    .level = "costLevel",
+    .flags = "rebateLevel",
+    .running = 2602,
+    .over = 2603,
+    .claimed = 2604};
+constexpr Rebate kRecharge{.event = 13,
+    .part = "rebateRecharge",
+    .deed = Deed::kRecharged,
+    .table = "activ_recharge",
+    .threshold = "minRecharge",
+    .total = "recharge",
+    .level = "rechargeLevel",
+    .flags = "rewardLevel",
+    .running = 3102,
+    .over = 3103,
+    .claimed = 3104};
 
 int64_t countingEnd(const EventRun& run)
 {

@@ -19,6 +19,8 @@ struct Const {
     static constexpr int STATE_PRACTICE = 5;
     static constexpr int STATE_WORK = 102;
     static constexpr int STATE_DEPLOY = 103;
+    /// The jobs' ids follow it: 1000001 to 1000003.
+    static constexpr int kJobIdBase = 1000000;
 };
 
 struct HeroData : BaseData {
@@ -62,7 +64,7 @@ struct HeroData : BaseData {
     /// Free or in the line-up.
     bool isNormal() const { return state < Const::STATE_PRACTICE; }
     bool isPracticing() const { return state == Const::STATE_PRACTICE; }
-    bool isWorking() const { return state == Const::STATE_WORK || state / 1000000 == 1; }
+    bool isWorking() const { return state == Const::STATE_WORK || state / Const::kJobIdBase == 1; }
     bool isDeploy() const { return state == Const::STATE_DEPLOY || ItemKind::of(state) == ItemKind::kTask; }
     bool isPracticSkill() const { return ItemKind::of(state) == ItemKind::kSkill; }
     std::string getStatusMsg() const;

@@ -16,11 +16,10 @@
 
 namespace vaq {
 namespace {
-constexpr int kRoleLevelBase = 100000;
 
 int mostChallenges()
 {
-    const auto row = ManagerPlayer::getRoleLevelModel(kRoleLevelBase + Global::player->level);
+    const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::kIdBase + Global::player->level);
     return row ? row->ap : 0;
 }
 } // namespace

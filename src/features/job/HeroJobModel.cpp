@@ -19,10 +19,10 @@ void HeroJobModel::DictionaryInit()
         "functions.job.HeroJobModel_10", "functions.job.HeroJobModel_9", "functions.job.HeroJobModel_8"};
     const char* working[] = {
         "functions.job.HeroJobModel_7", "functions.job.HeroJobModel_6", "functions.job.HeroJobModel_5"};
-    for (int index = 0; index < 3; ++index) {
-        typeDic_1.put(index, 1000001 + index);
+    for (int index = 0; index < std::ssize(tabs); ++index) {
+        typeDic_1.put(index, Const::kJobIdBase + 1 + index);
         typeDic_3.put(index, getLang(tabs[index]));
-        typeDic_4.put(1000001 + index, getLang(working[index]));
+        typeDic_4.put(Const::kJobIdBase + 1 + index, getLang(working[index]));
     }
     for (int index = 0; index < kDurations; ++index)
         timeDic.put(index, getLang("functions.job.HeroJobModel_" + std::to_string(4 - index)));
