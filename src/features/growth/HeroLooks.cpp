@@ -55,10 +55,4 @@ void showQualityMark(const Ref<UI>& group, int quality)
         group->child("c_" + std::to_string(mark))->setVisible(mark == std::min(quality, kQualityMarks));
 }
 
-Point gridPlace(int index, int columns, Point origin, Point pitch)
-{
-    const int row = index / columns;
-    return origin + Point{index % columns * pitch.x, row * pitch.y};
-}
-
 } // namespace vaq

@@ -26,7 +26,4 @@ void showElementMark(const Ref<UI>& group, int fiveElem);
 /// Of the pictures "c_1" to "c_5", shows only that quality's. The last serves for better ones too.
 void showQualityMark(const Ref<UI>& group, int quality);
 
-/// Where the cell of that index stands in a grid.
-Point gridPlace(int index, int columns, Point origin, Point pitch);
-
 } // namespace vaq

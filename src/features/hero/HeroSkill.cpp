@@ -117,7 +117,7 @@ void HeroSkill::showSkills()
         cell->showData(skills[index]);
         cell->hideName();
         cell->setNumShow(true);
-        cell->setPosition(gridPlace(index, kSkillColumns, kFirstSkill, kSkillPitch));
+        cell->setPosition(kFirstSkill + gridCell(index, kSkillColumns, kSkillPitch));
         Global::filterManager->setGrey(cell, !isUnlocked(*skills[index]));
         cell->tapped.connect(skillCells_, [this, index] { select(index); });
         skillCells_->addChild(cell);
@@ -196,7 +196,7 @@ void HeroSkill::addBook(int propId, int need)
     const auto held = ManagerProp::playerBook.at(propId);
     const auto cell = ObjectPool::GetObject<GridMaterial>();
     cell->showData(propId, need, held ? held->num : 0);
-    cell->setPosition(gridPlace(bookCells_->numChildren(), kBookColumns, {}, kBookPitch));
+    cell->setPosition(gridCell(bookCells_->numChildren(), kBookColumns, kBookPitch));
     bookCells_->addChild(cell);
     // While none lacks, a book of this skill stands ready in case the server disagrees.
     if (isEnough_ || !cell->enough())

@@ -123,7 +123,7 @@ void HeroSkin::showSkills(const ChampionTemplate& form, const Ref<HeroData>& own
         cell->showData(skill);
         cell->showName();
         cell->setNumShow(true);
-        cell->setPosition(gridPlace(skillCells_->numChildren(), kSkillColumns, kFirstSkill, kSkillPitch));
+        cell->setPosition(kFirstSkill + gridCell(skillCells_->numChildren(), kSkillColumns, kSkillPitch));
         cell->tapped.connect(skillCells_, [skill] { Global::viewManager->addPopUp(Screen::SkillDetail, skill); });
         skillCells_->addChild(cell);
     }

@@ -1,6 +1,6 @@
 #include "features/practice/HeroGrid.h"
 
-#include "features/growth/HeroLooks.h"
+#include "data/player/HeroData.h"
 #include "ui/cells/CellArt.h"
 
 namespace vaq {
@@ -42,7 +42,7 @@ void HeroGrid::clear()
 
 void HeroGrid::place(const Ref<GridHero>& cell, Callback onTap)
 {
-    cell->setPosition(gridPlace(numChildren(), kColumns, kOrigin, kPitch));
+    cell->setPosition(kOrigin + gridCell(numChildren(), kColumns, kPitch));
     cell->setSelected(false);
     cell->tapped.connect(this, std::move(onTap));
     addChild(cell);

@@ -2,7 +2,6 @@
 
 #include "data/manager/ManagerProp.h"
 #include "data/player/Player.h"
-#include "features/growth/HeroLooks.h"
 #include "features/roleInfo/RoleFigures.h"
 #include "features/roleInfo/RoleInfoView.h"
 #include "ui/guide/HardGuideManager.h"
@@ -66,7 +65,7 @@ void EquipList::build(const EquipRecords& records)
     for (const auto& record : slotsOf(records)) {
         const auto cell = area_->add<EquipItem>();
         cell->setData(*record);
-        cell->setPosition(gridPlace(static_cast<int>(items_.size()), kColumns, kOrigin, kPitch));
+        cell->setPosition(kOrigin + gridCell(static_cast<int>(items_.size()), kColumns, kPitch));
         onTouchEnd(cell, this, [this, weak = Weak<EquipItem>(cell)] {
             if (const auto tapped = weak.lock())
                 call(select_, tapped);
