@@ -7,8 +7,12 @@
 
 namespace vaq {
 namespace {
+// Ranks are shown stretched: as they are up to kPlainRanks, five times apart up to kSpreadRanks, ten times beyond.
 constexpr int kPlainRanks = 200;
 constexpr int kSpreadRanks = 500;
+constexpr int kNearStretch = 5;
+constexpr int kFarStretch = 10;
+constexpr int kShownAtSpread = kPlainRanks + (kSpreadRanks - kPlainRanks) * kNearStretch;
 constexpr int kMostShown = 1000;
 constexpr double kCellScale = 0.8;
 constexpr Rect kCellName{-2, 115, 122, 31};
@@ -26,9 +30,9 @@ std::string ArenaItem::getNewTopNum(int rank)
 {
     int64_t shown = rank; // a rank far down would overflow an int here
     if (rank >= kSpreadRanks)
-        shown = (shown - kSpreadRanks) * 10 + 1700;
+        shown = (shown - kSpreadRanks) * kFarStretch + kShownAtSpread;
     else if (rank > kPlainRanks)
-        shown = (shown - kPlainRanks) * 5 + kPlainRanks;
+        shown = (shown - kPlainRanks) * kNearStretch + kPlainRanks;
     return shown > kMostShown ? "1000+" : std::to_string(shown);
 }
 

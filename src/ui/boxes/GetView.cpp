@@ -12,9 +12,13 @@ constexpr Rect kStrip{56, 154, 400, 180};
 constexpr double kCellPitch = 135;
 constexpr int kCellsInView = 3;
 
+// One or two rewards stand in the middle of the strip.
+constexpr double kOneRewardOffset = 143;
+constexpr double kTwoRewardsOffset = 75;
+
 double rowOffset(int count)
 {
-    return count == 1 ? 143 : count == 2 ? 75 : 0;
+    return count == 1 ? kOneRewardOffset : count == 2 ? kTwoRewardsOffset : 0;
 }
 } // namespace
 

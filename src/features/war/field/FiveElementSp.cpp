@@ -36,6 +36,10 @@ constexpr double kFrameTime = 1.0 / 30;
 constexpr size_t kVerdictKeyframe = 10;
 constexpr size_t kCaptionKeyframe = 11;
 constexpr double kStripHiddenX = -400;
+constexpr double kTop = 150;
+// Where the mirrored texts of a right-hand bar stand, mirrored back.
+constexpr double kMirroredNumberX = 210;
+constexpr double kMirroredCaptionX = 230;
 
 } // namespace
 
@@ -55,9 +59,9 @@ FiveElementBar::FiveElementBar(int element, int index)
         setScaleX(-1);
         // The texts are mirrored back.
         number_->setScaleX(-1);
-        number_->setX(210);
+        number_->setX(kMirroredNumberX);
         caption_->setScaleX(-1);
-        caption_->setX(230);
+        caption_->setX(kMirroredCaptionX);
     }
     addChild(number_);
     addChild(strip_);
@@ -126,7 +130,7 @@ void FiveElementBar::showCaption()
 FiveElementSp::FiveElementSp()
 {
     setTouchable(false);
-    setY(150);
+    setY(kTop);
     for (int index = 0; index < 2 * kRowCount; ++index)
         bars_.push_back(add<FiveElementBar>(index % kRowCount + 1, index));
 }

@@ -11,15 +11,20 @@ namespace vaq {
 namespace {
 constexpr double kTop = 140;
 constexpr double kRowPitch = 205;
+// The icons of each side slide in from beyond their edge of the field.
+constexpr double kLeftShownX = 35;
+constexpr double kRightShownX = 580;
+constexpr double kLeftHiddenX = -132;
+constexpr double kRightHiddenX = 800;
 
 double shownX(int slot)
 {
-    return WarModel::isLeft(slot) ? 35 : 580;
+    return WarModel::isLeft(slot) ? kLeftShownX : kRightShownX;
 }
 
 double hiddenX(int slot)
 {
-    return WarModel::isLeft(slot) ? -132 : 800;
+    return WarModel::isLeft(slot) ? kLeftHiddenX : kRightHiddenX;
 }
 } // namespace
 

@@ -13,6 +13,9 @@ constexpr double kRiseStep = 40;
 constexpr double kGrowTime = 0.5;
 constexpr double kHoldTime = 0.2;
 constexpr double kHealRise = 100;
+// A big number starts beside its actor, towards the middle of the field.
+constexpr double kBigLeftOffset = 50;
+constexpr double kBigRightOffset = -100;
 } // namespace
 
 NumberLaver::NumberLaver()
@@ -60,7 +63,7 @@ void NumberLaver::step()
 void NumberLaver::playNumberMax(const Ref<NumberValue>& number, const HeroMov& actor)
 {
     bigNumbers_->addChild(number);
-    number->setPosition(actor.x() + (WarModel::isLeft(actor.wzIndex) ? 50 : -100), actor.y());
+    number->setPosition(actor.x() + (WarModel::isLeft(actor.wzIndex) ? kBigLeftOffset : kBigRightOffset), actor.y());
     number->setScale(1);
     tween(number, kGrowTime, Ease::InOutBack)->scale(2.5).onComplete([number] {
         number->setScale(2);
