@@ -10,10 +10,13 @@ namespace {
 constexpr Color kSystemColor = 0xFF0000;
 constexpr Color kOwnColor = 0x0000FF;
 constexpr Color kOthersColor = 0x000000;
+constexpr double kLineWidth = 540;
+constexpr double kLineHeight = 35; ///< of one line; a longer text grows
+constexpr double kFontSize = 25;
 } // namespace
 
 ChatItem::ChatItem(int64_t playerId, const std::string& nickname, const std::string& text)
-    : TextField(540, 35, "", Config::fontName, 25)
+    : TextField(kLineWidth, kLineHeight, "", Config::fontName, kFontSize)
 {
     setAlign(HAlign::Left, VAlign::Top);
     setAutoHeight(true);

@@ -54,6 +54,8 @@ constexpr Rect kList{30, 76, 620, 400};
 constexpr double kRowPitch = 100;
 constexpr size_t kLeastRows = 4;
 constexpr int kEnterGuardMs = 2000;
+constexpr Point kVersionSize{300, 40};
+constexpr double kVersionX = 12;
 
 Value defaultZone()
 {
@@ -101,10 +103,10 @@ void SelectZoneControl::showUI(const Ref<UI>& group)
         this, [] { Config::controller->onEventSuccess(funnelEventId(FunnelStep::ZoneScreenShown), true); });
 
     EventLanch::lanchEventInitOver.emit();
-    const auto version =
-        add<TextField>(300, 40, getLang("functions.login.SelectZoneControl_2") + Config::version, Config::fontName);
+    const auto version = add<TextField>(kVersionSize.x, kVersionSize.y,
+        getLang("functions.login.SelectZoneControl_2") + Config::version, Config::fontName);
     version->setHAlign(HAlign::Left);
-    version->setPosition(12, ViewManager::header);
+    version->setPosition(kVersionX, ViewManager::header);
 }
 
 void SelectZoneControl::show(const ViewData&)

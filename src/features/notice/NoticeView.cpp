@@ -18,6 +18,10 @@ constexpr Rect kList{80, 100, 550, 680};
 constexpr double kItemPadding = 130;
 constexpr double kItemGap = 10;
 constexpr double kGoButtonMargin = 15;
+constexpr Point kGoButtonSize{120, 50};
+constexpr Point kGoTextSize{110, 35};
+constexpr double kGoTextY = 10;
+constexpr double kGoFontSize = 28;
 constexpr const char* kNeedsNothing = "0";
 constexpr const char* kHeroListTarget = "101";
 } // namespace
@@ -76,8 +80,10 @@ void NoticeView::addGoButton(const Ref<UI>& item, const Value& notice)
 {
     const auto button = item->add<Sprite>();
     button->setName("go");
-    button->add<Scale9Image>(Global::skinManager->getLibraryScale9Texture("img_44"), 120, 50);
-    button->add<TextField>(110, 35, getLang("functions.notice.NoticeView_1"), Config::fontName, 28)->setY(10);
+    button->add<Scale9Image>(Global::skinManager->getLibraryScale9Texture("img_44"), kGoButtonSize.x, kGoButtonSize.y);
+    const auto caption = button->add<TextField>(
+        kGoTextSize.x, kGoTextSize.y, getLang("functions.notice.NoticeView_1"), Config::fontName, kGoFontSize);
+    caption->setY(kGoTextY);
     const Rect plate = item->child("child_1")->bounds();
     button->setPosition(plate.center().x - button->width() / 2, plate.bottom() - kGoButtonMargin - button->height());
     button->tapped.connect(this, [this, notice] { go(notice); });

@@ -15,6 +15,10 @@ constexpr int kSkipDelayMs = 5000;
 constexpr double kSkipSlideSeconds = 0.5;
 constexpr double kRingInner = 117;
 constexpr double kRingOuter = 225;
+// The step's id, shown with the guide's debugging switch.
+constexpr Point kDebugLabelSize{700, 100};
+constexpr double kDebugFontSize = 50;
+constexpr Color kDebugColor = 0xFF0000;
 } // namespace
 
 HardGuideView::HardGuideView()
@@ -25,7 +29,8 @@ HardGuideView::HardGuideView()
 {
     container_->setTouchable(false);
     if (Config::enableGuideDebug)
-        debugLabel_ = add<TextField>(700, 100, "", Config::fontName, 50, 0xFF0000);
+        debugLabel_ =
+            add<TextField>(kDebugLabelSize.x, kDebugLabelSize.y, "", Config::fontName, kDebugFontSize, kDebugColor);
     btnSkipGuide_->setName("btn_skipGuide");
     btnSkipGuide_->setX(Global::viewManager->centeredX(btnSkipGuide_->width()));
     skipInterval_.ticked.connect(this, &HardGuideView::slideSkipIn);
