@@ -1,6 +1,7 @@
 // The one typed entry point to the game server: `Service::Instance().prop_use(then(&BagView::onUsed), propId)`.
 // An operation adds the player's id and session, queues the request and returns. The callback may be null;
 // it is not called when the request fails and is not sent again.
+// Each area below has its file of definitions in core/service/; accounts and player records are in Service.cpp.
 #pragma once
 
 #include "base/Signal.h"
