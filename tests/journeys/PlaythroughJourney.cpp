@@ -163,8 +163,8 @@ void fight(GameDriver& game, int taskId, Way& way)
         game.tap("btn_fight");
         game.settle();
         if (game.find("Alert")) {
-            // Out of stamina: the player puts the phone away for a while.
-            game.tap("Alert/child_1");
+            // Out of stamina: the player turns down buying it and puts the phone away for a while.
+            game.tap("Alert/child_2");
             game.tap("AdventureTaskFight/btn_back");
             game.skip(kStaminaRefillMs);
             continue;
