@@ -59,7 +59,7 @@ void tidy()
 {
     test::GameDriver& client = game();
     client.settle();
-    for (const Screen screen : builtScreens()) {
+    for (const Screen screen : screensInTable()) {
         if (screen != Screen::HomeView && screen != Screen::Lobby && client.isOn(screen))
             Global::viewManager->removePopUp(screen);
     }

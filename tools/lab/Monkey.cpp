@@ -200,7 +200,7 @@ private:
 
     void lookAround()
     {
-        for (const Screen screen : builtScreens()) {
+        for (const Screen screen : screensInTable()) {
             // Drawing shows what only the renderer notices, such as a released page.
             if (game_.isOn(screen) && (reached_.insert(screen).second || step_ % kStepsBetweenChecks == 0))
                 game_.picture();
