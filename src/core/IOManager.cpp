@@ -7,12 +7,24 @@
 #include "core/web/Masking.h"
 #include "platform/TraceOutput.h"
 
-#include <deque>
-
 namespace vaq {
 namespace {
-std::deque<std::string> logLines;
-size_t logBytes = 0;
+// The lines in order, each ended by a line feed, in one buffer: as strings of their own, the log's short lines would
+// take twice their text in the heap.
+std::string logText;
+// The buffer drops its oldest lines in steps of this, so that it is not moved at each line.
+constexpr size_t kLogSlackBytes = 64 * 1024;
+
+// Drops the oldest lines down to `bytes`, but never the newest line.
+void keepLast(size_t bytes)
+{
+    if (logText.size() <= bytes)
+        return;
+    size_t cut = logText.find('\n', logText.size() - bytes - 1) + 1;
+    if (cut >= logText.size())
+        cut = logText.rfind('\n', logText.size() - 2) + 1; // 0 without an earlier line
+    logText.erase(0, cut);
+}
 /// Whether the attempt under way showed the indicator: `isShowLoading` may change before it ends.
 bool attemptShowsLoading = false;
 
@@ -63,21 +75,18 @@ void IOManager::init()
 
 void IOManager::addLog(const std::string& text)
 {
-    logLines.push_back(maskSession(text) + '\n');
-    logBytes += logLines.back().size();
-    while (logBytes > kMaxLogBytes && logLines.size() > 1) {
-        logBytes -= logLines.front().size();
-        logLines.pop_front();
-    }
+    if (logText.capacity() < kMaxLogBytes + kLogSlackBytes)
+        logText.reserve(kMaxLogBytes + kLogSlackBytes);
+    logText += maskSession(text);
+    logText += '\n';
+    if (logText.size() > kMaxLogBytes + kLogSlackBytes)
+        keepLast(kMaxLogBytes);
 }
 
 std::string IOManager::getLog()
 {
-    std::string log;
-    log.reserve(std::exchange(logBytes, 0));
-    for (const std::string& line : std::exchange(logLines, {}))
-        log += line;
-    return log;
+    keepLast(kMaxLogBytes);
+    return std::exchange(logText, {});
 }
 
 void ErrorManager::output(const std::string& name, const std::string& text)

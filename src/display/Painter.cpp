@@ -20,40 +20,8 @@ void Painter::gather(Node& root, PixelSize size)
     context_ = {.clip = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}};
     vertices_.clear();
     batches_.clear();
+    Texture::streamPages(kStreamingPerFrame);
     paint(root);
-    uploadAwaited();
-}
-
-// Stands in for the page until the end of the frame, when all new pages are decoded.
-Gl::TextureId Painter::awaitPage(const Texture& texture)
-{
-    if (!texture.decodeAhead())
-        return 0;
-    const auto known = std::ranges::find(awaited_, texture.pageKey(), [](const Awaited& page) { return page.key; });
-    if (known != awaited_.end())
-        return known->stand;
-    awaited_.push_back({texture.pageKey(), kFirstStandIn + static_cast<Gl::TextureId>(awaited_.size()), &texture});
-    return awaited_.back().stand;
-}
-
-void Painter::uploadAwaited()
-{
-    if (awaited_.empty())
-        return;
-    for (Batch& batch : batches_) {
-        if (batch.state.texture < kFirstStandIn)
-            continue;
-        Awaited& page = awaited_.at(batch.state.texture - kFirstStandIn);
-        if (page.texture) {
-            page.id = page.texture->upload();
-            page.texture = nullptr;
-        }
-        batch.state.texture = page.id;
-        // An unreadable page draws nothing.
-        if (!page.id)
-            batch.vertexCount = 0;
-    }
-    awaited_.clear();
 }
 
 void Painter::upload() const
@@ -148,7 +116,7 @@ void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& are
         kept.width * stretch.x, kept.height * stretch.y};
     if (!canSee(target))
         return;
-    const Gl::TextureId page = texture.uploaded() ? texture.uploaded() : awaitPage(texture);
+    const Gl::TextureId page = texture.drawable();
     if (!page)
         return;
 

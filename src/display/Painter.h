@@ -5,6 +5,8 @@
 #include "display/Geometry.h"
 #include "platform/Gl.h"
 
+#include <chrono>
+
 namespace vaq {
 
 class Node;
@@ -47,24 +49,16 @@ private:
         int vertexCount = 0;
     };
 
-    // A page drawn for the first time.
-    struct Awaited {
-        const void* key;
-        Gl::TextureId stand;
-        const Texture* texture; // null once uploaded
-        Gl::TextureId id = 0;
-    };
-    static constexpr Gl::TextureId kFirstStandIn = 0xF0000000;
+    // What a frame may spend on copying new pages to graphics memory: where that is slow, a large page takes a few
+    // frames to appear, and no frame is held up by it.
+    static constexpr std::chrono::microseconds kStreamingPerFrame{400};
 
     void paintBlurred(Node& node);
-    Gl::TextureId awaitPage(const Texture& texture);
-    void uploadAwaited();
     void addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state);
 
     Context context_;
     std::vector<Gl::Vertex> vertices_;
     std::vector<Batch> batches_;
-    std::vector<Awaited> awaited_;
     Gl::TextureId white_ = 0;
 };
 

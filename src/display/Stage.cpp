@@ -5,6 +5,7 @@
 #include "display/Painter.h"
 #include "display/Scroller.h"
 #include "display/TextInput.h"
+#include "display/Texture.h"
 #include "display/Tween.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -149,6 +150,9 @@ void Stage::render()
     changed_ = false;
     ++framesDrawn_;
     painter.renderFrame(*screen_, {static_cast<int>(area_.width), static_cast<int>(area_.height)});
+    // The next frames show the pages that are still on their way.
+    if (Texture::isStreaming())
+        changed_ = true;
 }
 
 } // namespace vaq

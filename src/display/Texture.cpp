@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <future>
 #include <semaphore>
 
@@ -19,8 +20,14 @@ void reportUnreadable(const std::string& source)
     Faults::content("cannot read the picture " + source + ": it is damaged, cut short or of an unknown kind");
 }
 
-// Decoding a picture can take longer than a frame may: the new pages of a frame are decoded side by side.
+// Decoding a picture can take longer than a frame may: pages are decoded side by side, away from the frames.
 constexpr std::ptrdiff_t kDecoders = 3;
+// Smaller pages whose pixels are at hand, such as a line of text, go to graphics memory in the frame that draws them.
+constexpr std::size_t kAtOnceBytes = 256 * 1024;
+// Larger ones are copied in parts of about this size, as long as the frame's time for it lasts.
+constexpr std::size_t kStreamedBytes = 256 * 1024;
+// Pixels decoded ahead of their copy to graphics memory, at most: beyond one page, the next waits for a copy to end.
+constexpr std::size_t kDecodedAheadBytes = 16 * 1024 * 1024;
 
 std::future<std::optional<Bitmap>> decodeAside(std::string file)
 {
@@ -33,9 +40,15 @@ std::future<std::optional<Bitmap>> decodeAside(std::string file)
     });
 }
 
+std::size_t bytesOf(PixelSize size)
+{
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+}
+
 } // namespace
 
-// A loaded page is in one of four forms: its file, its pixels on their way, its pixels, or graphics memory.
+// A loaded page is in one of five forms: its file, its pixels on their way, its pixels, its pixels partly copied to
+// graphics memory, or graphics memory.
 struct Texture::Page {
     std::string source;
     PictureInfo info;
@@ -43,9 +56,11 @@ struct Texture::Page {
     std::future<std::optional<Bitmap>> decoding;
     std::optional<Bitmap> pixels;
     Gl::TextureId id = 0;
+    int rowsFilled = 0; // of `id`, while `pixels` are still being copied
     bool loaded = false;
     bool repeat = false;
     bool faultReported = false;
+    bool streaming = false;
 
     ~Page() { unload(); }
 
@@ -63,19 +78,67 @@ struct Texture::Page {
         std::string().swap(file);
         decoding = {};
         pixels.reset();
+        rowsFilled = 0;
+        streaming = false;
     }
 
-    void decodeFile() { decoding = decodeAside(std::exchange(file, {})); }
+    bool isInGraphicsMemory() const { return id && !pixels; }
+    // Decoded or being decoded, but not yet in graphics memory.
+    bool isAhead() const { return decoding.valid() || pixels; }
+    void decode()
+    {
+        if (!file.empty())
+            decoding = decodeAside(std::exchange(file, {}));
+    }
 
-    std::optional<Bitmap> takePixels()
+    void fail()
+    {
+        Gl::deleteTexture(std::exchange(id, 0));
+        pixels.reset();
+        streaming = false;
+        faultReported = true;
+        reportUnreadable(source);
+    }
+
+    // Whether the pixels are at hand; `wait` for them if they are on their way.
+    bool hasPixels(bool wait)
     {
         if (pixels)
-            return std::exchange(pixels, {});
-        if (decoding.valid())
-            return decoding.get();
-        return Bitmap::decode(std::exchange(file, {}));
+            return true;
+        if (!decoding.valid())
+            return false;
+        if (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        pixels = decoding.get();
+        if (!pixels)
+            fail();
+        return pixels.has_value();
+    }
+
+    // Copies at least one row, and about `budget` bytes of them.
+    void fill(std::size_t budget)
+    {
+        const Bitmap& bitmap = *pixels;
+        if (!id)
+            id = Gl::createTexture(bitmap.size);
+        if (!id)
+            return fail();
+        const std::size_t rowBytes = bytesOf({bitmap.size.width, 1});
+        const int rows = std::clamp(static_cast<int>(budget / rowBytes), 1, bitmap.size.height - rowsFilled);
+        Gl::fillRows(id, bitmap, rowsFilled, rows);
+        rowsFilled += rows;
+        if (rowsFilled == bitmap.size.height) {
+            pixels.reset();
+            streaming = false;
+        }
     }
 };
+
+std::vector<std::weak_ptr<Texture::Page>>& Texture::waitingPages()
+{
+    static std::vector<std::weak_ptr<Page>> pages;
+    return pages;
+}
 
 Texture::Texture(std::shared_ptr<Page> page, const Rect& area, const Rect& frame, std::string name)
     : page_(std::move(page))
@@ -173,19 +236,99 @@ int Texture::livePages()
     return loadedPages;
 }
 
-unsigned Texture::uploaded() const
-{
-    return page_->id;
-}
-
-bool Texture::decodeAhead() const
+void Texture::prepare() const
 {
     Page& page = *page_;
-    if (page.id || !isDrawable())
-        return page.id != 0;
-    if (!page.pixels && !page.decoding.valid())
-        page.decodeFile();
-    return true;
+    if (page.isInGraphicsMemory() || page.streaming || page.faultReported || !page.loaded)
+        return;
+    if (!page.pixels && !page.decoding.valid() && page.file.empty())
+        return;
+    page.streaming = true;
+    waitingPages().push_back(page_);
+}
+
+void Texture::decodeAhead()
+{
+    std::size_t ahead = 0;
+    for (const std::weak_ptr<Page>& each : waitingPages()) {
+        const auto page = each.lock();
+        if (page && page->streaming && page->isAhead())
+            ahead += bytesOf(page->info.size);
+    }
+    for (const std::weak_ptr<Page>& each : waitingPages()) {
+        const auto page = each.lock();
+        if (!page || !page->streaming || page->isAhead())
+            continue;
+        const std::size_t bytes = bytesOf(page->info.size);
+        if (ahead > 0 && ahead + bytes > kDecodedAheadBytes)
+            return;
+        page->decode();
+        ahead += bytes;
+    }
+}
+
+unsigned Texture::drawable() const
+{
+    Page& page = *page_;
+    if (page.isInGraphicsMemory())
+        return page.id;
+    if (!isDrawable())
+        return 0;
+    if (page.pixels && !page.id && bytesOf(page.pixels->size) <= kAtOnceBytes) {
+        page.id = Gl::createTexture(*page.pixels);
+        if (!page.id)
+            page.fail();
+        page.pixels.reset();
+        page.streaming = false;
+        return page.id;
+    }
+    prepare();
+    return 0;
+}
+
+void Texture::streamPages(std::chrono::microseconds time)
+{
+    const auto until = std::chrono::steady_clock::now() + time;
+    dropStreamed();
+    decodeAhead();
+    for (const std::weak_ptr<Page>& each : std::vector(waitingPages())) {
+        const auto page = each.lock();
+        while (page && page->streaming && page->hasPixels(false) && std::chrono::steady_clock::now() < until)
+            page->fill(kStreamedBytes);
+        if (page && page->isInGraphicsMemory())
+            Stage::requestRedraw();
+    }
+}
+
+void Texture::dropStreamed()
+{
+    std::erase_if(waitingPages(), [](const std::weak_ptr<Page>& each) {
+        const auto page = each.lock();
+        return !page || !page->streaming;
+    });
+}
+
+bool Texture::isStreaming()
+{
+    return std::ranges::any_of(waitingPages(), [](const std::weak_ptr<Page>& each) {
+        const auto page = each.lock();
+        return page && page->streaming;
+    });
+}
+
+void Texture::finishStreaming()
+{
+    for (dropStreamed(); !waitingPages().empty(); dropStreamed()) {
+        decodeAhead();
+        const auto page = waitingPages().front().lock();
+        if (!page->isAhead())
+            page->decode();
+        if (!page->hasPixels(true))
+            page->streaming = false;
+        else
+            page->fill(bytesOf(page->pixels->size));
+    }
+    Stage::requestRedraw();
 }
 
 bool Texture::isDrawable() const
@@ -199,20 +342,6 @@ bool Texture::isDrawable() const
         return false;
     }
     return true;
-}
-
-unsigned Texture::upload() const
-{
-    Page& page = *page_;
-    if (page.id || !isDrawable())
-        return page.id;
-    const auto pixels = page.takePixels();
-    page.id = pixels ? Gl::createTexture(*pixels) : 0;
-    if (!page.id) {
-        page.faultReported = true;
-        reportUnreadable(page.source);
-    }
-    return page.id;
 }
 
 } // namespace vaq

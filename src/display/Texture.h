@@ -1,13 +1,16 @@
 // A picture, or a region of one. Regions share their page: releasing or refilling any of them acts on the whole page.
-// A page is decoded and uploaded when it is first drawn. Sizes are design units: pixels over the file's density.
+// A page is decoded on another thread when it is first drawn or prepared, and reaches graphics memory a few rows a
+// frame; until then it draws nothing. Sizes are design units: pixels over the file's density.
 #pragma once
 
 #include "base/Ref.h"
 #include "display/Geometry.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vaq {
 
@@ -41,9 +44,17 @@ public:
     bool refill(std::string bytes);
     // Whether sampling beyond the page's edge wraps round.
     void setRepeat(bool repeat);
+    // Starts bringing the page to graphics memory ahead of its first frame, as a loading screen does.
+    void prepare() const;
 
     // Pages that hold memory, for leak checks.
     static int livePages();
+    // Brings the waiting pages on for about `time`: what one frame may spend on it.
+    static void streamPages(std::chrono::microseconds time);
+    // Whether pages are still on their way, so that frames must go on until they show.
+    static bool isStreaming();
+    // Waits until every waiting page is in graphics memory, or has failed: for a picture of the screen.
+    static void finishStreaming();
 
     Texture(std::shared_ptr<Page> page, const Rect& area, const Rect& frame, std::string name);
 
@@ -51,15 +62,15 @@ private:
     friend class Painter;
 
     static Ref<Texture> whole(std::shared_ptr<Page> page);
-    // The page in graphics memory; 0 when there is nothing to draw.
-    unsigned upload() const;
-    // Starts decoding the page on another thread, so that a frame decodes its new pages side by side. False when
-    // there is nothing to draw.
-    bool decodeAhead() const;
-    unsigned uploaded() const;
+    // In the order they were first asked for.
+    static std::vector<std::weak_ptr<Page>>& waitingPages();
+    static void dropStreamed();
+    // Starts decoding the next waiting pages, as far as the pixels held ahead allow.
+    static void decodeAhead();
+    // The page in graphics memory. 0 while it is on its way, which this starts, or when there is nothing to draw.
+    unsigned drawable() const;
     // Reports a page that is drawn after its release, once.
     bool isDrawable() const;
-    const void* pageKey() const { return page_.get(); }
     bool repeats() const;
 
     std::shared_ptr<Page> page_;

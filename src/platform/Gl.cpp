@@ -131,6 +131,21 @@ Gl::TextureId Gl::createTexture(const Bitmap& bitmap)
     return newTexture(bitmap.size, bitmap.pixels.data());
 }
 
+Gl::TextureId Gl::createTexture(PixelSize size)
+{
+    if (std::max(size.width, size.height) > device().maxTextureSize)
+        return 0;
+    return newTexture(size, nullptr);
+}
+
+void Gl::fillRows(TextureId texture, const Bitmap& bitmap, int firstRow, int rowCount)
+{
+    device();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const auto* rows = bitmap.pixels.data() + static_cast<ptrdiff_t>(firstRow) * bitmap.size.width * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, bitmap.size.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+}
+
 void Gl::deleteTexture(TextureId texture)
 {
     if (current && texture)

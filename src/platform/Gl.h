@@ -40,6 +40,9 @@ public:
 
     // 0 for a bitmap that is too large.
     static TextureId createTexture(const Bitmap& bitmap);
+    // Without pixels yet: `fillRows` brings them in parts, so that no frame has to copy a whole large page.
+    static TextureId createTexture(PixelSize size);
+    static void fillRows(TextureId texture, const Bitmap& bitmap, int firstRow, int rowCount);
     static void deleteTexture(TextureId texture);
 
     // Clears to black.

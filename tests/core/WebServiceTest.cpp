@@ -146,6 +146,12 @@ TEST_F(WebServiceTest, TheLogDropsItsOldestLines)
     EXPECT_LE(log.size(), IOManager::kMaxLogBytes);
     EXPECT_TRUE(log.starts_with("x") && log.ends_with("x\nlast\n"));
     EXPECT_EQ(IOManager::getLog(), "");
+
+    // The newest line stays whole, even beyond the bound.
+    const std::string huge(IOManager::kMaxLogBytes + 10, 'y');
+    IOManager::addLog("older");
+    IOManager::addLog(huge);
+    EXPECT_EQ(IOManager::getLog(), huge + "\n");
 }
 
 TEST_F(WebServiceTest, TheTransportAlwaysAnswersOnceAndNeverAtOnce)

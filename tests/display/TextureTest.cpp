@@ -6,9 +6,12 @@
 #include "display/TextField.h"
 #include "display/TextureAtlas.h"
 #include "platform/Files.h"
+#include "platform/Gl.h"
 #include "tests/display/DisplayTest.h"
 #include "tests/support/FaultWatch.h"
 #include "tests/support/Folders.h"
+
+#include <thread>
 
 namespace vaq::test {
 namespace {
@@ -128,6 +131,28 @@ TEST_F(TextureTest, NewPagesOfOneFrameEachDrawTheirOwnPicture)
     for (const auto& [x, color] : {std::pair{4, kRed}, {24, Color{0xFFFFFF}}, {44, kBlue}, {64, kRed}})
         EXPECT_EQ(picture.colorAt(x, 4), color) << x;
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("damaged.png")));
+}
+
+// A page too large for one frame draws nothing until it has arrived, while the frames go on.
+TEST_F(TextureTest, ALargePageArrivesInLaterFramesWithoutHoldingThemUp)
+{
+    constexpr PixelSize kLarge{1024, 1024};
+    stage.add<Image>(Texture::fromBytes(paint(kLarge, [](int, int) { return kBlue; }).toPng(), "large.png"));
+    stage.render();
+    EXPECT_EQ(Gl::readPixels().colorAt(5, 5), 0u);
+    EXPECT_TRUE(Texture::isStreaming());
+    EXPECT_TRUE(Stage::needsDrawing());
+
+    int frames = 1;
+    for (; Texture::isStreaming() && frames < 10'000; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stage.render();
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_FALSE(Texture::isStreaming());
+    stage.render();
+    EXPECT_EQ(Gl::readPixels().colorAt(5, 5), kBlue);
+    EXPECT_EQ(Gl::readPixels().colorAt(395, 395), kBlue);
 }
 
 TEST_F(TextureTest, Etc1DecodesExactlyAsItsEncoderDoes)

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "display/Stage.h"
 #include "display/TextInput.h"
+#include "display/Texture.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -315,6 +316,11 @@ Bitmap Driver::picture()
 {
     settle();
     stage().render();
+    // A picture shows the pages that are still on their way as they will be.
+    if (Texture::isStreaming()) {
+        Texture::finishStreaming();
+        stage().render();
+    }
     // Texts whose scale has just changed are sharp from their second frame on.
     if (Stage::needsDrawing())
         stage().render();

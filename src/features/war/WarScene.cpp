@@ -50,6 +50,7 @@ void WarScene::show(const ViewData& data)
 {
     onClose(); // a fight that was never left
     Global::skinManager->disposeAllSkin();
+    Global::skinManager->preparePages(Screen::WarScene);
     fightData_ = *data.record<FightViewData>();
     load(fightData_.fightData);
 }

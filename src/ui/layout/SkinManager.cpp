@@ -76,6 +76,14 @@ void SkinManager::disposeTexture(Screen leaving, const std::vector<Screen>& onSh
         releasePages(pathOf(leaving));
 }
 
+void SkinManager::preparePages(Screen screen) const
+{
+    if (const auto found = files_.find(pathOf(screen)); found != files_.end()) {
+        for (const auto& [name, page] : found->second.pages)
+            page->prepare();
+    }
+}
+
 void SkinManager::getUIGroup(const std::string& path, GroupCallback callback)
 {
     File& file = files_[path];

@@ -35,6 +35,9 @@ public:
     /// Releases the pages of the leaving screen's file, unless a screen on show uses it or it always stays.
     void disposeTexture(Screen leaving, const std::vector<Screen>& onShow = {});
     void disposeAllSkin() { releasePages(libraryPath); }
+    /// Starts bringing every page of the screen's file to graphics memory, for a screen whose parts appear one after
+    /// another: none of them then waits for its pictures.
+    void preparePages(Screen screen) const;
 
     /// The parsed file, with its pages in memory.
     void getUIGroup(const std::string& path, GroupCallback callback);

@@ -119,6 +119,11 @@ void startToZones()
         return view && view->isOnStage();
     });
     Stage::instance().render();
+    // Drawn means with every picture in place.
+    while (Texture::isStreaming()) {
+        Texture::finishStreaming();
+        Stage::instance().render();
+    }
     Gl::finish();
     fmt::print("drawn 1\n");
     std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include "display/Painter.h"
 #include "display/Stage.h"
 #include "display/TextField.h"
+#include "display/Texture.h"
 #include "features/bag/BagView.h"
 #include "features/bag/PropList.h"
 #include "platform/Application.h"
@@ -24,7 +25,7 @@ using Clock_ = std::chrono::steady_clock;
 constexpr int kSceneFrames = 150;
 constexpr int kQuickSceneFrames = 60;
 constexpr int kFramesAfterOpen = 8;
-constexpr int kMostOpeningFrames = 90;
+constexpr int kMostOpeningFrames = 300;
 constexpr int kListFrames = 60;
 constexpr int kListRounds = 3;
 constexpr int kSmallBag = 50;
@@ -94,8 +95,9 @@ void measureFrames(
     const std::function<bool()>& isOver = [] { return false; })
 {
     static Painter gatherer;
-    // The driver draws only when asked: the first frame would still carry the opening of the scene.
+    // The driver draws only when asked: the first frames would still carry the opening of the scene.
     stage().render();
+    Texture::finishStreaming();
     for (int frame = 0; frame < frames && !isOver(); ++frame) {
         cost.logic.push_back(clientMs(game, [&] {
             toNextFrame();
@@ -118,8 +120,11 @@ public:
     {
     }
 
-    // The longest frame from the opening until the screen has stood a few frames.
-    void open(Screen screen, const std::function<void()>& opening)
+    // The longest frame from the opening until the screen has stood a few frames, with all its pictures and
+    // past what `isLoading`.
+    void open(
+        Screen screen, const std::function<void()>& opening,
+        const std::function<bool()>& isLoading = [] { return false; })
     {
         const auto frame = [] {
             stage().update();
@@ -130,7 +135,11 @@ public:
             opening();
             frame();
         });
-        for (int shown = 0, count = 0; shown < kFramesAfterOpen && count < kMostOpeningFrames; ++count) {
+        // Until its pictures have all arrived, the screen is still opening.
+        const auto isOpening = [&](int shown) {
+            return shown < kFramesAfterOpen || Texture::isStreaming() || isLoading();
+        };
+        for (int shown = 0, count = 0; isOpening(shown) && count < kMostOpeningFrames; ++count) {
             longest = std::max(longest, clientMs(game_, [&] {
                 toNextFrame();
                 frame();
@@ -256,7 +265,9 @@ void measureScenes(Figures& report, bool quick)
     measureFrames(game, size, frames, heroes);
 
     const Value record = fightMonsters(game, kFoes);
-    openings.open(Screen::WarScene, [&] { openFight(record); });
+    // The fight begins once its loading screen has gone.
+    openings.open(
+        Screen::WarScene, [&] { openFight(record); }, [&] { return static_cast<bool>(game.find("LoaderBarWar")); });
     SceneCost battle;
     measureFrames(game, size, static_cast<int>(kFightMs * Stage::kFramesPerSecond / 1000), battle,
         [&] { return game.isOn(Screen::WinView); });

@@ -132,17 +132,21 @@ private:
 
     void onTexture(const std::string& path, const Bytes& bytes)
     {
-        if (const auto texture = bytes ? Texture::fromBytes(*bytes, path) : nullptr)
+        if (const auto texture = bytes ? Texture::fromBytes(*bytes, path) : nullptr) {
+            // Decoded and copied while the loading screen shows, so that the fight's frames need not wait for it.
+            texture->prepare();
             cache.textures.put(path, texture);
-        else
+        } else
             Debug::Trace("皮肤资源载入错误:" + path);
         finishStep();
     }
 
     void onBackground(const std::string& path, const Bytes& bytes)
     {
-        if (const auto texture = bytes ? Texture::fromBytes(*bytes, path) : nullptr)
+        if (const auto texture = bytes ? Texture::fromBytes(*bytes, path) : nullptr) {
+            texture->prepare();
             cache.background = texture->region(kBackgroundRegion, {}, "b_00");
+        }
         finishWhenAllIsIn();
     }
 
