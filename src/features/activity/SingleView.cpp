@@ -169,7 +169,7 @@ void SingleView::onClaimed(const std::string& reply)
 
 void SingleView::showState(const Value& record)
 {
-    countDown_.startCount(static_cast<int64_t>(record["time"].toNumber() / 1000));
+    countDown_.startCount(toInt64(record["time"].toNumber() / 1000));
     const int exp = record["exp"].toInt();
     const int goal = record["count"].toInt();
     const int state = record["state"].toInt();
