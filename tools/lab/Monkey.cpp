@@ -55,11 +55,14 @@ std::set<Screen> reachable()
     return screens;
 }
 
-// Enough for several tries at raising each ki and each item, and for the coins that they cost.
+// Enough for several tries at raising each ki and each item, and for the coins that they cost. Both are raised a
+// few levels first, where a try can fail.
+constexpr int kLevelsRaised = 3;
 constexpr int kLevelUpsInStock = 6;
 constexpr int64_t kCoinsInStock = 5'000'000;
 constexpr int64_t kGoldInStock = 50'000;
 constexpr int kBooksInStock = 20; // of each rare book: a skill's practice needs them
+constexpr int kCardsInStock = 500; // a hero's rise to the next stair needs them
 
 // Every third seed starts on the zone screen and plays the entry screens by touch first.
 bool startsAtTheDoor(int seed)
@@ -87,16 +90,26 @@ void printLastSteps(int seed)
     fmt::print(stderr, "The last steps of seed {}:\n{}\n", seed, join({lastSteps().begin(), lastSteps().end()}, "\n"));
 }
 
-// The veteran's ki, items and skills get what they need to be raised, so that both outcomes are seen.
+// The row some levels above, as far as the table goes.
+int raised(const server::Tables& tables, const char* table, int id)
+{
+    for (int level = 0; level < kLevelsRaised && tables.row(table, id)["nextId"].toInt() != 0; ++level)
+        id = tables.row(table, id)["nextId"].toInt();
+    return id;
+}
+
+// The veteran's ki, items, skills and heroes get what they need to be raised, so that both outcomes are seen.
 void stockUp(server::Call& call)
 {
     server::KiBag kiBag(call);
     for (server::Ki ki : kiBag.all()) {
+        ki.kiId = raised(call.tables, "ki", ki.kiId);
         ki.exp = kLevelUpsInStock * call.tables.row("ki", ki.kiId)["fullRate"].toInt();
         kiBag.save(ki);
     }
     server::Equipment equipment(call);
     for (server::Equip item : equipment.all()) {
+        item.equipId = raised(call.tables, "equipment", item.equipId);
         item.exp = kLevelUpsInStock * call.tables.row("equipment", item.equipId)["lvUpNeedExp"].toInt();
         equipment.save(item);
     }
@@ -108,6 +121,7 @@ void stockUp(server::Call& call)
     server::Role role(call);
     role.give(server::Currency::Coin, kCoinsInStock);
     role.give(server::Currency::Cash, kGoldInStock);
+    role.give(server::Currency::Card, kCardsInStock);
 }
 
 class Monkey {
