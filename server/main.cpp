@@ -1,8 +1,8 @@
+#include "base/PackFolder.h"
 #include "base/Text.h"
 #include "server/LocalServer.h"
 
 #include <csignal>
-#include <filesystem>
 
 namespace {
 
@@ -21,13 +21,6 @@ The local game server, on loopback. Once it listens it prints the address of its
   --content DIR   the content pack (default: the one that was built with it)
 )";
 
-std::string builtInPack()
-{
-    const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const auto built = programs / "../../pack";
-    return (std::filesystem::exists(built) ? built : programs / "../share/vaq").lexically_normal();
-}
-
 int64_t wholeNumber(const std::string& option, const std::string& text, double most)
 {
     const double number = toNumber(text);
@@ -38,7 +31,7 @@ int64_t wholeNumber(const std::string& option, const std::string& text, double m
 
 server::Options readOptions(const std::vector<std::string>& words)
 {
-    server::Options options{.port = kDefaultPort, .contentFolder = builtInPack()};
+    server::Options options{.port = kDefaultPort, .contentFolder = ownPackFolder()};
     for (size_t i = 0; i < words.size(); i += 2) {
         const std::string& option = words[i];
         const auto value = [&] {

@@ -34,11 +34,39 @@ Value slotRecord(Call& call, int64_t id)
         {"quality", rival.quality}, {"fiveElem", rival.fiveElem}});
 }
 
+/// Pays each bet whose fighter won its group in that result, once.
+void pay(Call& call, Value& bets, const Tournament::Result& result)
+{
+    std::vector<std::string> groups;
+    for (const auto& field : bets.fields())
+        groups.push_back(field.first);
+    for (const std::string& group : groups) {
+        Value& bet = bets.edit(group);
+        const int64_t fighter = bet["playerId"].toInt64();
+        const int betGroup = bet["group"].toInt();
+        if (bet["paid"].toBool() || betGroup < 1 || betGroup > Tournament::kGroups || fighter == 0
+            || result.winners[betGroup] != fighter)
+            continue;
+        const int row = fighter == result.winners[Tournament::kFinalGroup] ? kChampionRow
+            : fighter == result.finalistA || fighter == result.finalistB   ? kRunnerUpRow
+                                                                           : kFinalistRow;
+        const Value& prize = call.tables.where("battle_reward", {{"sortId", row}});
+        grant(call, prize[bet["betMethod"].toInt() == kByCoins ? "copperReward" : "cashReward"].toText());
+        bet.set("paid", true);
+    }
+}
+
 Value& betsOf(Call& call, Tournament& tournament)
 {
     Value& bets = call.state("tournamentBets");
-    if (bets["cycle"].toInt64() != tournament.cycle())
+    if (bets["cycle"].toInt64() != tournament.cycle()) {
+        // The bets of a round that closed while the player was away still pay, from what it came to.
+        if (bets["groups"].isObject()) {
+            if (const auto result = tournament.resultOf(bets["cycle"].toInt64()))
+                pay(call, bets.edit("groups"), *result);
+        }
         bets = Value::object({{"cycle", tournament.cycle()}, {"groups", Value::object()}});
+    }
     return bets.edit("groups");
 }
 
@@ -51,30 +79,12 @@ int outcomeOf(Tournament& tournament, int group, int64_t fighter)
     return winner == fighter ? 1 : 2;
 }
 
-/// Pays each bet whose fighter went through, once the tournament's winner is known.
+/// Pays an earlier round's bets, and this round's once its winner is known.
 void settle(Call& call, Tournament& tournament)
 {
-    if (tournament.stage() < Tournament::kDecided)
-        return;
-    const int64_t champion = tournament.fighterAt(Tournament::kFinalGroup, Tournament::kSlots);
-    const int64_t finalistA = tournament.fighterAt(Tournament::kFinalGroup, 5);
-    const int64_t finalistB = tournament.fighterAt(Tournament::kFinalGroup, 6);
     Value& bets = betsOf(call, tournament);
-    std::vector<std::string> groups;
-    for (const auto& field : bets.fields())
-        groups.push_back(field.first);
-    for (const std::string& group : groups) {
-        Value& bet = bets.edit(group);
-        const int64_t fighter = bet["playerId"].toInt64();
-        if (bet["paid"].toBool() || outcomeOf(tournament, bet["group"].toInt(), fighter) != 1)
-            continue;
-        const int row = fighter == champion                ? kChampionRow
-            : fighter == finalistA || fighter == finalistB ? kRunnerUpRow
-                                                           : kFinalistRow;
-        const Value& prize = call.tables.where("battle_reward", {{"sortId", row}});
-        grant(call, prize[bet["betMethod"].toInt() == kByCoins ? "copperReward" : "cashReward"].toText());
-        bet.set("paid", true);
-    }
+    if (tournament.stage() >= Tournament::kDecided)
+        pay(call, bets, tournament.result());
 }
 
 Value betInfo(Tournament& tournament, const Value& bet)

@@ -17,6 +17,7 @@ constexpr int kCodeExpired = 2104;
 constexpr int kRedeemedBefore = 2106;
 
 constexpr int kDays = 7;
+constexpr int kLoginPrizeEvent = 1; // of the table `activ_status_config`
 constexpr int kPrizeOfDayZero = 4000; // of the table `reward`
 
 struct GiftCode {
@@ -72,6 +73,8 @@ Value getPrizes(Call& call)
 
 Value receive(Call& call)
 {
+    // The prizes are an event of the hall: below its level, or while it rests, nothing is handed out.
+    requireEventOpen(call, kLoginPrizeEvent);
     Week week(call);
     const int day = call.quantity("day", kDays);
     if (week.received()[day - 1].toBool())
@@ -101,8 +104,6 @@ Value redeem(Call& call)
     grant(call, income);
     return record(kRedeemed, {{"income", income}});
 }
-
-constexpr int kLoginPrizeEvent = 1; // of the table `activ_status_config`
 
 // Today's prize, while it waits, counts on the events hall's icon.
 const OnEventTags kTodaysPrize([](Call& call, EventTags& tags) {

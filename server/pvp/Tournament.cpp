@@ -5,6 +5,7 @@
 namespace vaq::server {
 namespace {
 constexpr int kEntrants = 16;
+constexpr int kKeptResults = 12; // an hour of rounds: a player away longer loses the bets
 constexpr std::pair<int, int> kFights[] = {{1, 2}, {3, 4}, {5, 6}}; // feeding slots 5, 6 and 7
 
 std::string keyOf(int64_t a, int64_t b)
@@ -38,12 +39,8 @@ int64_t Tournament::leftInStage() const
 Value& Tournament::round()
 {
     Value& stored = call_.shared("tournament");
-    if (!isClosing_ && stored["cycle"].toInt64() != cycle() && stored.has("entrants") && !stored.has("champion")) {
-        // Nobody watched the last round to its end: it still has its champion.
-        isClosing_ = true;
-        stored.set("champion", slotOfFinished(kFinalGroup, kSlots));
-        isClosing_ = false;
-    }
+    if (!isClosing_ && stored["cycle"].toInt64() != cycle() && stored.has("entrants"))
+        close(stored);
     if (!isClosing_ && stored["cycle"].toInt64() != cycle()) {
         // Draw the sixteen entrants of this round from the cast, the same for every player of the zone.
         std::vector<int64_t> cast = botIds(call_.tables);
@@ -132,6 +129,51 @@ int Tournament::groupOf(int64_t fighter)
             return static_cast<int>(i / 4) + 1;
     }
     return 0;
+}
+
+void Tournament::close(Value& stored)
+{
+    // Whether or not anybody watched the last round to its end, it has its champion and its result.
+    isClosing_ = true;
+    Value winners = Value::array();
+    for (int group = 1; group <= kGroups; ++group)
+        winners.push(slotOfFinished(group, kSlots));
+    stored.set("champion", winners[kFinalGroup - 1]);
+    Value result = Value::object({{"winners", winners}, {"finalistA", slotOfFinished(kFinalGroup, 5)},
+        {"finalistB", slotOfFinished(kFinalGroup, 6)}});
+    isClosing_ = false;
+
+    Value& results = stored.edit("results");
+    if (!results.isObject())
+        results = Value::object();
+    results.set(std::to_string(stored["cycle"].toInt64()), result);
+    while (results.size() > kKeptResults) {
+        const std::string oldest = results.fields().begin()->first;
+        results.erase(oldest);
+    }
+}
+
+Tournament::Result Tournament::result()
+{
+    Result result;
+    for (int group = 1; group <= kGroups; ++group)
+        result.winners[group] = fighterAt(group, kSlots);
+    result.finalistA = fighterAt(kFinalGroup, 5);
+    result.finalistB = fighterAt(kFinalGroup, 6);
+    return result;
+}
+
+std::optional<Tournament::Result> Tournament::resultOf(int64_t closed)
+{
+    const Value& stored = round()["results"][std::to_string(closed)];
+    if (!stored.isObject())
+        return std::nullopt;
+    Result result;
+    for (int group = 1; group <= kGroups; ++group)
+        result.winners[group] = stored["winners"][group - 1].toInt64();
+    result.finalistA = stored["finalistA"].toInt64();
+    result.finalistB = stored["finalistB"].toInt64();
+    return result;
 }
 
 std::optional<int64_t> Tournament::lastChampion()

@@ -5,6 +5,8 @@
 
 #include "server/pvp/Rivals.h"
 
+#include <array>
+
 namespace vaq::server {
 
 class Tournament {
@@ -46,11 +48,24 @@ public:
     /// The champion of the last round that has one.
     std::optional<int64_t> lastChampion();
 
+    /// What a round came to: each group's winner (group 5's is the champion) and the final's last two.
+    struct Result {
+        std::array<int64_t, kGroups + 1> winners{}; ///< by group, 1 to 5
+        int64_t finalistA = 0;
+        int64_t finalistB = 0;
+    };
+    /// This round's, once its winner is known.
+    Result result();
+    /// A closed round's, for the last hour of rounds.
+    std::optional<Result> resultOf(int64_t cycle);
+
 private:
     Value& round();
     /// Fights a pair and stores it; answers the winner.
     int64_t winnerOf(int64_t a, int64_t b);
     int64_t slotOfFinished(int group, int slot);
+    /// Fights what is left of the stored round and keeps its result.
+    void close(Value& stored);
 
     Call& call_;
     bool isClosing_ = false;

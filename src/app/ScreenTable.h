@@ -10,8 +10,9 @@ namespace vaq {
 
 class ViewBase;
 
-/// Null for a screen that is not built.
+/// A new instance of the screen's class; null only for a value that names no screen class (None).
 Ref<ViewBase> makeScreen(Screen screen);
-std::vector<Screen> builtScreens();
+/// The screens that the table has a class for, in its order.
+std::vector<Screen> screensInTable();
 
 } // namespace vaq

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include "base/PackFolder.h"
 #include "platform/Loop.h"
 
 #include <cerrno>
@@ -23,14 +24,6 @@ std::string userFolder(const char* variable, const char* underHome)
         return fs::path(base) / "vaq";
     const char* home = std::getenv("HOME");
     return fs::path(home ? home : "/") / underHome / "vaq";
-}
-
-std::string defaultPackFolder()
-{
-    std::error_code error;
-    const auto binaries = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const auto built = (binaries / "../../pack").lexically_normal();
-    return fs::is_directory(built, error) ? built : (binaries / "../share/vaq").lexically_normal();
 }
 
 std::optional<std::string> inside(const std::string& folder, std::string_view path)
@@ -78,8 +71,8 @@ bool isContainedPath(std::string_view path)
 
 Files::Folders& Files::folders()
 {
-    static Folders folders{defaultPackFolder(), userFolder("XDG_DATA_HOME", ".local/share"),
-        userFolder("XDG_STATE_HOME", ".local/state"), ""};
+    static Folders folders{
+        ownPackFolder(), userFolder("XDG_DATA_HOME", ".local/share"), userFolder("XDG_STATE_HOME", ".local/state"), ""};
     return folders;
 }
 

@@ -27,7 +27,7 @@ public:
 
     /// Absolute paths.
     struct Folders {
-        std::string application; ///< the content pack: <exe dir>/../../pack, else <exe dir>/../share/vaq
+        std::string application; ///< the content pack: that of the build tree, else <prefix>/share/vaq
         std::string storage; ///< $XDG_DATA_HOME/vaq
         std::string documents; ///< $XDG_STATE_HOME/vaq
         std::string expansion; ///< empty until the expansion file is delivered

@@ -111,8 +111,11 @@ void ScreenManager::request(Screen screen, Showing showing)
     Debug::Trace(std::string("showView ") + nameOf(screen));
     if (!instanceOf(screen)) {
         const Ref<ViewBase> made = factory_(screen);
-        if (!made)
+        if (!made) {
+            // Every screen class is built, so a request for one without a class is a fault of its caller.
+            Faults::caught(std::string(nameOf(screen)) + ":no screen class to show");
             return;
+        }
         made->screen_ = screen;
         made->setName(nameOf(screen));
         entries_[screen].view = made;

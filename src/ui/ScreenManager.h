@@ -13,7 +13,7 @@ class UI;
 
 class ScreenManager : public ViewManager {
 public:
-    /// Makes a screen's instance; null for a screen that is not built.
+    /// Makes a screen's instance; null for a value that names no screen class, which is reported as a fault.
     using Factory = std::function<Ref<ViewBase>(Screen)>;
 
     explicit ScreenManager(Factory factory);

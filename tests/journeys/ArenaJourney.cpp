@@ -109,8 +109,18 @@ TEST(ArenaJourney, ChallengesChangeTheStandingAndPrizesAndHistoryFollow)
     EXPECT_EQ(lineUp[1], server::Heroes::kPlayer);
 
     // A rival's hero, and back.
-    game.tap(rivalHeroCell(game.find("arenaList")));
+    const auto rivalHero = rivalHeroCell(game.find("arenaList"));
+    game.tap(rivalHero);
     game.waitForScreen(Screen::Hero);
+    game.tap("Hero/btn_back");
+    game.waitForScreen(Screen::ArenaView);
+    game.settle();
+    // A top cell of that hero opens it the same way.
+    const auto topCell = make<GridTopHero>();
+    topCell->showHeroData(rivalHero.as<GridArenaHero>()->heroData());
+    Global::viewManager->show(Screen::Hero, topCell);
+    game.waitForScreen(Screen::Hero);
+    EXPECT_TRUE(game.node<Node>("Hero/btn_back")->visible());
     game.tap("Hero/btn_back");
     game.waitForScreen(Screen::ArenaView);
     game.settle();

@@ -133,7 +133,7 @@ TEST_F(HeroJourney, FillsTheExperiencePractisesAndSpeedsUp)
     EXPECT_EQ(textAt("child_8/txt_5"), "17");
     EXPECT_EQ(storedHero(kLing).level, 17);
     EXPECT_EQ(stored(Currency::Cash), gold - 23 - 50);
-    EXPECT_EQ(stored(Currency::Coin), coins - 25600);
+    EXPECT_EQ(stored(Currency::Coin), coins - 10240); // 40 x 16 x 16, the practice for level 17
 }
 
 TEST_F(HeroJourney, TheSpeedUpOffersFollowTheTimeLeft)

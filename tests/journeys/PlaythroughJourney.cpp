@@ -1,8 +1,9 @@
-// One new player, by touch alone, from naming onwards: the campaign's rounds, every guide on the way, every level's
-// offer. The clock is all that the test moves for the player.
+// One new player, by touch alone, from naming to level 35: the campaign's road to its end and its last round again,
+// every guide on the way, every level's offer. The clock is all that the test moves for the player.
 #include "core/Config.h"
 #include "data/player/Player.h"
 #include "features/lobby/MenuBar.h"
+#include "features/roleInfo/EquipItem.h"
 #include "server/campaign/Campaign.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/Guides.h"
@@ -17,10 +18,14 @@ using namespace testing;
 
 constexpr int kTaskBase = 900000;
 constexpr int kFirstRound = 801001;
-// The last boss of the normal road is beyond the heroes that the road itself gives.
-constexpr int kRounds = 15;
-constexpr int kLastLevel = 25;
+constexpr int kRounds = 16;
+constexpr int kLastRound = kRounds - 1;
+constexpr int kLastLevel = 35;
+constexpr int kRunsAgain = 12; // the last round's runs that may take a role from 27 to 35
 constexpr int kTasksOfARound[] = {1, 2, 3, 6}; // the fights that the boss needs; the deployment is left
+// Equipment slots by the level that opens them: one on the way, and the next beyond it.
+constexpr int kSlotOfLevel28 = 7;
+constexpr int kSlotOfLevel45 = 4;
 constexpr std::int64_t kStaminaRefillMs = 3 * 3'600'000;
 constexpr std::int64_t kPracticeMs = 6 * 3'600'000;
 
@@ -158,8 +163,8 @@ void fight(GameDriver& game, int taskId, Way& way)
         game.tap("btn_fight");
         game.settle();
         if (game.find("Alert")) {
-            // Out of stamina: the player puts the phone away for a while.
-            game.tap("Alert/child_1");
+            // Out of stamina: the player turns down buying it and puts the phone away for a while.
+            game.tap("Alert/child_2");
             game.tap("AdventureTaskFight/btn_back");
             game.skip(kStaminaRefillMs);
             continue;
@@ -168,11 +173,16 @@ void fight(GameDriver& game, int taskId, Way& way)
             // A hero with full experience goes to practise, and the player comes back when it is over.
             game.tap("PracticeBox/btn_practice");
             game.settle();
-            game.tap("PracticeBox/btn_back");
-            game.tap("AdventureTaskFight/btn_back");
-            game.skip(kPracticeMs);
-            collectPractice(game);
-            continue;
+            if (!game.find("Alert")) {
+                game.tap("PracticeBox/btn_back");
+                game.tap("AdventureTaskFight/btn_back");
+                game.skip(kPracticeMs);
+                collectPractice(game);
+                continue;
+            }
+            // Short of coins: the player turns down buying them, and the hero waits for the coins of later wins.
+            game.tap("Alert/child_2");
+            game.tap("PracticeBox/btn_continue");
         }
         watchBattle(game);
         leaveResult(game);
@@ -243,6 +253,34 @@ void playOn(GameDriver& game, Way& way)
     }
 }
 
+/// Past the end of the road the player fights the last round again, for its experience, until the level is reached.
+void playTheLastRoundAgain(GameDriver& game, Way& way)
+{
+    for (int runs = 0; Global::player->level < kLastLevel; ++runs) {
+        ASSERT_LT(runs, kRunsAgain) << "level " << kLastLevel << " is not reached";
+        for (const int n : kTasksOfARound) {
+            fight(game, kTaskBase + kLastRound * 10 + n, way);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+        finishRound(game, way);
+    }
+}
+
+/// Reads, on the main character's own screen, whether an equipment slot is open.
+bool isSlotOpen(GameDriver& game, int slot)
+{
+    if (!game.isOn(Screen::RoleInfoView)) {
+        game.tap(MenuBar::home);
+        game.tap("HomeViewGridHero");
+        game.waitForScreen(Screen::RoleInfoView);
+        game.tap("tab_equipment");
+        game.settle();
+    }
+    const auto cell = game.node<Sprite>("RoleEquipment/grid")->children().at(slot).as<EquipItem>();
+    return cell->equipId != EquipItem::kLocked;
+}
+
 class PlaythroughJourney : public TestWithParam<std::pair<int, int>> {};
 
 TEST_P(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
@@ -260,7 +298,7 @@ TEST_P(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
             ElementsAre(ViewUnlockManager::ROLE_LEVEL_UNLOCK_ACTIVITY_WINE,
                 ViewUnlockManager::ROLE_LEVEL_UNLOCK_ACTIVITY_COIN_TREE));
     });
-    // The arena's guide was cut short; the next login closes it, and the arena is open.
+    // The arena's guide was cut short; the next login closes it, and the arena is open. The road goes on to its end.
     playRun({.width = width, .height = height, .folder = folder.path()}, [&](GameDriver& game) {
         Way way;
         logIn(game, account);
@@ -272,8 +310,15 @@ TEST_P(PlaythroughJourney, ANewPlayerPlaysByTouchThroughEveryGuide)
         game.tap(MenuBar::war);
         game.waitForScreen(Screen::ArenaView);
         playOn(game, way);
+        EXPECT_TRUE(isPassed(game, kLastRound)) << "the road's last boss is beaten";
+        playTheLastRoundAgain(game, way);
         EXPECT_THAT(way.series, IsEmpty());
+        EXPECT_THAT(way.offers,
+            ElementsAre(ViewUnlockManager::ROLE_LEVEL_UNLOCK_ACTIVITY_GODDESS,
+                ViewUnlockManager::ROLE_LEVEL_UNLOCK_ACTIVITY_WISH));
         EXPECT_GE(Global::player->level, kLastLevel);
+        EXPECT_TRUE(isSlotOpen(game, kSlotOfLevel28));
+        EXPECT_FALSE(isSlotOpen(game, kSlotOfLevel45));
     });
 }
 

@@ -208,5 +208,26 @@ TEST(DamagedPackJourney, AFileThatCannotBeReadIsNamedAndNothingHangs)
     game.popUp(Screen::GetView, RewardList{});
 }
 
+// The lobby frames every main screen; on a view taller than the usable height its grounds still reach every edge.
+class TallFrameJourney : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(TallFrameJourney, TheLobbysGroundsCoverTheWholeStage)
+{
+    const auto [width, height] = GetParam();
+    GameDriver game({.width = width, .height = height});
+    game.enterAs();
+    const auto grounds = game.node<Sprite>("Lobby/lobby");
+    ASSERT_FALSE(grounds->children().empty());
+    for (const Ref<Node>& ground : grounds->children()) {
+        const Rect covered = ground->stageBounds();
+        EXPECT_NEAR(covered.y, 0, 0.5) << ground->path();
+        EXPECT_NEAR(covered.y + covered.height, height, 0.5) << ground->path();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TallFrameJourney,
+    testing::Values(std::pair(768, 1024), std::pair(720, 1280), std::pair(1080, 2400)),
+    [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
 } // namespace
 } // namespace vaq::test

@@ -77,10 +77,14 @@ TEST(Packer, ExpandsComponentsAndPacksTheirPictures)
           <for i="1..2"><box name="red{i}" cx="100" y="{i * 50}"/></for>
           <box name="green" fill="{leaf}"><text name="title" y="{below}" size="28" color="leaf">a\nb</text></box>
           <img name="frame" source="frame" at="0 0 200 80"/>
+          <pic name="window" at="0 0 30 40" texture="window" slice="4 20 6 2"/>
         </group>)");
     shop.build();
 
     const Element ui = readElements(shop.root / "out/atfETC/ui/shop/01.ui").at(0);
+    // Four margins are left, top, right and bottom: the stretched middle may lie low in the picture.
+    EXPECT_THAT(toXml(named(named(ui, "grids"), "window")),
+        AllOf(HasSubstr(R"(x="4")"), HasSubstr(R"(y="20")"), HasSubstr(R"(width="20")"), HasSubstr(R"(height="18")")));
     const Element& main = named(named(ui, "groups"), "main");
     EXPECT_EQ(named(main, "red2").get("x") + " " + named(main, "red2").get("y"), "90 100");
     EXPECT_EQ(named(main, "red1").get("source"), named(main, "red2").get("source"));
@@ -134,6 +138,8 @@ TEST(Packer, NamesTheFileAndLineOfAFault)
         {"content/layouts/a/a.xml", "<group name='a'>\n</grup>", "malformed XML"},
         {"content/layouts/a/a.xml", "<group name='a'>\n<img source='x'/></group>", "no texture x"},
         {"content/layouts/a/a.xml", "<group name='a'>\n<text colour='red'/></group>", "no attribute colour"},
+        {"content/layouts/a/a.xml", "<group name='a'>\n<pic at='0 0 9 9' slice='1 2 3'/></group>", "four margins"},
+        {"content/layouts/a/a.xml", "<group name='a'>\n<pic at='0 0 9 9' slice='1 2 3 7'/></group>", "nothing to"},
         {"content/art/a.xml", "<def id='a'><a/></def>\n<a/>", "without end"},
         {"content/art/a.xml", "<png path='a' w='2' h='2'>\n<rekt/></png>", "<rekt>"},
         {"content/art/a.xml", "\n<png path='../a' w='2' h='2'/>", "not a path inside"},

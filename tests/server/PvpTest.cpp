@@ -219,6 +219,38 @@ TEST_F(TournamentServer, ABetPaysAtTheEntryWithoutTheBracketsBeingOpened)
     EXPECT_EQ(coins > 0, wentThrough);
 }
 
+TEST_F(TournamentServer, ABetPaysWhenThePlayerComesBackOnlyInALaterRound)
+{
+    // The rounds are the same in every world: a scout learns who will win group 1.
+    int64_t winner = 0;
+    {
+        World scouted(serverOptions());
+        WirePlayer scout(scouted, "scout");
+        at(Tournament::kWinnerKnown + Tournament::kSecond);
+        winner = recordOf(scout.send("battle_getBattleInfo", {1}), 3402)["battleInfo"]["7"]["playerId"].toInt64();
+    }
+    ASSERT_NE(winner, 0);
+
+    World world(serverOptions());
+    WirePlayer player(world, "traveller");
+    at(Tournament::kStart + Tournament::kSecond);
+    player.send("battle_getBattleInfo", {1});
+    player.edit([](Call& call) { Role(call).pay(Currency::Coin, Role(call).amount(Currency::Coin), 0); });
+    player.edit([](Call& call) { Role(call).give(Currency::Coin, 10'000); });
+    ASSERT_GT(recordOf(player.send("battle_betPlayer", {winner, 0}), 3404).size(), 0);
+
+    // Away until two rounds later: nothing of the tournament is opened in between.
+    nextRound();
+    nextRound();
+    at(Tournament::kStart + Tournament::kSecond);
+    player.send("battle_getWinnerInfo");
+    player.send("battle_getWinnerInfo");
+    int64_t coins = 0;
+    player.edit([&](Call& call) { coins = Role(call).amount(Currency::Coin); });
+    EXPECT_GT(coins, 0);
+    EXPECT_LE(coins, 40'000) << "paid once";
+}
+
 TEST_F(TournamentServer, AnUnwatchedRoundStillCrownsItsChampion)
 {
     World world(serverOptions());

@@ -1,12 +1,10 @@
 #include "tests/support/GameDriver.h"
 
-#include "app/ScreenTable.h"
 #include "app/Settings.h"
 #include "app/VaqMobile.h"
 #include "core/Config.h"
 #include "core/IOManager.h"
 #include "core/Service.h"
-#include "core/Shell.h"
 #include "features/login/LoginResultControl.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -19,11 +17,6 @@ namespace vaq::test {
 namespace {
 constexpr int64_t kStartEpochMs = 1'767'589'200'000;
 constexpr size_t kRequestsInDump = 12;
-
-bool isBuilt(Screen screen)
-{
-    return std::ranges::count(builtScreens(), screen) > 0;
-}
 } // namespace
 
 void startManualClock()
@@ -53,8 +46,6 @@ GameDriver::GameDriver(const GameSetup& setup)
     chance() = Chance(1);
     VaqMobile::launch();
     settle();
-    if (!isBuilt(Screen::SelectZoneControl))
-        EventLanch::lanchEventInitOver.emit();
 }
 
 GameDriver::~GameDriver() = default;
@@ -71,8 +62,7 @@ void GameDriver::enterAs(const std::string& account, const std::function<void(se
             prepare(call);
     });
     logIn();
-    if (isBuilt(Screen::HomeView))
-        waitForScreen(Screen::HomeView);
+    waitForScreen(Screen::HomeView);
     // The notice board opens by itself, once in a run.
     if (Global::viewManager->isShown(Screen::NoticeView))
         Global::viewManager->removePopUp(Screen::NoticeView);

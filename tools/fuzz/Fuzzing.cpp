@@ -67,7 +67,7 @@ void tidy()
             alert->close();
         box->removeFromParent();
     }
-    for (const Screen screen : builtScreens()) {
+    for (const Screen screen : screensInTable()) {
         if (screen != Screen::HomeView && screen != Screen::Lobby && client.isOn(screen))
             Global::viewManager->removePopUp(screen);
     }

@@ -48,7 +48,7 @@ constexpr Screen kPassingOn[] = {Screen::Adventure, Screen::Meet};
 std::set<Screen> reachable()
 {
     std::set<Screen> screens;
-    for (const Screen screen : builtScreens()) {
+    for (const Screen screen : screensInTable()) {
         if (std::ranges::count(kUnopened, screen) == 0 && std::ranges::count(kPassingOn, screen) == 0)
             screens.insert(screen);
     }
@@ -314,7 +314,7 @@ private:
 
     void lookAround()
     {
-        for (const Screen screen : builtScreens()) {
+        for (const Screen screen : screensInTable()) {
             // Drawing shows what only the renderer notices, such as a released page.
             if (game_.isOn(screen) && (reached_.insert(screen).second || step_ % kStepsBetweenChecks == 0))
                 game_.picture();

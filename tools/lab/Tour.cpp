@@ -1,6 +1,5 @@
 #include "tools/lab/Tour.h"
 
-#include "app/ScreenTable.h"
 #include "base/Faults.h"
 #include "tests/support/FaultWatch.h"
 
@@ -71,12 +70,16 @@ bool hasLayout(Screen screen)
     return *kFiles[static_cast<int>(screen)] != '\0';
 }
 
-int countUnvisitedScreens()
+/// Every class of the screen registry that has a layout must have a stop; answers how many have none.
+int countUnvisitedScreens(int& classes)
 {
     int count = 0;
-    for (const Screen screen : builtScreens()) {
+    for (const Screen screen : allScreens()) {
+        if (!hasLayout(screen))
+            continue;
+        ++classes;
         const auto visits = [screen](const TourStop* stop) { return std::ranges::count(stop->screens, screen) > 0; };
-        if (hasLayout(screen) && std::ranges::none_of(TourStop::all(), visits)) {
+        if (std::ranges::none_of(TourStop::all(), visits)) {
             fmt::print(stderr, "no stop visits {}\n", nameOf(screen));
             ++count;
         }
@@ -94,7 +97,8 @@ Tour::Tour(const GameSetup& setup, std::string outFolder)
 void Tour::shot(Screen screen, const std::string& state)
 {
     settle();
-    if (!isOn(screen))
+    // A screen that another one makes for itself (the home's animation) is on show under its class name.
+    if (!isOn(screen) && !find(nameOf(screen)))
         fail(std::string(nameOf(screen)) + " is not on show");
     visited_.insert(screen);
     shot(nameOf(screen) + (state.empty() ? "" : "." + state));
@@ -134,8 +138,13 @@ int runTour(const GameSetup& setup, const std::string& outFolder, const std::vec
     });
 
     std::filesystem::create_directories(outFolder);
-    const int failures = visitAll(stops, setup, outFolder) + (only.empty() ? countUnvisitedScreens() : 0);
-    fmt::print("tour: {} stops, {} faults; the pictures are in {}\n", stops.size(), failures, outFolder);
+    int classes = 0;
+    const int failures = visitAll(stops, setup, outFolder) + (only.empty() ? countUnvisitedScreens(classes) : 0);
+    if (only.empty())
+        fmt::print("tour: {} stops over {} screen classes, {} faults; the pictures are in {}\n", stops.size(), classes,
+            failures, outFolder);
+    else
+        fmt::print("tour: {} stops, {} faults; the pictures are in {}\n", stops.size(), failures, outFolder);
     return failures == 0 ? 0 : 1;
 }
 

@@ -79,15 +79,21 @@ private:
         if (known->second.hash != picture.hash)
             throw PackError("the texture " + name + " is defined twice");
         if (isNew && !margins.empty()) {
-            const double x = number(margins.front());
-            const double y = number(margins.back());
-            if (2 * x >= picture.width || 2 * y >= picture.height)
+            // One margin, "x y", or "left top right bottom": a frame may keep a tall top fixed and stretch low down.
+            if (margins.size() == 3 || margins.size() > 4)
+                throw PackError("slice takes one, two or four margins");
+            const bool isFour = margins.size() == 4;
+            const double left = number(margins.front());
+            const double top = number(margins[isFour ? 1 : margins.size() - 1]);
+            const double right = isFour ? number(margins[2]) : left;
+            const double bottom = isFour ? number(margins[3]) : top;
+            if (left + right >= picture.width || top + bottom >= picture.height)
                 throw PackError("slice leaves nothing to stretch");
             Element& grid = grids_.children.emplace_back(Element{"grid", {{"name", name}}});
-            grid.set("x", x);
-            grid.set("y", y);
-            grid.set("width", picture.width - 2 * x);
-            grid.set("height", picture.height - 2 * y);
+            grid.set("x", left);
+            grid.set("y", top);
+            grid.set("width", picture.width - left - right);
+            grid.set("height", picture.height - top - bottom);
             sliced_.insert(name);
         }
         return name;

@@ -20,6 +20,12 @@ public:
     int spaceIndex = 0;
 };
 
+/// A cell of another player's hero, which the hero screen shows as such; nothing in the arena makes one yet.
+class GridTopHero : public GridHero {
+public:
+    double playerId = 0;
+};
+
 /// What the list shows: a top entry, the first opponent, or a further one.
 struct ArenaEntry {
     enum Kind { kTop = 0, kOpponent = 1, kFirstOpponent = 2 };

@@ -136,6 +136,7 @@ void HomeView::buildBottomRow()
 void HomeView::buildAnimation()
 {
     animation_ = make<HomeAnimation>();
+    animation_->setName(nameOf(Screen::HomeAnimation));
     animation_->showUI(skin->group("child_2"));
     // Its paths reach over the menu and beyond the right edge.
     const Rect ground = skin->child("child_1")->bounds();

@@ -45,8 +45,13 @@ void Lobby::show(const ViewData&)
 
 void Lobby::onResize(double width, double height)
 {
-    for (const Ref<Node>& ground : skin->group("lobby")->children())
-        ground->setHeight(height + ViewManager::header + ViewManager::footer);
+    // The frame's grounds cover the whole stage: on a view taller than the usable height the slack above and below
+    // continues the frame instead of showing the tiles behind it.
+    const ViewManager& view = *Global::viewManager;
+    for (const Ref<Node>& ground : skin->group("lobby")->children()) {
+        ground->setY(-view.topMargin());
+        ground->setHeight(view.viewAllHeight);
+    }
     menu_->onResize(width, height);
 }
 

@@ -46,12 +46,14 @@ const TourStop kEntry("Entry",
     });
 
 const TourStop kHome("Home",
-    {Screen::Lobby, Screen::HomeView, Screen::NoticeView, Screen::VipDetailBox, Screen::SettingsView,
-        Screen::LoginAwardView, Screen::ExitBox},
+    {Screen::Lobby, Screen::HomeView, Screen::HomeAnimation, Screen::NoticeView, Screen::VipDetailBox,
+        Screen::SettingsView, Screen::LoginAwardView, Screen::ExitBox},
     [](Tour& tour) {
         tour.enterAs(kVeteran, [](server::Call& call) { server::Role(call).pay(server::Meter::Stamina, 24, 0); });
         tour.advance(15'000);
         tour.shot(Screen::HomeView);
+        tour.advance(2'000);
+        tour.shot(Screen::HomeAnimation);
         for (const Screen screen : {Screen::NoticeView, Screen::VipDetailBox, Screen::SettingsView}) {
             tour.popUp(screen);
             tour.shot(screen);
