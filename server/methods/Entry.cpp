@@ -46,6 +46,10 @@ Value nameRole(Call& call)
 {
     const std::string& name = call.text("name");
     Role role(call);
+    // Asked again right after the naming, as when its reply was lost: the player is told who it is, with the name
+    // it was given, so that it can go on.
+    if (role.initState() == Role::kBeforeFirstFight)
+        return playerRecord(call, call.now);
     if (role.initState() != Role::kUnnamed || std::ranges::count(kAvatars, call.text("avatar")) == 0)
         throw Refusal(kNotAllowed);
     if (name.empty() || textLength(name) > kLongestName || isNameTaken(call, name))

@@ -8,6 +8,13 @@ extern "C" const char* __asan_default_options()
     return "intercept_tls_get_addr=0";
 }
 
+// UBSan's runtime stands apart from ASan's and does not call the death callbacks set there: an abort lets a
+// program say its last words from a signal handler, and the stack says where the fault lay.
+extern "C" const char* __ubsan_default_options()
+{
+    return "abort_on_error=1:print_stacktrace=1";
+}
+
 // Fontconfig keeps its data behind offsets, which the leak check cannot follow.
 extern "C" const char* __lsan_default_suppressions()
 {

@@ -19,7 +19,8 @@ using testing::ElementsAreArray;
 TEST(PvpModel, ShownRanksSpreadPastTwoHundredAndStopAtAThousand)
 {
     const std::pair<int, const char*> cases[] = {{0, "0"}, {1, "1"}, {200, "200"}, {201, "205"}, {250, "450"},
-        {360, "1000"}, {361, "1000+"}, {499, "1000+"}, {500, "1000+"}, {2147483647, "1000+"}};
+        {360, "1000"}, {361, "1000+"}, {499, "1000+"}, {500, "1000+"}, {2147483647, "1000+"}, {-1, ""},
+        {-2147483647 - 1, ""}};
     for (const auto& [rank, shown] : cases)
         EXPECT_EQ(ArenaItem::getNewTopNum(rank), shown) << rank;
 }

@@ -122,6 +122,30 @@ TEST(EntryJourney, NamesFollowTheRuleAndATakenOneIsRefused)
     EXPECT_TRUE(game.isOn(Screen::NamingBox));
 }
 
+// The server names the player, but the reply that reaches the phone is broken: the player's next try must lead on.
+TEST(EntryJourney, ANamingWhoseReplyIsBrokenLeadsOnWithTheNameGiven)
+{
+    GameDriver game;
+    game.setAccount("unlucky");
+    game.logIn();
+    game.tap("SelectRoleView/child_4");
+    game.waitForScreen(Screen::NamingBox);
+    bool isSpoiled = false;
+    game.wire.received.connect([&](const ScriptedServer::Request& request) {
+        if (request.method != "player_changeNameAvatar" || std::exchange(isSpoiled, true))
+            return;
+        game.world().answer(request.query);
+        game.wire.replyOnce(request.method, R"({"msg":0})");
+    });
+    game.fill(game.node("NamingBox/StageTextInput"), "Unlucky");
+    game.tap("NamingBox/child_7");
+    game.confirm(getLang("functions.selectRole.NamingBox_0"));
+    game.fill(game.node("NamingBox/StageTextInput"), "Other");
+    game.tap("NamingBox/child_7");
+    game.waitUntilGone(Screen::SelectRoleView);
+    EXPECT_EQ(Global::player->name, "Unlucky");
+}
+
 TEST(EntryJourney, ABadZoneListIsAskedForSixTimesAndABadAddressIsNeverOpened)
 {
     GameDriver game;

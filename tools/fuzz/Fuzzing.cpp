@@ -4,6 +4,7 @@
 #include "base/Faults.h"
 #include "core/Global.h"
 #include "core/ViewManager.h"
+#include "ui/boxes/Alert.h"
 
 namespace vaq::fuzz {
 namespace {
@@ -59,6 +60,13 @@ void tidy()
 {
     test::GameDriver& client = game();
     client.settle();
+    // A player would close each message box that the input raised; left, they pile up over a run.
+    while (Global::alertContainer->numChildren() > 0) {
+        const Ref<Node> box = Global::alertContainer->children().back();
+        if (const auto alert = box.as<Alert>())
+            alert->close();
+        box->removeFromParent();
+    }
     for (const Screen screen : screensInTable()) {
         if (screen != Screen::HomeView && screen != Screen::Lobby && client.isOn(screen))
             Global::viewManager->removePopUp(screen);

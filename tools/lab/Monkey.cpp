@@ -3,15 +3,20 @@
 #include "app/ScreenTable.h"
 #include "base/Faults.h"
 #include "base/Text.h"
+#include "core/Config.h"
 #include "core/Service.h"
 #include "display/Stage.h"
 #include "display/TextInput.h"
 #include "features/lobby/MenuBar.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "server/model/Items.h"
+#include "server/model/Role.h"
 #include "tests/support/ScreenQuery.h"
 #include "tools/lab/Saboteur.h"
 #include "ui/boxes/Loading.h"
+
+#include <csignal>
 
 #ifdef VAQ_SANITIZE
 #include <sanitizer/common_interface_defs.h>
@@ -30,6 +35,95 @@ constexpr int kMostNodes = 200'000;
 constexpr std::pair<int, int> kSizes[] = {{768, 1024}, {720, 1280}, {540, 1200}, {1000, 1000}};
 constexpr const char* kTyped[] = {"WELCOME", "น้ำ", " ", "a~b&c#d%", "😀", "<b>", "0", "-1", "99999999999999999999"};
 
+// Kept in the registry, but no screen opens them (the chapter list's only way in is a back button that stays
+// hidden), so no player sees them.
+constexpr Screen kUnopened[] = {Screen::AddDiceBox, Screen::AdventureChapter, Screen::AddSpEpBox, Screen::BuyHeroCoin,
+    Screen::BuyProp, Screen::DropPanel, Screen::JobGainView, Screen::KiCompose, Screen::KiCondense, Screen::KiReward,
+    Screen::LoginAwardView, Screen::MeetBuy, Screen::MeetPrefix, Screen::SkillUpgrade, Screen::UnEnoughCoin,
+    Screen::VipPrize};
+// They draw nothing and pass on to the screen that is due within the same turn, so no step finds them shown.
+constexpr Screen kPassingOn[] = {Screen::Adventure, Screen::Meet};
+
+// What a set of seeds should cover together, once each.
+std::set<Screen> reachable()
+{
+    std::set<Screen> screens;
+    for (const Screen screen : screensInTable()) {
+        if (std::ranges::count(kUnopened, screen) == 0 && std::ranges::count(kPassingOn, screen) == 0)
+            screens.insert(screen);
+    }
+    return screens;
+}
+
+// Enough for several tries at raising each ki and each item, and for the coins that they cost. Both are raised a
+// few levels first, where a try can fail.
+constexpr int kLevelsRaised = 3;
+constexpr int kLevelUpsInStock = 6;
+constexpr int64_t kCoinsInStock = 5'000'000;
+constexpr int64_t kGoldInStock = 50'000;
+constexpr int kBooksInStock = 20; // of each rare book: a skill's practice needs them
+constexpr int kCardsInStock = 500; // a hero's rise to the next stair needs them
+
+// Every third seed starts on the zone screen and plays the entry screens by touch first.
+bool startsAtTheDoor(int seed)
+{
+    return seed % 3 == 0;
+}
+
+// Half the seeds play with the settings of the builds that show the soft guide's hints and pay through the
+// channel pop-up, which this edition turns off.
+bool hasOtherBuildSettings(int seed)
+{
+    return seed % 4 >= 2;
+}
+
+// The steps live outside the monkey, so that a sanitizer's stop, which may come after the monkey is gone, can
+// still print them.
+std::deque<std::string>& lastSteps()
+{
+    static std::deque<std::string> steps;
+    return steps;
+}
+
+void printLastSteps(int seed)
+{
+    fmt::print(stderr, "The last steps of seed {}:\n{}\n", seed, join({lastSteps().begin(), lastSteps().end()}, "\n"));
+}
+
+// The row some levels above, as far as the table goes.
+int raised(const server::Tables& tables, const char* table, int id)
+{
+    for (int level = 0; level < kLevelsRaised && tables.row(table, id)["nextId"].toInt() != 0; ++level)
+        id = tables.row(table, id)["nextId"].toInt();
+    return id;
+}
+
+// The veteran's ki, items, skills and heroes get what they need to be raised, so that both outcomes are seen.
+void stockUp(server::Call& call)
+{
+    server::KiBag kiBag(call);
+    for (server::Ki ki : kiBag.all()) {
+        ki.kiId = raised(call.tables, "ki", ki.kiId);
+        ki.exp = kLevelUpsInStock * call.tables.row("ki", ki.kiId)["fullRate"].toInt();
+        kiBag.save(ki);
+    }
+    server::Equipment equipment(call);
+    for (server::Equip item : equipment.all()) {
+        item.equipId = raised(call.tables, "equipment", item.equipId);
+        item.exp = kLevelUpsInStock * call.tables.row("equipment", item.equipId)["lvUpNeedExp"].toInt();
+        equipment.save(item);
+    }
+    server::Bag bag(call);
+    for (const Value& row : call.tables.rows("prop")) {
+        if (row["type"].toInt() == server::Bag::kRareBook)
+            bag.add(row["id"].toInt(), kBooksInStock);
+    }
+    server::Role role(call);
+    role.give(server::Currency::Coin, kCoinsInStock);
+    role.give(server::Currency::Cash, kGoldInStock);
+    role.give(server::Currency::Card, kCardsInStock);
+}
+
 class Monkey {
 public:
     explicit Monkey(const MonkeyPlan& plan)
@@ -37,13 +131,13 @@ public:
         , chance_(plan.seed)
     {
         game_.tapIntervalMs = 0;
-        if (isNewPlayer()) {
-            // A fresh account, which names itself and fights the first fight by touch.
-            game_.setAccount(account());
-            game_.logIn();
-        } else {
-            enter();
+        lastSteps().clear();
+        if (hasOtherBuildSettings(plan.seed)) {
+            Config::enableSoftGuide = true;
+            Config::isAppRecharge = false;
         }
+        if (!startsAtTheDoor(plan.seed))
+            enter();
         if (plan.isHostile) {
             saboteur_ = make<Saboteur>(game_, chance_.bits());
             saboteur_->struck.connect([this](const std::string& what) { note("  (" + what + ")"); });
@@ -75,9 +169,19 @@ public:
         for (const Screen screen : reached_)
             names.emplace_back(nameOf(screen));
         fmt::print("seed {}: {} screens: {}\n", plan_.seed, names.size(), join(names, " "));
+        fmt::print("seed {}: missed {}\n", plan_.seed, join(missed(), " "));
     }
 
-    void printLastSteps() const { fmt::print(stderr, "{}\n", join({steps_.begin(), steps_.end()}, "\n")); }
+    /// What a player can reach that this run did not.
+    std::vector<std::string> missed() const
+    {
+        std::vector<std::string> names;
+        for (const Screen screen : reachable()) {
+            if (!reached_.contains(screen))
+                names.emplace_back(nameOf(screen));
+        }
+        return names;
+    }
 
 private:
     template <class T, size_t N>
@@ -88,7 +192,16 @@ private:
 
     bool isNewPlayer() const { return plan_.seed % 2 != 0; }
     std::string account() const { return isNewPlayer() ? fmt::format("newcomer{}", plan_.seed) : kVeteran; }
-    void enter() { game_.enterAs(account()); }
+    void enter()
+    {
+        if (isNewPlayer()) {
+            // A fresh account, which names itself and fights the first fight by touch.
+            game_.setAccount(account());
+            game_.logIn();
+        } else {
+            game_.enterAs(account(), stockUp);
+        }
+    }
     bool isAtTheDoor() const
     {
         constexpr Screen kEntry[] = {Screen::LoginView, Screen::SelectZoneControl, Screen::SelectLoginControl};
@@ -102,9 +215,10 @@ private:
 
     void note(const std::string& what)
     {
-        steps_.push_back(fmt::format("{} {}", step_, what));
-        if (steps_.size() > kStepsRemembered)
-            steps_.pop_front();
+        std::deque<std::string>& steps = lastSteps();
+        steps.push_back(fmt::format("{} {}", step_, what));
+        if (steps.size() > kStepsRemembered)
+            steps.pop_front();
     }
 
     Point anywhere()
@@ -251,7 +365,6 @@ private:
     Ref<Saboteur> saboteur_;
     std::map<std::string, int> taps_;
     std::set<Screen> reached_;
-    std::deque<std::string> steps_;
     std::string fault_;
     int step_ = 0;
     int lastIdle_ = 0;
@@ -262,29 +375,40 @@ private:
 
 int runMonkey(const MonkeyPlan& plan)
 {
-    Monkey monkey(plan);
     // Said first, for a sanitizer report that ends the process before anything else is said.
     fmt::print(stderr, "monkey: seed {}, {} touches{}\n", plan.seed, plan.touches, plan.isHostile ? ", hostile" : "");
 #ifdef VAQ_SANITIZE
-    // A sanitizer report ends the process at once: this says how to get there again.
-    static const Monkey* dying = nullptr;
+    // A sanitizer report ends the process at once: the seed and the steps say how to get there again.
     static int seed = 0;
-    dying = &monkey;
     seed = plan.seed;
-    __sanitizer_set_death_callback([] {
-        fmt::print(stderr, "The last steps of seed {}:\n", seed);
-        dying->printLastSteps();
-    });
+    __sanitizer_set_death_callback([] { printLastSteps(seed); });
 #endif
+    // UBSan and a failed check end the process with an abort; the handler then goes on to the default.
+    static int abortedSeed = 0;
+    abortedSeed = plan.seed;
+    std::signal(SIGABRT, [](int) {
+        printLastSteps(abortedSeed);
+        std::signal(SIGABRT, SIG_DFL);
+        std::raise(SIGABRT);
+    });
+    Monkey monkey(plan);
     try {
         monkey.play();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\nThe last steps of seed {}:\n", error.what(), plan.seed);
-        monkey.printLastSteps();
+        fmt::print(stderr, "{}\n", error.what());
+        printLastSteps(plan.seed);
         return 1;
     }
     monkey.printScreens();
     return 0;
+}
+
+std::vector<std::string> reachableScreens()
+{
+    std::vector<std::string> names;
+    for (const Screen screen : reachable())
+        names.emplace_back(nameOf(screen));
+    return names;
 }
 
 } // namespace vaq::test

@@ -1,6 +1,9 @@
 // Plays at random, replayably, and fails on a fault or on a state from which a player could not go on.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace vaq::test {
 
 struct MonkeyPlan {
@@ -13,5 +16,7 @@ struct MonkeyPlan {
 
 /// The process's exit code.
 int runMonkey(const MonkeyPlan& plan);
+/// The screens that a player can reach, which a set of seeds should cover together.
+std::vector<std::string> reachableScreens();
 
 } // namespace vaq::test

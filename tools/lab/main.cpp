@@ -14,10 +14,12 @@ constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 4096;
 constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [Screen...]
        vaq-lab monkey --seed N --touches N [--hostile]
+       vaq-lab monkey --reachable
        vaq-lab bench [--quick]
 
   tour    opens each screen with real data and writes <Screen>.png
-  monkey  plays at random, the same way for the same seed; --hostile also spoils the replies
+  monkey  plays at random, the same way for the same seed; --hostile also spoils the replies;
+          --reachable lists the screens that a player can reach
   bench   prints what the client costs, as "name value" lines; --quick plays a shorter soak
 )";
 
@@ -61,6 +63,10 @@ int tour(std::vector<std::string> words)
 
 int monkey(std::vector<std::string> words)
 {
+    if (words == std::vector<std::string>{"--reachable"}) {
+        fmt::print("{}\n", join(reachableScreens(), " "));
+        return 0;
+    }
     const MonkeyPlan plan{.seed = toInt(takeOption(words, "--seed")),
         .touches = toInt(takeOption(words, "--touches")),
         .isHostile = std::erase(words, "--hostile") > 0};

@@ -170,7 +170,7 @@ void SingleView::onClaimed(const std::string& reply)
 
 void SingleView::showState(const Value& record)
 {
-    countDown_.startCount(static_cast<int64_t>(record["time"].toNumber() / kSecondMs));
+    countDown_.startCount(toInt64(record["time"].toNumber() / kSecondMs));
     const int exp = record["exp"].toInt();
     const int goal = record["count"].toInt();
     const int state = record["state"].toInt();

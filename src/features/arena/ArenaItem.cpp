@@ -28,6 +28,9 @@ GridArenaHero::GridArenaHero()
 
 std::string ArenaItem::getNewTopNum(int rank)
 {
+    // Ranks count from 1; a negative one is a broken reply and names no place on the ladder.
+    if (rank < 0)
+        return "";
     int64_t shown = rank; // a rank far down would overflow an int here
     if (rank >= kSpreadRanks)
         shown = (shown - kSpreadRanks) * kFarStretch + kShownAtSpread;
@@ -42,7 +45,7 @@ void showPoints(const Ref<UI>& group, const Value& teamData)
     for (int element = 0; element < 5; ++element) {
         const Value& points = teamData[kPointKeys[element]];
         group->text("t_" + std::to_string(element + 1))
-            ->setText(teamData.isNull() ? "" : std::to_string(static_cast<int64_t>(points.numberOr())));
+            ->setText(teamData.isNull() ? "" : std::to_string(points.toInt64()));
     }
 }
 

@@ -45,7 +45,8 @@ public:
     static constexpr double kHeight = 185;
     static constexpr int kSlots = 4;
 
-    /// A server rank as the player sees it: ranks past 200 are spread out, and any above 1000 read "1000+".
+    /// A server rank as the player sees it: ranks past 200 are spread out, and any above 1000 read "1000+"; a negative
+    /// rank shows nothing.
     static std::string getNewTopNum(int rank);
     /// Fills four cells from an entry's line-up. With an owner each opens its own detail.
     static void showLineUp(const std::vector<Ref<GridArenaHero>>& cells, const Value& entry, Object* owner,

@@ -55,7 +55,7 @@ void ExchangeItem::showPrize(const Value& prize)
     cell_->cornerAutoShow();
     view_->text("txt_name")->setText(prize["name"].toText());
     sortId_ = prize["sortId"].toInt();
-    view_->text("txt_score")->setText(std::to_string(static_cast<int64_t>(prize["needMaxScore"].numberOr())));
+    view_->text("txt_score")->setText(std::to_string(prize["needMaxScore"].toInt64()));
 }
 
 void ExchangeItem::receive()

@@ -98,11 +98,11 @@ void ArenaView::onInfo(const std::string& text)
     reply_ = reply;
     info_ = reply["info"];
     skin->text("txt_name")->setText(Global::player->name);
-    skin->text("txt_arenaScore")->setText(std::to_string(static_cast<int64_t>(info_["score"].numberOr())));
+    skin->text("txt_arenaScore")->setText(std::to_string(info_["score"].toInt64()));
     skin->text("txt_standing")->setText(ArenaItem::getNewTopNum(info_["topNum"].toInt()));
     writeAp();
     refillButton_->setVisible(Global::player->ap != mostChallenges());
-    Global::player->topNum = static_cast<int>(info_["topNum"].numberOr());
+    Global::player->topNum = info_["topNum"].toInt();
     showTab(tab_);
 }
 

@@ -184,6 +184,7 @@ std::vector<Ref<HeroJobModel>> JobView::heroOrder() const
     for (const int id : heroOrder_)
         order.push_back(heroes_.at(id));
     std::ranges::stable_sort(order, {}, [](const Ref<HeroJobModel>& model) { return model->quality; });
+    // The iterator form: clang cannot build the ranges form's result with this standard library.
     std::stable_partition(order.begin(), order.end(),
         [](const Ref<HeroJobModel>& model) { return model->heroData->state <= Const::STATE_POS4; });
     return order;

@@ -349,7 +349,7 @@ void MeetView::showAmount(const MeetEventTemplate& event, bool isStamina)
     if (!row)
         return;
     const double base = isStamina ? row->meetBaseSp : row->meetBaseExp;
-    const int amount = static_cast<int>(base * toNumber(event.param));
+    const int amount = toInt(base * toNumber(event.param));
     Global::viewManager->alert(isStamina
             ? getLang("functions.meet.MeetView_0") + std::to_string(amount) + getLang("functions.meet.MeetView_1")
             : getLang("functions.meet.MeetView_2") + std::to_string(amount) + getLang("functions.meet.MeetView_3"));
