@@ -1,6 +1,7 @@
 #include "tools/lab/Monkey.h"
 
 #include "app/ScreenTable.h"
+#include "base/Durations.h"
 #include "base/Faults.h"
 #include "base/Text.h"
 #include "core/Config.h"
@@ -10,6 +11,7 @@
 #include "features/lobby/MenuBar.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "server/model/Events.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/support/ScreenQuery.h"
@@ -63,6 +65,7 @@ constexpr int64_t kCoinsInStock = 5'000'000;
 constexpr int64_t kGoldInStock = 50'000;
 constexpr int kBooksInStock = 20; // of each rare book: a skill's practice needs them
 constexpr int kCardsInStock = 500; // a hero's rise to the next stair needs them
+constexpr int kVipTree = 19; // the last of the money trees, far along the events strip
 
 // Every third seed starts on the zone screen and plays the entry screens by touch first.
 bool startsAtTheDoor(int seed)
@@ -122,6 +125,14 @@ void stockUp(server::Call& call)
     role.give(server::Currency::Coin, kCoinsInStock);
     role.give(server::Currency::Cash, kGoldInStock);
     role.give(server::Currency::Card, kCardsInStock);
+
+    // Today's planting of the VIP tree has grown already: the page lies too far along the strip for a monkey to
+    // find it twice, once to plant and once to shake.
+    Value& tree = server::eventState(call, kVipTree);
+    tree.set("day", call.day());
+    tree.set("plantsUsed", 1);
+    tree.set("bought", 0);
+    tree.set("plantedAt", call.now - call.tables.row("activ_money_tree", kVipTree)["growSecs"].toInt64() * kSecondMs);
 }
 
 class Monkey {
