@@ -76,6 +76,8 @@ void WarSceneBase::prepareSkillNames()
         if (!skill->isFullScreen() && !skill->isCloseCombat())
             names.push_back(skill->name);
     }
+    // A banner keeps a text for each name it has shown: a new one for each fight keeps only this fight's.
+    fontFootWall::Dispose();
     const auto loadingScreen = LoaderBarWar::Instance();
     loadingScreen->enterFrame.disconnect(this);
     loadingScreen->enterFrame.connect(this, [this, names = std::move(names)]() mutable {
