@@ -24,6 +24,8 @@ constexpr double kThickening = 0.013; // in em, on each side
 constexpr const char* kDefaultFonts = "Laksaman,Droid Sans Fallback";
 constexpr double kMaxPictureSide = 4000;
 constexpr gunichar kSaraAm = 0x0E33;
+// A picture within this share of the scale it is drawn at is drawn as it is.
+constexpr double kSameScale = 1e-4;
 
 template <auto release>
 struct Releaser {
@@ -142,8 +144,7 @@ public:
         if (area.isEmpty() || !painter.canSee(area))
             return;
         const Matrix& matrix = painter.matrix();
-        const double drawnScale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
-        updatePicture(std::min(drawnScale, kMaxPictureSide / std::max(area.width, area.height)));
+        updatePicture(pictureScaleFor(std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d))));
 
         // On whole pixels the letters stay sharp.
         const Point corner = matrix.map({area.x, area.y});
@@ -153,6 +154,16 @@ public:
     }
 
     void dropPicture() override { picture_ = nullptr; }
+
+    void prepare(double scale) override
+    {
+        if (inkArea().isEmpty())
+            return;
+        scale = pictureScaleFor(scale);
+        lastScale_ = scale;
+        if (!picture_ || std::abs(scale / pictureScale_ - 1) >= kSameScale)
+            rasterise(scale);
+    }
 
 private:
     struct Line {
@@ -216,12 +227,19 @@ private:
         return all->inflated(margin).intersected({-overhang, -1e6, box_.width + 2 * overhang, 2e6});
     }
 
+    // A picture beyond the largest side a texture may have is stretched.
+    double pictureScaleFor(double drawnScale) const
+    {
+        const Rect area = inkArea();
+        return std::min(drawnScale, kMaxPictureSide / std::max(area.width, area.height));
+    }
+
     // While the scale keeps changing, as in a zoom, the picture at hand is stretched, within limits.
     void updatePicture(double scale)
     {
         const bool settled = std::exchange(lastScale_, scale) == scale;
         const double stretch = scale / pictureScale_;
-        if (picture_ && std::abs(stretch - 1) < 1e-4)
+        if (picture_ && std::abs(stretch - 1) < kSameScale)
             return;
         if (picture_ && !settled && stretch > 0.6 && stretch < 1.3)
             Stage::requestRedraw();

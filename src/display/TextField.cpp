@@ -73,6 +73,11 @@ bool TextField::isCutOff() const
     return layout().isCutOff();
 }
 
+void TextField::prepare(double scale) const
+{
+    layout().prepare(scale);
+}
+
 void TextField::draw(Painter& painter)
 {
     layout().draw(painter, top());

@@ -94,6 +94,10 @@ public:
     int numLines() const;
     bool isCutOff() const;
 
+    // Lays the text out and rasterises it now, as it would be drawn at `scale` (screen pixels to a unit of the
+    // field), so that the frame that first shows it need not. Leaving the stage frees the picture again.
+    void prepare(double scale) const;
+
 protected:
     void draw(Painter& painter) override;
     void onResized() override;

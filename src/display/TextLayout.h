@@ -17,6 +17,8 @@ public:
     virtual void draw(Painter& painter, double top) = 0;
     // Frees what drawing has built up.
     virtual void dropPicture() {}
+    // Builds now what drawing at that scale would.
+    virtual void prepare(double /*scale*/) {}
 
     int numLines() const { return static_cast<int>(lineWidths_.size()); }
     double lineHeight() const { return lineHeight_; }

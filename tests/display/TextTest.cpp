@@ -3,6 +3,8 @@
 #include "platform/Window.h"
 #include "tests/display/DisplayTest.h"
 
+#include <cmath>
+
 namespace vaq::test {
 
 using TextTest = DisplayTest;
@@ -47,6 +49,30 @@ TEST_F(TextTest, TextIsRasterisedOnlyWhenDrawnAndKeepsItsMarksColoursAndHalo)
     EXPECT_GT(*rowsOf[0x0000FF].rbegin(), *rowsOf[0xFF0000].rbegin());
     field->removeFromParent();
     EXPECT_EQ(Texture::livePages(), before);
+}
+
+TEST_F(TextTest, APreparedTextHasItsPictureBeforeItIsDrawnAndLooksAsIfDrawnFirst)
+{
+    constexpr double kScale = 1.5;
+    const auto makeField = [] {
+        auto field = make<TextField>(200, 60, "ที่ปู่น้ำ", "", 30, 0xFF0000, true);
+        field->setHalo();
+        field->setPosition(20, 100);
+        field->setScale(kScale);
+        return field;
+    };
+    stage.addChild(makeField());
+    const Bitmap drawnFirst = driver.picture();
+    stage.removeChildren();
+
+    const int before = Texture::livePages();
+    const auto prepared = makeField();
+    const Matrix matrix = stage.stageTransform() * prepared->transform();
+    prepared->prepare(std::hypot(matrix.a, matrix.b));
+    EXPECT_EQ(Texture::livePages(), before + 1);
+    stage.addChild(prepared);
+    EXPECT_EQ(driver.picture().pixels, drawnFirst.pixels);
+    EXPECT_EQ(Texture::livePages(), before + 1);
 }
 
 TEST_F(TextTest, TheCaretMovesByWholeThaiClusters)

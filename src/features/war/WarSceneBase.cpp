@@ -6,11 +6,14 @@
 #include "features/war/field/FieldLayers.h"
 #include "features/war/field/LoaderBarWar.h"
 #include "features/war/field/NumberLaver.h"
+#include "features/war/field/SkillBanners.h"
 #include "features/war/field/SkillsLayer.h"
 #include "features/war/model/WarModel.h"
 #include "features/war/play/SkillAnimation.h"
 #include "features/war/resources/SkillManager.h"
 #include "ui/sound/GameSoundManager.h"
+
+#include <deque>
 
 namespace vaq {
 
@@ -62,6 +65,27 @@ void WarSceneBase::load(const Ref<WarData>& warData)
     addChild(LoaderBarWar::Instance());
     LoaderBarWar::Instance()->playHero(warD->UnitModelList, duringFight(&WarSceneBase::playHerosJumInMapAll));
     SkillManager::loaderWarRes(*warD, duringFight(&WarSceneBase::skinLoaderOK));
+    prepareSkillNames();
+}
+
+void WarSceneBase::prepareSkillNames()
+{
+    std::deque<std::string> names;
+    for (const Ref<SkillModel>& skill : warD->needSkillModelList.values()) {
+        // The others show their name in pictures of their own.
+        if (!skill->isFullScreen() && !skill->isCloseCombat())
+            names.push_back(skill->name);
+    }
+    // A banner keeps a text for each name it has shown: a new one for each fight keeps only this fight's.
+    fontFootWall::Dispose();
+    const auto loadingScreen = LoaderBarWar::Instance();
+    loadingScreen->enterFrame.disconnect(this);
+    loadingScreen->enterFrame.connect(this, [this, names = std::move(names)]() mutable {
+        if (names.empty())
+            return LoaderBarWar::Instance()->enterFrame.disconnect(this);
+        fontFootWall::prepareSkillName(names.front(), *this);
+        names.pop_front();
+    });
 }
 
 void WarSceneBase::stackLayers()

@@ -36,6 +36,9 @@ protected:
 
     /// Shows the loading screen and loads the first wave. When the screen leaves, playHerosJumInMapAll follows.
     void load(const Ref<WarData>& warData);
+    /// Lays out and rasterises the names of the wave's skills behind the loading screen, one a frame: each costs about
+    /// a frame's budget, which the fight's frames cannot spare.
+    void prepareSkillNames();
     /// A wave's pictures are there: shows its background and makes its actors, still hidden.
     virtual void skinLoaderOK();
     virtual void playHerosJumInMapAll() = 0;

@@ -3,6 +3,8 @@
 #include "core/Lang.h"
 #include "features/war/resources/WarUIManager.h"
 
+#include <cmath>
+
 namespace vaq {
 namespace {
 constexpr int kFrameCount = 14;
@@ -12,7 +14,8 @@ constexpr Point kFromCaster{80, -250}; // of the clip's top right corner
 } // namespace
 
 SkillBanner::SkillBanner(const Rect& textBox, double fontSize)
-    : text_(warText(textBox, fontSize))
+    : textBox_(textBox)
+    , fontSize_(fontSize)
 {
     setTouchable(false);
     std::vector<std::string> names;
@@ -21,15 +24,35 @@ SkillBanner::SkillBanner(const Rect& textBox, double fontSize)
     clip_ = add<MovieClip>(WarUIManager::getOtherAtlasNew("child_0", names), kFps);
     clip_->setScale(kClipScale);
     clip_->setLoop(false);
-    addChild(text_);
 }
 
 void SkillBanner::show(Point caster, const std::string& text)
 {
     setVisible(true);
     setPosition(caster + kFromCaster - Point{clip_->width(), 0});
-    text_->setText(text);
+    const Ref<TextField>& shown = textFor(text);
+    for (const auto& [_, field] : texts_)
+        field->setVisible(field == shown);
     clip_->play();
+}
+
+void SkillBanner::prepare(const std::string& text, const Node& parent)
+{
+    const Ref<TextField>& field = textFor(text);
+    const Matrix matrix = parent.stageTransform() * transform() * field->transform();
+    field->prepare(std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)));
+}
+
+const Ref<TextField>& SkillBanner::textFor(const std::string& text)
+{
+    Ref<TextField>& field = texts_[text];
+    if (!field) {
+        field = warText(textBox_, fontSize_);
+        field->setText(text);
+        field->setVisible(false);
+        addChild(field);
+    }
+    return field;
 }
 
 fontFootWall::fontFootWall()
@@ -50,6 +73,11 @@ void fontFootWall::playSkillName(double x, double y, const std::string& name, Sp
 {
     parent.addChild(Instance());
     Instance()->show({x, y}, name);
+}
+
+void fontFootWall::prepareSkillName(const std::string& name, const Node& parent)
+{
+    Instance()->prepare(name, parent);
 }
 
 void fontFootWall::Dispose()

@@ -4,6 +4,8 @@
 #include "display/MovieClip.h"
 #include "ui/layout/UI.h"
 
+#include <map>
+
 namespace vaq {
 
 class SkillBanner : public Sprite {
@@ -12,11 +14,18 @@ protected:
 
     /// A run that is under way goes on, in the new place and with the new text.
     void show(Point caster, const std::string& text);
+    /// Makes the text's picture now, as it will be drawn once the banner is in `parent`.
+    void prepare(const std::string& text, const Node& parent);
 
     Ref<MovieClip> clip_;
 
 private:
-    Ref<TextField> text_;
+    /// One field a text, each kept with its picture, since a name comes back often in a fight.
+    const Ref<TextField>& textFor(const std::string& text);
+
+    const Rect textBox_;
+    const double fontSize_;
+    std::map<std::string, Ref<TextField>> texts_;
 };
 
 /// The one banner of ordinary skills.
@@ -26,6 +35,8 @@ public:
 
     static Ref<fontFootWall> Instance();
     static void playSkillName(double x, double y, const std::string& name, Sprite& parent);
+    /// Laying out and rasterising a name takes about a frame's budget: a fight does it for its skills while it loads.
+    static void prepareSkillName(const std::string& name, const Node& parent);
     /// The next use makes a new one.
     static void Dispose();
 
