@@ -449,6 +449,18 @@ TEST_F(BattleJourney, ARequestThatIsGivenUpDoesNotHoldTheFight)
     EXPECT_EQ(ending, "1,true");
 }
 
+TEST_F(BattleJourney, AWaveNumberAtTheEndsOfTheIntegersIsReadWithoutOverflow)
+{
+    game.enterAs();
+    for (const int64_t wave : {int64_t{INT32_MIN}, int64_t{INT32_MAX} + 1}) {
+        Value record = nextWave("700101");
+        record.edit("head").set("wavNum", wave);
+        const auto fight = make<WarData>();
+        fight->initWarData(record, WarData::kCampaign);
+        EXPECT_EQ(fight->CurrWarCount, wave == INT32_MIN ? INT32_MIN : INT32_MAX);
+    }
+}
+
 TEST_F(BattleJourney, AFastFightFetchesItsWavesOrSaysWhyNot)
 {
     game.enterAs();

@@ -11,6 +11,9 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vaq {
 namespace {
 constexpr const char* kDefaultScene = "22";
@@ -38,7 +41,8 @@ void WarData::initWarData(const Value& record, int type)
     sound = head["sound"].toText() == kBossMusic ? kBossMusic : kDefaultMusic;
     canskip = isRepeat ? 1 : dataW["canskip"].toInt();
     isOver = dataW["isover"].toInt();
-    CurrWarCount = head["wavNum"].toInt() - 1;
+    // Counted in 64 bits: a wave number at the bottom of the integers must not overflow.
+    CurrWarCount = static_cast<int>(std::clamp<int64_t>(head["wavNum"].toInt64() - 1, INT32_MIN, INT32_MAX));
     if (CurrWarCount == 0)
         dataWList.clear();
     dataWList.push_back(dataW);
