@@ -452,12 +452,12 @@ TEST_F(BattleJourney, ARequestThatIsGivenUpDoesNotHoldTheFight)
 TEST_F(BattleJourney, AWaveNumberAtTheEndsOfTheIntegersIsReadWithoutOverflow)
 {
     game.enterAs();
-    for (const int64_t wave : {int64_t{INT32_MIN}, int64_t{INT32_MAX} + 1}) {
+    for (const int64_t wave : {INT64_MIN, int64_t{INT32_MIN}, int64_t{INT32_MAX} + 1, INT64_MAX}) {
         Value record = nextWave("700101");
         record.edit("head").set("wavNum", wave);
         const auto fight = make<WarData>();
         fight->initWarData(record, WarData::kCampaign);
-        EXPECT_EQ(fight->CurrWarCount, wave == INT32_MIN ? INT32_MIN : INT32_MAX);
+        EXPECT_EQ(fight->CurrWarCount, wave <= INT32_MIN ? INT32_MIN : INT32_MAX) << wave;
     }
 }
 

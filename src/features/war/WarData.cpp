@@ -41,8 +41,10 @@ void WarData::initWarData(const Value& record, int type)
     sound = head["sound"].toText() == kBossMusic ? kBossMusic : kDefaultMusic;
     canskip = isRepeat ? 1 : dataW["canskip"].toInt();
     isOver = dataW["isover"].toInt();
-    // Counted in 64 bits: a wave number at the bottom of the integers must not overflow.
-    CurrWarCount = static_cast<int>(std::clamp<int64_t>(head["wavNum"].toInt64() - 1, INT32_MIN, INT32_MAX));
+    // Held within the integers first: a wave number from the far ends must not overflow.
+    constexpr int64_t kLowest = int64_t{INT32_MIN} + 1;
+    constexpr int64_t kHighest = int64_t{INT32_MAX} + 1;
+    CurrWarCount = static_cast<int>(std::clamp(head["wavNum"].toInt64(), kLowest, kHighest) - 1);
     if (CurrWarCount == 0)
         dataWList.clear();
     dataWList.push_back(dataW);
