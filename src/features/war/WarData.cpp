@@ -41,9 +41,10 @@ void WarData::initWarData(const Value& record, int type)
     sound = head["sound"].toText() == kBossMusic ? kBossMusic : kDefaultMusic;
     canskip = isRepeat ? 1 : dataW["canskip"].toInt();
     isOver = dataW["isover"].toInt();
-    // Held within the integers first: a wave number from the far ends must not overflow.
+    // Held within the integers first: a wave number from the far ends must not overflow here, nor the next wave's
+    // count when the units are read.
     constexpr int64_t kLowest = int64_t{INT32_MIN} + 1;
-    constexpr int64_t kHighest = int64_t{INT32_MAX} + 1;
+    constexpr int64_t kHighest = INT32_MAX;
     CurrWarCount = static_cast<int>(std::clamp(head["wavNum"].toInt64(), kLowest, kHighest) - 1);
     if (CurrWarCount == 0)
         dataWList.clear();
