@@ -29,33 +29,40 @@ constexpr std::size_t kStreamedBytes = 256 * 1024;
 // Pixels decoded ahead of their copy to graphics memory, at most: beyond one page, the next waits for a copy to end.
 constexpr std::size_t kDecodedAheadBytes = 16 * 1024 * 1024;
 
+// Pictures from files: what a text or a colour is drawn from keeps full colour.
+constexpr PixelFormat kFileFormat = PixelFormat::Rgba4444;
+
 std::future<std::optional<Bitmap>> decodeAside(std::string file)
 {
     static std::counting_semaphore<kDecoders> decoders(kDecoders);
     return std::async(std::launch::async, [bytes = std::move(file)] {
         decoders.acquire();
-        auto pixels = Bitmap::decode(bytes);
+        auto pixels = Bitmap::decode(bytes, kFileFormat);
         decoders.release();
         return pixels;
     });
 }
 
-std::size_t bytesOf(PixelSize size)
+std::size_t bytesOf(PixelSize size, PixelFormat format)
 {
-    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+    return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height)
+        * static_cast<std::size_t>(Bitmap::bytesPerPixel(format));
 }
 
 } // namespace
 
 // A loaded page is in one of five forms: its file, its pixels on their way, its pixels, its pixels partly copied to
-// graphics memory, or graphics memory.
+// graphics memory, or graphics memory. An ETC1 pair goes from its file to graphics memory at once, where the driver
+// can keep it compressed.
 struct Texture::Page {
     std::string source;
     PictureInfo info;
+    PixelFormat format = kFileFormat;
     std::string file;
     std::future<std::optional<Bitmap>> decoding;
     std::optional<Bitmap> pixels;
     Gl::TextureId id = 0;
+    Gl::TextureId alphaId = 0; // of an ETC1 pair
     int rowsFilled = 0; // of `id`, while `pixels` are still being copied
     bool loaded = false;
     bool repeat = false;
@@ -75,6 +82,7 @@ struct Texture::Page {
     {
         loadedPages -= std::exchange(loaded, false);
         Gl::deleteTexture(std::exchange(id, 0));
+        Gl::deleteTexture(std::exchange(alphaId, 0));
         std::string().swap(file);
         decoding = {};
         pixels.reset();
@@ -85,15 +93,31 @@ struct Texture::Page {
     bool isInGraphicsMemory() const { return id && !pixels; }
     // Decoded or being decoded, but not yet in graphics memory.
     bool isAhead() const { return decoding.valid() || pixels; }
+    std::size_t pixelBytes() const { return bytesOf(info.size, format); }
+    bool isCompressed() const { return info.isEtc1Pair && Gl::hasEtc1(); }
     void decode()
     {
-        if (!file.empty())
+        if (!file.empty() && !isCompressed())
             decoding = decodeAside(std::exchange(file, {}));
+    }
+
+    void uploadCompressed()
+    {
+        const auto planes = Bitmap::etc1Planes(file);
+        if (planes) {
+            id = Gl::createEtc1Texture(info.size, planes->color);
+            alphaId = Gl::createEtc1Texture(info.size, planes->alpha);
+        }
+        std::string().swap(file);
+        streaming = false;
+        if (!id || !alphaId)
+            fail();
     }
 
     void fail()
     {
         Gl::deleteTexture(std::exchange(id, 0));
+        Gl::deleteTexture(std::exchange(alphaId, 0));
         pixels.reset();
         streaming = false;
         faultReported = true;
@@ -120,10 +144,10 @@ struct Texture::Page {
     {
         const Bitmap& bitmap = *pixels;
         if (!id)
-            id = Gl::createTexture(bitmap.size);
+            id = Gl::createTexture(bitmap.size, bitmap.format);
         if (!id)
             return fail();
-        const std::size_t rowBytes = bytesOf({bitmap.size.width, 1});
+        const std::size_t rowBytes = bytesOf({bitmap.size.width, 1}, bitmap.format);
         const int rows = std::clamp(static_cast<int>(budget / rowBytes), 1, bitmap.size.height - rowsFilled);
         Gl::fillRows(id, bitmap, rowsFilled, rows);
         rowsFilled += rows;
@@ -175,6 +199,7 @@ Ref<Texture> Texture::fromBitmap(Bitmap bitmap)
 {
     auto page = std::make_shared<Page>();
     page->info.size = bitmap.size;
+    page->format = bitmap.format;
     page->pixels = std::move(bitmap);
     return whole(std::move(page));
 }
@@ -206,11 +231,13 @@ bool Texture::isLoaded() const
 
 bool Texture::refill(std::string bytes)
 {
-    if (!Bitmap::measure(bytes)) {
+    const auto info = Bitmap::measure(bytes);
+    if (!info) {
         reportUnreadable(page_->source);
         return false;
     }
     page_->unload();
+    page_->info.isEtc1Pair = info->isEtc1Pair;
     page_->file = std::move(bytes);
     page_->markLoaded();
     Stage::requestRedraw();
@@ -253,18 +280,23 @@ void Texture::decodeAhead()
     for (const std::weak_ptr<Page>& each : waitingPages()) {
         const auto page = each.lock();
         if (page && page->streaming && page->isAhead())
-            ahead += bytesOf(page->info.size);
+            ahead += page->pixelBytes();
     }
     for (const std::weak_ptr<Page>& each : waitingPages()) {
         const auto page = each.lock();
-        if (!page || !page->streaming || page->isAhead())
+        if (!page || !page->streaming || page->isAhead() || page->isCompressed())
             continue;
-        const std::size_t bytes = bytesOf(page->info.size);
+        const std::size_t bytes = page->pixelBytes();
         if (ahead > 0 && ahead + bytes > kDecodedAheadBytes)
             return;
         page->decode();
         ahead += bytes;
     }
+}
+
+unsigned Texture::alphaDrawable() const
+{
+    return page_->alphaId;
 }
 
 unsigned Texture::drawable() const
@@ -274,7 +306,7 @@ unsigned Texture::drawable() const
         return page.id;
     if (!isDrawable())
         return 0;
-    if (page.pixels && !page.id && bytesOf(page.pixels->size) <= kAtOnceBytes) {
+    if (page.pixels && !page.id && page.pixelBytes() <= kAtOnceBytes) {
         page.id = Gl::createTexture(*page.pixels);
         if (!page.id)
             page.fail();
@@ -293,6 +325,8 @@ void Texture::streamPages(std::chrono::microseconds time)
     decodeAhead();
     for (const std::weak_ptr<Page>& each : std::vector(waitingPages())) {
         const auto page = each.lock();
+        if (page && page->streaming && page->isCompressed() && std::chrono::steady_clock::now() < until)
+            page->uploadCompressed();
         while (page && page->streaming && page->hasPixels(false) && std::chrono::steady_clock::now() < until)
             page->fill(kStreamedBytes);
         if (page && page->isInGraphicsMemory())
@@ -321,12 +355,16 @@ void Texture::finishStreaming()
     for (dropStreamed(); !waitingPages().empty(); dropStreamed()) {
         decodeAhead();
         const auto page = waitingPages().front().lock();
+        if (page->isCompressed()) {
+            page->uploadCompressed();
+            continue;
+        }
         if (!page->isAhead())
             page->decode();
         if (!page->hasPixels(true))
             page->streaming = false;
         else
-            page->fill(bytesOf(page->pixels->size));
+            page->fill(page->pixelBytes());
     }
     Stage::requestRedraw();
 }

@@ -20,8 +20,8 @@ class Texture : public Object {
     struct Page;
 
 public:
-    // From the content of a PNG or PKM (ETC1) file. Null, after a content fault naming `source`, when it is neither
-    // or is cut short.
+    // From the content of a PNG or PKM (ETC1) file, or an ETC1 pair. Null, after a content fault naming `source`, when
+    // it is none of them or is cut short. Their pages hold 16 bits a pixel, or stay compressed.
     static Ref<Texture> fromBytes(std::string bytes, std::string source);
     static Ref<Texture> fromBitmap(Bitmap bitmap);
     static Ref<Texture> fromColor(int width, int height, Color color, double alpha = 1);
@@ -69,6 +69,8 @@ private:
     static void decodeAhead();
     // The page in graphics memory. 0 while it is on its way, which this starts, or when there is nothing to draw.
     unsigned drawable() const;
+    // An ETC1 pair's alpha, once `drawable` has answered; 0 for any other page.
+    unsigned alphaDrawable() const;
     // Reports a page that is drawn after its release, once.
     bool isDrawable() const;
     bool repeats() const;

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <png.h>
 
 namespace vaq {
@@ -61,15 +62,45 @@ int etcBlocks(int pixels)
     return (pixels + kEtcBlockSide - 1) / kEtcBlockSide;
 }
 
+size_t pkmLength(PixelSize size)
+{
+    return kPkmHeaderSize + static_cast<size_t>(etcBlocks(size.width)) * etcBlocks(size.height) * kEtcBlockSize;
+}
+
 std::optional<PictureInfo> measurePkm(std::string_view bytes)
 {
-    if (bytes.size() < kPkmHeaderSize)
+    if (bytes.size() < kPkmHeaderSize || !bytes.starts_with(kPkmSignature))
         return {};
     const auto info = withSize(bigEndian(bytes, 12, 2), bigEndian(bytes, 14, 2));
+    return info && bytes.size() >= pkmLength(info->size) ? info : std::nullopt;
+}
+
+// A PKM file, or an ETC1 pair: `planes` gets the pair's two.
+std::optional<PictureInfo> measureEtc1(std::string_view bytes, Etc1Planes* planes = nullptr)
+{
+    auto info = measurePkm(bytes);
     if (!info)
         return {};
-    const size_t blocks = static_cast<size_t>(etcBlocks(info->size.width)) * etcBlocks(info->size.height);
-    return bytes.size() >= kPkmHeaderSize + blocks * kEtcBlockSize ? info : std::nullopt;
+    const size_t length = pkmLength(info->size);
+    const std::string_view rest = bytes.substr(length);
+    if (!rest.starts_with(kPkmSignature))
+        return info;
+    const auto alpha = measurePkm(rest);
+    if (!alpha || alpha->size != info->size)
+        return {};
+    const std::string_view closing = rest.substr(length);
+    if (closing.starts_with(kDensityKey)) {
+        const double density = toNumber(closing.substr(kDensityKey.size()));
+        if (!(density > 0 && density < kMaxSide))
+            return {};
+        info->density = density;
+    } else if (!closing.empty())
+        return {};
+    info->isEtc1Pair = true;
+    if (planes)
+        *planes = {bytes.substr(kPkmHeaderSize, length - kPkmHeaderSize),
+            rest.substr(kPkmHeaderSize, length - kPkmHeaderSize)};
+    return info;
 }
 
 bool decodePng(std::string_view bytes, Bitmap& bitmap)
@@ -128,20 +159,60 @@ void decodeEtcBlock(std::uint32_t head, std::uint32_t picks, Bitmap& bitmap, int
     }
 }
 
-void decodePkm(std::string_view bytes, Bitmap& bitmap)
+// From the blocks, without the header.
+void decodeEtcBlocks(std::string_view blocks, Bitmap& bitmap)
 {
-    size_t at = kPkmHeaderSize;
+    size_t at = 0;
     for (int top = 0; top < bitmap.size.height; top += kEtcBlockSide) {
         for (int left = 0; left < bitmap.size.width; left += kEtcBlockSide, at += kEtcBlockSize)
-            decodeEtcBlock(bigEndian(bytes, at, 4), bigEndian(bytes, at + 4, 4), bitmap, left, top);
+            decodeEtcBlock(bigEndian(blocks, at, 4), bigEndian(blocks, at + 4, 4), bitmap, left, top);
     }
+}
+
+void decodeEtc1Pair(const Etc1Planes& planes, Bitmap& bitmap)
+{
+    decodeEtcBlocks(planes.color, bitmap);
+    Bitmap alpha(bitmap.size);
+    decodeEtcBlocks(planes.alpha, alpha);
+    for (size_t at = 0; at < bitmap.pixels.size(); at += 4) {
+        const std::uint8_t opacity = alpha.pixels[at + 1];
+        bitmap.pixels[at + 3] = opacity;
+        // Each half is compressed on its own, so a colour may come out above its alpha.
+        for (int channel = 0; channel < 3; ++channel)
+            bitmap.pixels[at + channel] = std::min(bitmap.pixels[at + channel], opacity);
+    }
+}
+
+// An ordered dither keeps gradients smooth to the eye; a colour never rises above its alpha.
+Bitmap toRgba4444(const Bitmap& full)
+{
+    static constexpr int kThresholds[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    constexpr int kLevels = 15;
+    constexpr int kThresholdStep = 16;
+    Bitmap packed(full.size, PixelFormat::Rgba4444);
+    const auto quantize = [](int value, int threshold) { return (value * kLevels + threshold) / 255; };
+    for (int y = 0; y < full.size.height; ++y) {
+        for (int x = 0; x < full.size.width; ++x) {
+            const size_t at = static_cast<size_t>(y) * full.size.width + x;
+            const std::uint8_t* pixel = &full.pixels[at * 4];
+            const int threshold = kThresholds[y & 3][x & 3] * kThresholdStep + kThresholdStep / 2;
+            const int alpha = quantize(pixel[3], threshold);
+            std::uint16_t value = static_cast<std::uint16_t>(alpha);
+            for (int channel = 0; channel < 3; ++channel)
+                value |= static_cast<std::uint16_t>(
+                    std::min(quantize(pixel[channel], threshold), alpha) << (12 - 4 * channel));
+            std::memcpy(&packed.pixels[at * 2], &value, sizeof value);
+        }
+    }
+    return packed;
 }
 
 } // namespace
 
-Bitmap::Bitmap(PixelSize bitmapSize)
+Bitmap::Bitmap(PixelSize bitmapSize, PixelFormat pixelFormat)
     : size(bitmapSize)
-    , pixels(static_cast<size_t>(size.width) * size.height * 4)
+    , format(pixelFormat)
+    , pixels(static_cast<size_t>(size.width) * size.height * bytesPerPixel(pixelFormat))
 {
 }
 
@@ -149,19 +220,31 @@ std::optional<PictureInfo> Bitmap::measure(std::string_view bytes)
 {
     if (bytes.starts_with(kPngSignature))
         return measurePng(bytes);
-    return bytes.starts_with(kPkmSignature) ? measurePkm(bytes) : std::nullopt;
+    return measureEtc1(bytes);
 }
 
-std::optional<Bitmap> Bitmap::decode(std::string_view bytes)
+std::optional<Etc1Planes> Bitmap::etc1Planes(std::string_view bytes)
 {
-    const auto info = measure(bytes);
+    Etc1Planes planes;
+    const auto info = measureEtc1(bytes, &planes);
+    return info && info->isEtc1Pair ? std::optional(planes) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view bytes, PixelFormat format)
+{
+    Etc1Planes planes;
+    const auto info = bytes.starts_with(kPngSignature) ? measurePng(bytes) : measureEtc1(bytes, &planes);
     if (!info)
         return {};
     Bitmap bitmap(info->size);
-    if (bytes.starts_with(kPkmSignature))
-        decodePkm(bytes, bitmap);
+    if (info->isEtc1Pair)
+        decodeEtc1Pair(planes, bitmap);
+    else if (bytes.starts_with(kPkmSignature))
+        decodeEtcBlocks(bytes.substr(kPkmHeaderSize), bitmap);
     else if (!decodePng(bytes, bitmap))
         return {};
+    if (format == PixelFormat::Rgba4444)
+        return toRgba4444(bitmap);
     return bitmap;
 }
 
@@ -186,7 +269,14 @@ std::string Bitmap::toPng() const
 
 std::uint32_t Bitmap::colorAt(int x, int y) const
 {
-    const size_t at = (static_cast<size_t>(y) * size.width + x) * 4;
+    const size_t pixel = static_cast<size_t>(y) * size.width + x;
+    if (format == PixelFormat::Rgba4444) {
+        std::uint16_t value = 0;
+        std::memcpy(&value, &pixels.at(pixel * 2), sizeof value);
+        const auto channel = [&](int shift) { return static_cast<std::uint32_t>((value >> shift & 15) * 17); };
+        return channel(12) << 16 | channel(8) << 8 | channel(4);
+    }
+    const size_t at = pixel * 4;
     return static_cast<std::uint32_t>(pixels.at(at) << 16 | pixels[at + 1] << 8 | pixels[at + 2]);
 }
 

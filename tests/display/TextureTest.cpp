@@ -171,6 +171,84 @@ TEST_F(TextureTest, Etc1DecodesExactlyAsItsEncoderDoes)
     EXPECT_EQ(decode("/in.pkm").pixels, decode("/out.png").pixels);
 }
 
+// Half-transparent red beside opaque blue, as the packer writes a pair: colour premultiplied, alpha as grey, density.
+std::string etc1Pair(const ScratchFolder& folder, const std::string& closing)
+{
+    const auto half = [](Color left, Color right) {
+        return paint({16, 8}, [=](int x, int) { return x < 8 ? left : right; }).toPng();
+    };
+    Files::replace(folder.path() + "/color.png", half(0x800000, kBlue));
+    Files::replace(folder.path() + "/alpha.png", half(0x808080, 0xFFFFFF));
+    const std::string command = "cd '" + folder.path()
+        + "' && etc1tool color.png -o color.pkm >/dev/null && etc1tool alpha.png -o alpha.pkm >/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const auto read = [&](const char* name) { return Files::readPath(folder.path() + name).value(); };
+    return read("/color.pkm") + read("/alpha.pkm") + closing;
+}
+
+TEST_F(TextureTest, AnEtc1PairDrawsItsColourWithinItsAlpha)
+{
+    using namespace std::string_literals;
+    const ScratchFolder folder;
+    const std::string pair = etc1Pair(folder, "Density\0"s + "2");
+    const auto info = Bitmap::measure(pair);
+    ASSERT_TRUE(info && info->isEtc1Pair);
+    EXPECT_EQ(info->density, 2);
+    std::string twoSizes = pair;
+    twoSizes[(pair.size() - 10) / 2 + 15] = 4; // the alpha's height
+    for (const auto& [name, bytes] : {std::pair{"cut short", pair.substr(0, pair.size() - 20)},
+             {"foreign closing", etc1Pair(folder, "Depth")}, {"planes of two sizes", twoSizes}}) {
+        EXPECT_FALSE(Bitmap::measure(bytes)) << name;
+        EXPECT_FALSE(Bitmap::etc1Planes(bytes)) << name;
+    }
+
+    const auto decoded = Bitmap::decode(pair).value();
+    EXPECT_NEAR(decoded.pixels[3], 128, 4);
+    EXPECT_LE(decoded.pixels[0], decoded.pixels[3]);
+
+    const auto texture = Texture::fromBytes(pair, "pair.atf");
+    EXPECT_EQ(texture->width(), 8);
+    place(stage, {0, 0}, 40, 10, 0xFFFFFF);
+    place<Image>(stage, {0, 0}, texture)->setScale(2);
+    const Bitmap picture = driver.picture();
+    const auto near = [](std::uint32_t color, std::uint32_t expected) {
+        for (int shift : {16, 8, 0}) {
+            if (std::abs(static_cast<int>(color >> shift & 255) - static_cast<int>(expected >> shift & 255)) > 6)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(near(picture.colorAt(3, 3), 0xFF7F7F)) << std::hex << picture.colorAt(3, 3);
+    EXPECT_TRUE(near(picture.colorAt(12, 3), kBlue)) << std::hex << picture.colorAt(12, 3);
+    EXPECT_THAT(takeFaults(), IsEmpty());
+}
+
+// Sixteen levels a channel, dithered: each pixel within a level, a flat area's mean within a fraction of one.
+TEST_F(TextureTest, PagesFromFilesKeepTheirColoursInSixteenBits)
+{
+    const Bitmap ramp =
+        paint({256, 8}, [](int x, int) { return static_cast<Color>(x << 16 | (255 - x) << 8 | x / 2); });
+    const Bitmap packed = Bitmap::decode(ramp.toPng(), PixelFormat::Rgba4444).value();
+    ASSERT_EQ(packed.pixels.size(), ramp.pixels.size() / 2);
+    constexpr int kLevel = 17;
+    for (int x = 0; x < 256; x += 4) {
+        std::array<int, 3> sum{};
+        for (int y = 0; y < 4; ++y) {
+            for (int dx = 0; dx < 4; ++dx) {
+                const std::uint32_t color = packed.colorAt(x + dx, y);
+                const std::uint32_t wanted = ramp.colorAt(x + dx, y);
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int shift = 16 - 8 * channel;
+                    const int got = static_cast<int>(color >> shift & 255);
+                    EXPECT_LE(std::abs(got - static_cast<int>(wanted >> shift & 255)), kLevel) << x + dx;
+                    sum[channel] += got;
+                }
+            }
+        }
+        EXPECT_NEAR(sum[0] / 16.0, x + 1.5, 4) << x;
+    }
+}
+
 TEST_F(TextureTest, APictureShowsItsLatestSourceAndMayBeDroppedWhileLoading)
 {
     const ScratchFolder folder;
