@@ -123,8 +123,7 @@ void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& are
     const Point unit = texture.unit_;
     const Rect uv{(region.x + frame.x + kept.x) * unit.x, (region.y + frame.y + kept.y) * unit.y, kept.width * unit.x,
         kept.height * unit.y};
-    addQuad(target, uv, tint,
-        {.texture = page, .alpha = texture.alphaDrawable(), .smoothing = smoothing, .repeat = texture.repeats()});
+    addQuad(target, uv, tint, {.texture = page, .smoothing = smoothing, .repeat = texture.repeats()});
 }
 
 void Painter::addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state)

@@ -32,12 +32,14 @@ constexpr std::size_t kDecodedAheadBytes = 16 * 1024 * 1024;
 // Pictures from files: what a text or a colour is drawn from keeps full colour.
 constexpr PixelFormat kFileFormat = PixelFormat::Rgba4444;
 
-std::future<std::optional<Bitmap>> decodeAside(std::string file)
+// `read` runs on the decoding thread.
+std::future<std::optional<Bitmap>> decodeAside(Texture::Reader read)
 {
     static std::counting_semaphore<kDecoders> decoders(kDecoders);
-    return std::async(std::launch::async, [bytes = std::move(file)] {
+    return std::async(std::launch::async, [read = std::move(read)] {
         decoders.acquire();
-        auto pixels = Bitmap::decode(bytes, kFileFormat);
+        const auto bytes = read();
+        auto pixels = bytes ? Bitmap::decode(*bytes, kFileFormat) : std::nullopt;
         decoders.release();
         return pixels;
     });
@@ -52,8 +54,7 @@ std::size_t bytesOf(PixelSize size, PixelFormat format)
 } // namespace
 
 // A loaded page is in one of five forms: its file, its pixels on their way, its pixels, its pixels partly copied to
-// graphics memory, or graphics memory. An ETC1 pair goes from its file to graphics memory at once, where the driver
-// can keep it compressed.
+// graphics memory, or graphics memory. An evicted page holds nothing until it is read again.
 struct Texture::Page {
     std::string source;
     PictureInfo info;
@@ -62,7 +63,8 @@ struct Texture::Page {
     std::future<std::optional<Bitmap>> decoding;
     std::optional<Bitmap> pixels;
     Gl::TextureId id = 0;
-    Gl::TextureId alphaId = 0; // of an ETC1 pair
+    Texture::Reader reader;
+    bool evicted = false;
     int rowsFilled = 0; // of `id`, while `pixels` are still being copied
     bool loaded = false;
     bool repeat = false;
@@ -82,7 +84,6 @@ struct Texture::Page {
     {
         loadedPages -= std::exchange(loaded, false);
         Gl::deleteTexture(std::exchange(id, 0));
-        Gl::deleteTexture(std::exchange(alphaId, 0));
         std::string().swap(file);
         decoding = {};
         pixels.reset();
@@ -94,30 +95,19 @@ struct Texture::Page {
     // Decoded or being decoded, but not yet in graphics memory.
     bool isAhead() const { return decoding.valid() || pixels; }
     std::size_t pixelBytes() const { return bytesOf(info.size, format); }
-    bool isCompressed() const { return info.isEtc1Pair && Gl::hasEtc1(); }
+    bool canDecode() const { return !file.empty() || evicted; }
     void decode()
     {
-        if (!file.empty() && !isCompressed())
-            decoding = decodeAside(std::exchange(file, {}));
-    }
-
-    void uploadCompressed()
-    {
-        const auto planes = Bitmap::etc1Planes(file);
-        if (planes) {
-            id = Gl::createEtc1Texture(info.size, planes->color);
-            alphaId = Gl::createEtc1Texture(info.size, planes->alpha);
-        }
-        std::string().swap(file);
-        streaming = false;
-        if (!id || !alphaId)
-            fail();
+        if (!file.empty())
+            decoding =
+                decodeAside([bytes = std::exchange(file, {})]() mutable { return std::optional(std::move(bytes)); });
+        else if (std::exchange(evicted, false))
+            decoding = decodeAside(reader);
     }
 
     void fail()
     {
         Gl::deleteTexture(std::exchange(id, 0));
-        Gl::deleteTexture(std::exchange(alphaId, 0));
         pixels.reset();
         streaming = false;
         faultReported = true;
@@ -224,6 +214,30 @@ void Texture::release()
     page_->unload();
 }
 
+void Texture::setReader(Reader reader)
+{
+    page_->reader = std::move(reader);
+}
+
+void Texture::evict()
+{
+    Page& page = *page_;
+    if (!page.reader || !page.loaded || page.evicted || page.faultReported)
+        return;
+    Gl::deleteTexture(std::exchange(page.id, 0));
+    std::string().swap(page.file);
+    page.decoding = {};
+    page.pixels.reset();
+    page.rowsFilled = 0;
+    page.streaming = false;
+    page.evicted = true;
+}
+
+bool Texture::isReady() const
+{
+    return page_->isInGraphicsMemory() || page_->faultReported;
+}
+
 bool Texture::isLoaded() const
 {
     return page_->loaded;
@@ -237,7 +251,6 @@ bool Texture::refill(std::string bytes)
         return false;
     }
     page_->unload();
-    page_->info.isEtc1Pair = info->isEtc1Pair;
     page_->file = std::move(bytes);
     page_->markLoaded();
     Stage::requestRedraw();
@@ -268,7 +281,7 @@ void Texture::prepare() const
     Page& page = *page_;
     if (page.isInGraphicsMemory() || page.streaming || page.faultReported || !page.loaded)
         return;
-    if (!page.pixels && !page.decoding.valid() && page.file.empty())
+    if (!page.pixels && !page.decoding.valid() && !page.canDecode())
         return;
     page.streaming = true;
     waitingPages().push_back(page_);
@@ -284,7 +297,7 @@ void Texture::decodeAhead()
     }
     for (const std::weak_ptr<Page>& each : waitingPages()) {
         const auto page = each.lock();
-        if (!page || !page->streaming || page->isAhead() || page->isCompressed())
+        if (!page || !page->streaming || page->isAhead())
             continue;
         const std::size_t bytes = page->pixelBytes();
         if (ahead > 0 && ahead + bytes > kDecodedAheadBytes)
@@ -292,11 +305,6 @@ void Texture::decodeAhead()
         page->decode();
         ahead += bytes;
     }
-}
-
-unsigned Texture::alphaDrawable() const
-{
-    return page_->alphaId;
 }
 
 unsigned Texture::drawable() const
@@ -325,8 +333,6 @@ void Texture::streamPages(std::chrono::microseconds time)
     decodeAhead();
     for (const std::weak_ptr<Page>& each : std::vector(waitingPages())) {
         const auto page = each.lock();
-        if (page && page->streaming && page->isCompressed() && std::chrono::steady_clock::now() < until)
-            page->uploadCompressed();
         while (page && page->streaming && page->hasPixels(false) && std::chrono::steady_clock::now() < until)
             page->fill(kStreamedBytes);
         if (page && page->isInGraphicsMemory())
@@ -355,10 +361,6 @@ void Texture::finishStreaming()
     for (dropStreamed(); !waitingPages().empty(); dropStreamed()) {
         decodeAhead();
         const auto page = waitingPages().front().lock();
-        if (page->isCompressed()) {
-            page->uploadCompressed();
-            continue;
-        }
         if (!page->isAhead())
             page->decode();
         if (!page->hasPixels(true))

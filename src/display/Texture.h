@@ -7,6 +7,7 @@
 #include "display/Geometry.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,8 @@ class Texture : public Object {
     struct Page;
 
 public:
-    // From the content of a PNG or PKM (ETC1) file, or an ETC1 pair. Null, after a content fault naming `source`, when
-    // it is none of them or is cut short. Their pages hold 16 bits a pixel, or stay compressed.
+    // From the content of a PNG or PKM (ETC1) file. Null, after a content fault naming `source`, when it is neither
+    // or is cut short. Their pages hold 16 bits a pixel.
     static Ref<Texture> fromBytes(std::string bytes, std::string source);
     static Ref<Texture> fromBitmap(Bitmap bitmap);
     static Ref<Texture> fromColor(int width, int height, Color color, double alpha = 1);
@@ -39,6 +40,14 @@ public:
 
     // Frees the page's memory. The texture and all built on it stay valid, but drawing it is a fault until a refill.
     void release();
+    // Where the page's file can be read again, on another thread; nothing when it cannot.
+    using Reader = std::function<std::optional<std::string>()>;
+    void setReader(Reader reader);
+    // Frees the page's memory until it is drawn or prepared again, when it is read anew and draws nothing until it has
+    // arrived. Only a page with a reader can be evicted.
+    void evict();
+    // In graphics memory, or never to be (a damaged file).
+    bool isReady() const;
     bool isLoaded() const;
     // False, after a content fault, for bytes that are no picture.
     bool refill(std::string bytes);
@@ -69,8 +78,6 @@ private:
     static void decodeAhead();
     // The page in graphics memory. 0 while it is on its way, which this starts, or when there is nothing to draw.
     unsigned drawable() const;
-    // An ETC1 pair's alpha, once `drawable` has answered; 0 for any other page.
-    unsigned alphaDrawable() const;
     // Reports a page that is drawn after its release, once.
     bool isDrawable() const;
     bool repeats() const;

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <png.h>
 
@@ -62,45 +63,25 @@ int etcBlocks(int pixels)
     return (pixels + kEtcBlockSide - 1) / kEtcBlockSide;
 }
 
-size_t pkmLength(PixelSize size)
-{
-    return kPkmHeaderSize + static_cast<size_t>(etcBlocks(size.width)) * etcBlocks(size.height) * kEtcBlockSize;
-}
-
 std::optional<PictureInfo> measurePkm(std::string_view bytes)
 {
-    if (bytes.size() < kPkmHeaderSize || !bytes.starts_with(kPkmSignature))
+    if (bytes.size() < kPkmHeaderSize)
         return {};
     const auto info = withSize(bigEndian(bytes, 12, 2), bigEndian(bytes, 14, 2));
-    return info && bytes.size() >= pkmLength(info->size) ? info : std::nullopt;
-}
-
-// A PKM file, or an ETC1 pair: `planes` gets the pair's two.
-std::optional<PictureInfo> measureEtc1(std::string_view bytes, Etc1Planes* planes = nullptr)
-{
-    auto info = measurePkm(bytes);
     if (!info)
         return {};
-    const size_t length = pkmLength(info->size);
-    const std::string_view rest = bytes.substr(length);
-    if (!rest.starts_with(kPkmSignature))
-        return info;
-    const auto alpha = measurePkm(rest);
-    if (!alpha || alpha->size != info->size)
-        return {};
-    const std::string_view closing = rest.substr(length);
-    if (closing.starts_with(kDensityKey)) {
-        const double density = toNumber(closing.substr(kDensityKey.size()));
-        if (!(density > 0 && density < kMaxSide))
-            return {};
-        info->density = density;
-    } else if (!closing.empty())
-        return {};
-    info->isEtc1Pair = true;
-    if (planes)
-        *planes = {bytes.substr(kPkmHeaderSize, length - kPkmHeaderSize),
-            rest.substr(kPkmHeaderSize, length - kPkmHeaderSize)};
-    return info;
+    const size_t blocks = static_cast<size_t>(etcBlocks(info->size.width)) * etcBlocks(info->size.height);
+    return bytes.size() >= kPkmHeaderSize + blocks * kEtcBlockSize ? info : std::nullopt;
+}
+
+void premultiply(std::uint8_t* pixels, size_t count)
+{
+    for (std::uint8_t* pixel = pixels; pixel < pixels + count * 4; pixel += 4) {
+        if (pixel[3] == 255)
+            continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
 }
 
 bool decodePng(std::string_view bytes, Bitmap& bitmap)
@@ -115,13 +96,7 @@ bool decodePng(std::string_view bytes, Bitmap& bitmap)
     }
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
         return false;
-    for (size_t at = 0; at < bitmap.pixels.size(); at += 4) {
-        std::uint8_t* pixel = &bitmap.pixels[at];
-        if (pixel[3] == 255)
-            continue;
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-    }
+    premultiply(bitmap.pixels.data(), bitmap.pixels.size() / 4);
     return true;
 }
 
@@ -159,52 +134,93 @@ void decodeEtcBlock(std::uint32_t head, std::uint32_t picks, Bitmap& bitmap, int
     }
 }
 
-// From the blocks, without the header.
-void decodeEtcBlocks(std::string_view blocks, Bitmap& bitmap)
+void decodePkm(std::string_view bytes, Bitmap& bitmap)
 {
-    size_t at = 0;
+    size_t at = kPkmHeaderSize;
     for (int top = 0; top < bitmap.size.height; top += kEtcBlockSide) {
         for (int left = 0; left < bitmap.size.width; left += kEtcBlockSide, at += kEtcBlockSize)
-            decodeEtcBlock(bigEndian(blocks, at, 4), bigEndian(blocks, at + 4, 4), bitmap, left, top);
+            decodeEtcBlock(bigEndian(bytes, at, 4), bigEndian(bytes, at + 4, 4), bitmap, left, top);
     }
 }
 
-void decodeEtc1Pair(const Etc1Planes& planes, Bitmap& bitmap)
-{
-    decodeEtcBlocks(planes.color, bitmap);
-    Bitmap alpha(bitmap.size);
-    decodeEtcBlocks(planes.alpha, alpha);
-    for (size_t at = 0; at < bitmap.pixels.size(); at += 4) {
-        const std::uint8_t opacity = alpha.pixels[at + 1];
-        bitmap.pixels[at + 3] = opacity;
-        // Each half is compressed on its own, so a colour may come out above its alpha.
-        for (int channel = 0; channel < 3; ++channel)
-            bitmap.pixels[at + channel] = std::min(bitmap.pixels[at + channel], opacity);
-    }
-}
-
-// An ordered dither keeps gradients smooth to the eye; a colour never rises above its alpha.
-Bitmap toRgba4444(const Bitmap& full)
+// One row of premultiplied RGBA to 4444. An ordered dither keeps gradients smooth to the eye; a colour never rises
+// above its alpha.
+void packRow(const std::uint8_t* full, int y, int width, std::uint8_t* packed)
 {
     static constexpr int kThresholds[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     constexpr int kLevels = 15;
     constexpr int kThresholdStep = 16;
-    Bitmap packed(full.size, PixelFormat::Rgba4444);
     const auto quantize = [](int value, int threshold) { return (value * kLevels + threshold) / 255; };
-    for (int y = 0; y < full.size.height; ++y) {
-        for (int x = 0; x < full.size.width; ++x) {
-            const size_t at = static_cast<size_t>(y) * full.size.width + x;
-            const std::uint8_t* pixel = &full.pixels[at * 4];
-            const int threshold = kThresholds[y & 3][x & 3] * kThresholdStep + kThresholdStep / 2;
-            const int alpha = quantize(pixel[3], threshold);
-            std::uint16_t value = static_cast<std::uint16_t>(alpha);
-            for (int channel = 0; channel < 3; ++channel)
-                value |= static_cast<std::uint16_t>(
-                    std::min(quantize(pixel[channel], threshold), alpha) << (12 - 4 * channel));
-            std::memcpy(&packed.pixels[at * 2], &value, sizeof value);
-        }
+    for (int x = 0; x < width; ++x) {
+        const std::uint8_t* pixel = &full[static_cast<size_t>(x) * 4];
+        const int threshold = kThresholds[y & 3][x & 3] * kThresholdStep + kThresholdStep / 2;
+        const int alpha = quantize(pixel[3], threshold);
+        auto value = static_cast<std::uint16_t>(alpha);
+        for (int channel = 0; channel < 3; ++channel)
+            value |=
+                static_cast<std::uint16_t>(std::min(quantize(pixel[channel], threshold), alpha) << (12 - 4 * channel));
+        std::memcpy(&packed[static_cast<size_t>(x) * 2], &value, sizeof value);
     }
+}
+
+Bitmap toRgba4444(const Bitmap& full)
+{
+    Bitmap packed(full.size, PixelFormat::Rgba4444);
+    const auto width = static_cast<size_t>(full.size.width);
+    for (int y = 0; y < full.size.height; ++y)
+        packRow(&full.pixels[y * width * 4], y, full.size.width, &packed.pixels[y * width * 2]);
     return packed;
+}
+
+struct PngSource {
+    std::string_view bytes;
+    size_t at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep data, size_t length)
+{
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (source.bytes.size() - source.at < length)
+        png_error(png, "cut short");
+    std::memcpy(data, source.bytes.data() + source.at, length);
+    source.at += length;
+}
+
+// Row by row into 4444, so that a large page never needs a full-colour copy beside it. False for a damaged file,
+// or an interlaced one, which comes whole only.
+bool decodePngRows(std::string_view bytes, Bitmap& bitmap)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<std::uint8_t> row(static_cast<size_t>(bitmap.size.width) * 4);
+    PngSource source{bytes};
+    // libpng reports a fault by jumping back here; nothing above holds anything that the jump would skip.
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+    const bool whole = png_set_interlace_handling(png) == 1
+        && png_get_image_width(png, info) == static_cast<png_uint_32>(bitmap.size.width)
+        && png_get_image_height(png, info) == static_cast<png_uint_32>(bitmap.size.height);
+    png_read_update_info(png, info);
+    if (!whole || png_get_rowbytes(png, info) != row.size()) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    const size_t packedRow = static_cast<size_t>(bitmap.size.width) * 2;
+    for (int y = 0; y < bitmap.size.height; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        premultiply(row.data(), static_cast<size_t>(bitmap.size.width));
+        packRow(row.data(), y, bitmap.size.width, &bitmap.pixels[y * packedRow]);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
 } // namespace
@@ -220,27 +236,22 @@ std::optional<PictureInfo> Bitmap::measure(std::string_view bytes)
 {
     if (bytes.starts_with(kPngSignature))
         return measurePng(bytes);
-    return measureEtc1(bytes);
-}
-
-std::optional<Etc1Planes> Bitmap::etc1Planes(std::string_view bytes)
-{
-    Etc1Planes planes;
-    const auto info = measureEtc1(bytes, &planes);
-    return info && info->isEtc1Pair ? std::optional(planes) : std::nullopt;
+    return bytes.starts_with(kPkmSignature) ? measurePkm(bytes) : std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes, PixelFormat format)
 {
-    Etc1Planes planes;
-    const auto info = bytes.starts_with(kPngSignature) ? measurePng(bytes) : measureEtc1(bytes, &planes);
+    const auto info = measure(bytes);
     if (!info)
         return {};
+    if (format == PixelFormat::Rgba4444 && bytes.starts_with(kPngSignature)) {
+        Bitmap packed(info->size, format);
+        if (decodePngRows(bytes, packed))
+            return packed;
+    }
     Bitmap bitmap(info->size);
-    if (info->isEtc1Pair)
-        decodeEtc1Pair(planes, bitmap);
-    else if (bytes.starts_with(kPkmSignature))
-        decodeEtcBlocks(bytes.substr(kPkmHeaderSize), bitmap);
+    if (bytes.starts_with(kPkmSignature))
+        decodePkm(bytes, bitmap);
     else if (!decodePng(bytes, bitmap))
         return {};
     if (format == PixelFormat::Rgba4444)

@@ -5,7 +5,6 @@
 #include <GLES2/gl2.h>
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <stdexcept>
 
 namespace vaq {
@@ -35,27 +34,16 @@ constexpr const char* kFragmentHead = R"(
     uniform sampler2D page;
     varying vec2 uv;
     varying vec4 tint;)";
-constexpr const char* kPlainSample = "vec4 pageColor() { return texture2D(page, uv); }";
-// The halves of a pair are compressed apart, so the colour is held within its alpha, as premultiplying requires.
-constexpr const char* kPairedSample = R"(
-    uniform sampler2D alphaPage;
-    vec4 pageColor() {
-        float a = texture2D(alphaPage, uv).g;
-        return vec4(min(texture2D(page, uv).rgb, vec3(a)), a);
-    })";
-constexpr const char* kPlainBody = "void main() { gl_FragColor = pageColor() * tint; }";
+constexpr const char* kPlainBody = "void main() { gl_FragColor = texture2D(page, uv) * tint; }";
 constexpr const char* kGreyBody = R"(
     void main() {
-        vec4 c = pageColor() * tint;
+        vec4 c = texture2D(page, uv) * tint;
         gl_FragColor = vec4(vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), c.a);
     })";
-constexpr GLenum kEtc1Format = 0x8D64; // ETC1_RGB8_OES
-constexpr int kAlphaUnit = 1;
 
 struct Device {
-    // By grey, then paired.
-    std::array<std::array<GLuint, 2>, 2> programs{};
-    bool hasEtc1 = false;
+    GLuint plainProgram = 0;
+    GLuint greyProgram = 0;
     GLuint framebuffer = 0; // headless only
     GLuint framebufferTexture = 0;
     GLint maxTextureSize = 0;
@@ -74,11 +62,11 @@ void attachShader(GLuint program, GLenum kind, const std::string& source)
     glDeleteShader(shader);
 }
 
-GLuint buildProgram(const char* sample, const char* fragmentBody)
+GLuint buildProgram(const char* fragmentBody)
 {
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + sample + fragmentBody);
+    attachShader(program, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + fragmentBody);
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexturePosition, "texturePosition");
     glBindAttribLocation(program, kColor, "color");
@@ -87,9 +75,6 @@ GLuint buildProgram(const char* sample, const char* fragmentBody)
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked)
         throw std::runtime_error("the graphics driver cannot build the shaders");
-    glUseProgram(program);
-    if (const GLint alpha = glGetUniformLocation(program, "alphaPage"); alpha >= 0)
-        glUniform1i(alpha, kAlphaUnit);
     return program;
 }
 
@@ -105,17 +90,8 @@ Device& device()
     if (current)
         return *current;
     Window::requireGl();
-    Device made;
-    for (const bool grey : {false, true}) {
-        for (const bool paired : {false, true})
-            made.programs[grey][paired] =
-                buildProgram(paired ? kPairedSample : kPlainSample, grey ? kGreyBody : kPlainBody);
-    }
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    made.hasEtc1 = extensions && std::strstr(extensions, "GL_OES_compressed_ETC1_RGB8_texture");
+    Device made{buildProgram(kPlainBody), buildProgram(kGreyBody)};
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &made.maxTextureSize);
-    // Rows of 16-bit pixels need not fill whole words.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -124,6 +100,8 @@ Device& device()
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Gl::Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    // Rows of 16-bit pixels need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     return current.emplace(made);
 }
 
@@ -139,14 +117,6 @@ GLuint newTexture(PixelSize size, const void* pixels, PixelFormat format = Pixel
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, pixelType(format), pixels);
     return texture;
-}
-
-void setSampling(const Gl::State& state)
-{
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-        glTexParameteri(GL_TEXTURE_2D, filter, state.smoothing ? GL_LINEAR : GL_NEAREST);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, state.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 void resizeOwnBuffer(Device& gpu)
@@ -175,26 +145,6 @@ Gl::TextureId Gl::createTexture(PixelSize size, PixelFormat format)
     return newTexture(size, nullptr, format);
 }
 
-Gl::TextureId Gl::createEtc1Texture(PixelSize size, std::string_view blocks)
-{
-    if (!hasEtc1() || std::max(size.width, size.height) > device().maxTextureSize)
-        return 0;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glCompressedTexImage2D(
-        GL_TEXTURE_2D, 0, kEtc1Format, size.width, size.height, 0, static_cast<GLsizei>(blocks.size()), blocks.data());
-    if (glGetError() == GL_NO_ERROR)
-        return texture;
-    glDeleteTextures(1, &texture);
-    return 0;
-}
-
-bool Gl::hasEtc1()
-{
-    return device().hasEtc1;
-}
-
 void Gl::fillRows(TextureId texture, const Bitmap& bitmap, int firstRow, int rowCount)
 {
     device();
@@ -219,11 +169,9 @@ void Gl::beginFrame(PixelSize size)
         if (!Window::isOpen())
             resizeOwnBuffer(gpu);
         glViewport(0, 0, size.width, size.height);
-        for (const auto& byPairing : gpu.programs) {
-            for (const GLuint program : byPairing) {
-                glUseProgram(program);
-                glUniform2f(glGetUniformLocation(program, "pixel"), 2.0f / size.width, -2.0f / size.height);
-            }
+        for (const GLuint program : {gpu.plainProgram, gpu.greyProgram}) {
+            glUseProgram(program);
+            glUniform2f(glGetUniformLocation(program, "pixel"), 2.0f / size.width, -2.0f / size.height);
         }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -241,15 +189,12 @@ void Gl::setVertices(std::span<const Vertex> vertices)
 void Gl::draw(int firstVertex, int vertexCount, const State& state)
 {
     const Device& gpu = device();
-    glUseProgram(gpu.programs[state.grey][state.alpha != 0]);
-    if (state.alpha) {
-        glActiveTexture(GL_TEXTURE0 + kAlphaUnit);
-        glBindTexture(GL_TEXTURE_2D, state.alpha);
-        setSampling(state);
-        glActiveTexture(GL_TEXTURE0);
-    }
+    glUseProgram(state.grey ? gpu.greyProgram : gpu.plainProgram);
     glBindTexture(GL_TEXTURE_2D, state.texture);
-    setSampling(state);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, state.smoothing ? GL_LINEAR : GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, state.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     (state.blending ? glEnable : glDisable)(GL_BLEND);
     const Scissor& box = state.scissor;
     glScissor(box.left, gpu.size.height - box.bottom, box.right - box.left, box.bottom - box.top);

@@ -30,7 +30,6 @@ public:
 
     struct State {
         TextureId texture = 0;
-        TextureId alpha = 0; // an ETC1 pair's alpha, beside its colour in `texture`
         Scissor scissor;
         bool smoothing = true;
         bool repeat = false;
@@ -43,9 +42,6 @@ public:
     static TextureId createTexture(const Bitmap& bitmap);
     // Without pixels yet: `fillRows` brings them in parts, so that no frame has to copy a whole large page.
     static TextureId createTexture(PixelSize size, PixelFormat format);
-    // From ETC1 blocks, which stay compressed in graphics memory. 0 where the driver cannot keep them.
-    static TextureId createEtc1Texture(PixelSize size, std::string_view blocks);
-    static bool hasEtc1();
     static void fillRows(TextureId texture, const Bitmap& bitmap, int firstRow, int rowCount);
     static void deleteTexture(TextureId texture);
 

@@ -171,56 +171,37 @@ TEST_F(TextureTest, Etc1DecodesExactlyAsItsEncoderDoes)
     EXPECT_EQ(decode("/in.pkm").pixels, decode("/out.png").pixels);
 }
 
-// Half-transparent red beside opaque blue, as the packer writes a pair: colour premultiplied, alpha as grey, density.
-std::string etc1Pair(const ScratchFolder& folder, const std::string& closing)
+// An evicted page is read again when next drawn: the frames go on while it comes, and it looks as before.
+TEST_F(TextureTest, AnEvictedPageComesBackWhenDrawnAgain)
 {
-    const auto half = [](Color left, Color right) {
-        return paint({16, 8}, [=](int x, int) { return x < 8 ? left : right; }).toPng();
-    };
-    Files::replace(folder.path() + "/color.png", half(0x800000, kBlue));
-    Files::replace(folder.path() + "/alpha.png", half(0x808080, 0xFFFFFF));
-    const std::string command = "cd '" + folder.path()
-        + "' && etc1tool color.png -o color.pkm >/dev/null && etc1tool alpha.png -o alpha.pkm >/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    const auto read = [&](const char* name) { return Files::readPath(folder.path() + name).value(); };
-    return read("/color.pkm") + read("/alpha.pkm") + closing;
-}
+    int reads = 0;
+    const std::string file = framedPng();
+    const auto texture = Texture::fromBytes(file, "framed.png");
+    texture->setReader([&reads, file]() -> std::optional<std::string> {
+        ++reads;
+        return file;
+    });
+    const auto unread = Texture::fromBytes(file, "unread.png");
+    place(stage, {0, 0}, 60, 20, 0xFFFFFF);
+    place<Image>(stage, {0, 0}, texture);
+    place<Image>(stage, {30, 0}, unread);
+    const Bitmap before = driver.picture();
+    EXPECT_EQ(before.colorAt(10, 10), kBlue);
 
-TEST_F(TextureTest, AnEtc1PairDrawsItsColourWithinItsAlpha)
-{
-    using namespace std::string_literals;
-    const ScratchFolder folder;
-    const std::string pair = etc1Pair(folder, "Density\0"s + "2");
-    const auto info = Bitmap::measure(pair);
-    ASSERT_TRUE(info && info->isEtc1Pair);
-    EXPECT_EQ(info->density, 2);
-    std::string twoSizes = pair;
-    twoSizes[(pair.size() - 10) / 2 + 15] = 4; // the alpha's height
-    for (const auto& [name, bytes] : {std::pair{"cut short", pair.substr(0, pair.size() - 20)},
-             {"foreign closing", etc1Pair(folder, "Depth")}, {"planes of two sizes", twoSizes}}) {
-        EXPECT_FALSE(Bitmap::measure(bytes)) << name;
-        EXPECT_FALSE(Bitmap::etc1Planes(bytes)) << name;
-    }
+    texture->evict();
+    unread->evict(); // has no reader, so keeps its page
+    EXPECT_FALSE(texture->isReady());
+    EXPECT_TRUE(unread->isReady());
+    stage.render();
+    EXPECT_EQ(Gl::readPixels().colorAt(10, 10), 0xFFFFFFu) << "drawn before it has arrived";
+    EXPECT_EQ(driver.picture().pixels, before.pixels);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(texture->isReady());
 
-    const auto decoded = Bitmap::decode(pair).value();
-    EXPECT_NEAR(decoded.pixels[3], 128, 4);
-    EXPECT_LE(decoded.pixels[0], decoded.pixels[3]);
-
-    const auto texture = Texture::fromBytes(pair, "pair.atf");
-    EXPECT_EQ(texture->width(), 8);
-    place(stage, {0, 0}, 40, 10, 0xFFFFFF);
-    place<Image>(stage, {0, 0}, texture)->setScale(2);
-    const Bitmap picture = driver.picture();
-    const auto near = [](std::uint32_t color, std::uint32_t expected) {
-        for (int shift : {16, 8, 0}) {
-            if (std::abs(static_cast<int>(color >> shift & 255) - static_cast<int>(expected >> shift & 255)) > 6)
-                return false;
-        }
-        return true;
-    };
-    EXPECT_TRUE(near(picture.colorAt(3, 3), 0xFF7F7F)) << std::hex << picture.colorAt(3, 3);
-    EXPECT_TRUE(near(picture.colorAt(12, 3), kBlue)) << std::hex << picture.colorAt(12, 3);
-    EXPECT_THAT(takeFaults(), IsEmpty());
+    texture->evict();
+    texture->setReader([] { return std::optional<std::string>(); });
+    driver.picture();
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("framed.png")));
 }
 
 // Sixteen levels a channel, dithered: each pixel within a level, a flat area's mean within a fraction of one.
