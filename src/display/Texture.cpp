@@ -27,7 +27,7 @@ constexpr std::size_t kAtOnceBytes = 256 * 1024;
 // Larger ones are copied in parts of about this size, as long as the frame's time for it lasts.
 constexpr std::size_t kStreamedBytes = 256 * 1024;
 // Pixels decoded ahead of their copy to graphics memory, at most: beyond one page, the next waits for a copy to end.
-constexpr std::size_t kDecodedAheadBytes = 16 * 1024 * 1024;
+constexpr std::size_t kDecodedAheadBytes = 8 * 1024 * 1024;
 
 // Pictures from files: what a text or a colour is drawn from keeps full colour.
 constexpr PixelFormat kFileFormat = PixelFormat::Rgba4444;
@@ -231,6 +231,16 @@ void Texture::evict()
     page.rowsFilled = 0;
     page.streaming = false;
     page.evicted = true;
+}
+
+bool Texture::hasReader() const
+{
+    return static_cast<bool>(page_->reader);
+}
+
+std::size_t Texture::pageBytes() const
+{
+    return page_->pixelBytes();
 }
 
 bool Texture::isReady() const

@@ -46,8 +46,11 @@ public:
     // Frees the page's memory until it is drawn or prepared again, when it is read anew and draws nothing until it has
     // arrived. Only a page with a reader can be evicted.
     void evict();
+    bool hasReader() const;
     // In graphics memory, or never to be (a damaged file).
     bool isReady() const;
+    // What the page takes in memory once decoded.
+    std::size_t pageBytes() const;
     bool isLoaded() const;
     // False, after a content fault, for bytes that are no picture.
     bool refill(std::string bytes);

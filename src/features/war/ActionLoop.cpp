@@ -60,6 +60,8 @@ void WarSceneBase::ExeRound()
 {
     if (warD->RoundList.empty())
         return after(kEndPause, &WarSceneBase::warEnd);
+    // The next action's effect is read and decoded while this one plays.
+    SkillManager::keepEffectsOf(SkillManager::comingSkills(*warD));
     currRoundM = warD->RoundList.front();
     warD->RoundList.pop_front();
     beforeAction(*currRoundM, duringFight(&WarSceneBase::playAction));

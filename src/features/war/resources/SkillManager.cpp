@@ -7,6 +7,8 @@
 #include "core/FilePathHelper.h"
 #include "display/Tween.h"
 #include "features/war/field/LoaderBarWar.h"
+#include "features/war/model/BuffBeforeWar.h"
+#include "platform/Files.h"
 #include "ui/layout/Loaders.h"
 
 namespace vaq {
@@ -23,10 +25,13 @@ constexpr Rect kBackgroundRegion{0, 0, 512, 808};
 constexpr double kStepTime = 1.0 / 30;
 constexpr double kSubstituteFps = 18;
 constexpr double kSubstituteScale = 2;
+// Effect pages from this size on wait on disk until their action comes near.
+constexpr std::size_t kEvictableBytes = 4 * 1024 * 1024;
 
 struct Cache {
     std::map<std::string, Xml> descriptions;
     Hashtable<std::string, Ref<Texture>> textures;
+    std::set<std::string> effectPaths; // the textures of effects and captions, which may be evicted
     Hashtable<std::string, Ref<TextureAtlasSkill>> atlases;
     Ref<Texture> background;
 } cache;
@@ -43,6 +48,26 @@ Ref<TextureAtlasSkill> atlasOf(Kind kind, const std::string& name)
     cache.atlases.put(
         name, make<TextureAtlasSkill>(cache.textures.at(paths.texture), isDescribed ? description->second : Xml()));
     return cache.atlases.at(name);
+}
+
+// The textures of a skill's effect and, for a full-screen one, of its caption.
+std::vector<std::string> effectTextures(const SkillModel& skill)
+{
+    std::vector<std::string> paths{SkillManager::getPath(Kind::Effect, skill.MovStr).texture};
+    if (skill.isFullScreen())
+        paths.push_back(SkillManager::getPath(Kind::Caption, skill.FontName).texture);
+    return paths;
+}
+
+// Those that a fight keeps throughout: the stand-ins for a missing effect.
+std::set<std::string> lastingEffectTextures()
+{
+    std::set<std::string> paths;
+    for (const auto& skill : {SkillModel::of(kDefaultSkillId), SkillModel::of(SkillManager::LDTJ_ID)}) {
+        if (skill)
+            std::ranges::copy(effectTextures(*skill), std::inserter(paths, paths.end()));
+    }
+    return paths;
 }
 
 Ref<MovieClip> substituteClip(const Ref<TextureAtlasSkill>& atlas, const char* prefix)
@@ -67,6 +92,9 @@ public:
 
     void start(const WarData& warData)
     {
+        wanted_ = lastingEffectTextures();
+        for (const Ref<SkillModel>& skill : SkillManager::comingSkills(warData))
+            std::ranges::copy(effectTextures(*skill), std::inserter(wanted_, wanted_.end()));
         queue(Kind::Unit, HeroModel::kDefaultSkin);
         queue(SkillModel::of(kDefaultSkillId));
         for (const Ref<HeroModel>& unit : warData.UnitModelList.values())
@@ -86,6 +114,8 @@ private:
         queue(Kind::Effect, skill->MovStr);
         if (skill->isFullScreen())
             queue(Kind::Caption, skill->FontName);
+        for (const std::string& path : effectTextures(*skill))
+            cache.effectPaths.insert(path);
     }
 
     void read(const std::string& path, void (Sequence::*take)(const std::string&, const Bytes&))
@@ -133,8 +163,15 @@ private:
     void onTexture(const std::string& path, const Bytes& bytes)
     {
         if (const auto texture = bytes ? Texture::fromBytes(*bytes, path) : nullptr) {
+            const auto onDisk = Files::resolve(path);
+            // Only the large ones: making and freeing a page takes a frame milliseconds.
+            if (cache.effectPaths.contains(path) && onDisk && texture->pageBytes() >= kEvictableBytes)
+                texture->setReader([onDisk = *onDisk] { return Files::readPath(onDisk); });
             // Decoded and copied while the loading screen shows, so that the fight's frames need not wait for it.
-            texture->prepare();
+            if (wanted_.contains(path) || !texture->hasReader())
+                texture->prepare();
+            else
+                texture->evict();
             cache.textures.put(path, texture);
         } else
             Debug::Trace("皮肤资源载入错误:" + path);
@@ -176,6 +213,7 @@ private:
     bool isNext_;
     std::vector<SkillManager::Paths> files_;
     std::vector<Ref<SkillModel>> skills_;
+    std::set<std::string> wanted_; // the effects of the first actions, which come before the fight begins
     size_t step_ = 0;
     int strandsLeft_ = 2; // the files and the background
 };
@@ -196,6 +234,42 @@ void SkillManager::clear()
     defaultSkill = {};
     defaultHero = nullptr;
     LDTJ_Cas = LDTJ_Hit = nullptr;
+}
+
+std::vector<Ref<SkillModel>> SkillManager::comingSkills(const WarData& warData)
+{
+    std::vector<Ref<SkillModel>> coming;
+    for (const auto& turn : BuffBeforeWar::buffRoundArr) {
+        for (const BuffPlay& opening : turn) {
+            if (const auto skill = SkillModel::of(opening.skillId))
+                coming.push_back(skill);
+        }
+    }
+    size_t actions = 0;
+    for (auto round = warData.RoundList.begin(); round != warData.RoundList.end() && actions < kActionsAhead; ++round) {
+        const RoundM& action = **round;
+        if (action.isFaint || action.isBuffRound || !action.skillM)
+            continue;
+        coming.push_back(action.skillM);
+        ++actions;
+    }
+    return coming;
+}
+
+void SkillManager::keepEffectsOf(const std::vector<Ref<SkillModel>>& coming)
+{
+    std::set<std::string> wanted = lastingEffectTextures();
+    for (const Ref<SkillModel>& skill : coming)
+        std::ranges::copy(effectTextures(*skill), std::inserter(wanted, wanted.end()));
+    for (const std::string& path : cache.effectPaths) {
+        if (!cache.textures.containsKey(path))
+            continue;
+        const Ref<Texture>& texture = cache.textures.at(path);
+        if (wanted.contains(path))
+            texture->prepare();
+        else
+            texture->evict();
+    }
 }
 
 Ref<TextureAtlasSkill> SkillManager::getHeroAtlas(const std::string& name)

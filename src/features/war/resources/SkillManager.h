@@ -35,6 +35,15 @@ public:
     /// Drops every picture, and a load that is under way.
     static void clear();
 
+    /// The actions ahead whose effects are kept in graphics memory; the others' wait on disk, for a fight's effect
+    /// pages are the largest it has.
+    static constexpr size_t kActionsAhead = 2;
+    /// The skills of the opening turns still to play and of the next actions that show an effect.
+    static std::vector<Ref<SkillModel>> comingSkills(const WarData& warData);
+    /// Brings the effects and captions of `coming` to graphics memory and evicts the rest of the fight's, which are
+    /// read again when they come. The stand-in skill's stay.
+    static void keepEffectsOf(const std::vector<Ref<SkillModel>>& coming);
+
     /// The default unit's for a unit without one.
     static Ref<TextureAtlasSkill> getHeroAtlas(const std::string& name);
     /// Null when its texture is missing.
