@@ -398,6 +398,34 @@ TEST_F(BattleJourney, TheElementsAreComparedAndTheScoreLightsStars)
     }
 }
 
+// The large effects of the action under way and of the next are in memory; the others wait on disk until they are next.
+TEST_F(BattleJourney, LargeEffectsComeFromDiskOneActionAhead)
+{
+    game.enterAs();
+    const std::vector<int> skills{320009, 300018, 320008, 340060}; // storms and bursts, each on its own page
+    Value steps = Value::array();
+    for (const int skill : skills)
+        steps.push(step(1, skill, hitEntry(5, 10, 990)));
+    play(recordOfSteps(steps));
+    const auto inMemory = [&] {
+        Texture::finishStreaming();
+        std::vector<bool> ready;
+        for (const int skill : skills)
+            ready.push_back(
+                SkillManager::getSkillAtls(SkillModel::of(skill)->MovStr)->getTextures("mis").at(0)->isReady());
+        return ready;
+    };
+    for (size_t action = 0; action < skills.size(); ++action) {
+        wait([&] { return scene->currentAction() && scene->currentAction()->skillM->id == skills[action]; });
+        std::vector<bool> expected(skills.size(), false);
+        for (size_t kept = action; kept < std::min(action + SkillManager::kActionsAhead, skills.size()); ++kept)
+            expected[kept] = true;
+        EXPECT_EQ(inMemory(), expected) << action;
+    }
+    waitForResult();
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+}
+
 TEST_F(BattleJourney, AFlawedRecordIsNoDeadEnd)
 {
     game.enterAs();
