@@ -143,17 +143,17 @@ void decodePkm(std::string_view bytes, Bitmap& bitmap)
     }
 }
 
-// One row of premultiplied RGBA to 4444. An ordered dither keeps gradients smooth to the eye; a colour never rises
-// above its alpha.
+// One row of premultiplied RGBA to 4444. An ordered dither keeps gradients smooth to the eye; its pattern is the finest,
+// two pixels square, so that a flat fill shows no grain. A colour never rises above its alpha.
 void packRow(const std::uint8_t* full, int y, int width, std::uint8_t* packed)
 {
-    static constexpr int kThresholds[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    static constexpr int kThresholds[2][2] = {{0, 2}, {3, 1}};
     constexpr int kLevels = 15;
-    constexpr int kThresholdStep = 16;
+    constexpr int kThresholdStep = 64;
     const auto quantize = [](int value, int threshold) { return (value * kLevels + threshold) / 255; };
     for (int x = 0; x < width; ++x) {
         const std::uint8_t* pixel = &full[static_cast<size_t>(x) * 4];
-        const int threshold = kThresholds[y & 3][x & 3] * kThresholdStep + kThresholdStep / 2;
+        const int threshold = kThresholds[y & 1][x & 1] * kThresholdStep + kThresholdStep / 2;
         const int alpha = quantize(pixel[3], threshold);
         auto value = static_cast<std::uint16_t>(alpha);
         for (int channel = 0; channel < 3; ++channel)
