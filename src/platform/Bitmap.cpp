@@ -143,8 +143,8 @@ void decodePkm(std::string_view bytes, Bitmap& bitmap)
     }
 }
 
-// One row of premultiplied RGBA to 4444. An ordered dither keeps gradients smooth to the eye; its pattern is the finest,
-// two pixels square, so that a flat fill shows no grain. A colour never rises above its alpha.
+// One row of premultiplied RGBA to 4444. An ordered dither keeps gradients smooth to the eye; its pattern is the
+// finest, two pixels square, so that a flat fill shows no grain. A colour never rises above its alpha.
 void packRow(const std::uint8_t* full, int y, int width, std::uint8_t* packed)
 {
     static constexpr int kThresholds[2][2] = {{0, 2}, {3, 1}};
