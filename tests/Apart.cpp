@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,7 @@ private:
 void becomeChildFor(const std::string& name)
 {
     GTEST_FLAG_SET(filter, name);
+    GTEST_FLAG_SET(repeat, 1);
     // The parent's shard is chosen already; the one test must not fall into another.
     unsetenv("GTEST_TOTAL_SHARDS");
     unsetenv("GTEST_SHARD_INDEX");
@@ -132,28 +134,26 @@ std::string endOf(int status)
     return fmt::format("exit code {}", WEXITSTATUS(status));
 }
 
-} // namespace
-
-void runEachTestApart()
+/// "1 test", "2 tests".
+std::string countOf(std::size_t tests)
 {
-    if (GTEST_FLAG_GET(list_tests) || namesOneTest(GTEST_FLAG_GET(filter)))
-        return;
-    const std::vector<std::string> names = selectedTests();
-    if (names.size() <= 1)
-        return;
+    return fmt::format("{} test{}", tests, tests == 1 ? "" : "s");
+}
 
-    std::printf("[==========] Running %zu tests, each in a process of its own.\n", names.size());
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<std::string> failed;
+struct Tally {
     std::size_t ran = 0;
+    std::vector<std::string> failed;
+};
+
+/// Runs each test in a child, one after another. Returns only in a child, with its test to run.
+std::optional<std::string> runChildren(const std::vector<std::string>& names, Tally& tally)
+{
     for (const std::string& name : names) {
-        ++ran;
+        ++tally.ran;
         std::fflush(nullptr);
         const pid_t child = fork();
-        if (child == 0) {
-            becomeChildFor(name);
-            return;
-        }
+        if (child == 0)
+            return name;
         int status = -1;
         waitpid(child, &status, 0);
         if (status == 0)
@@ -161,22 +161,53 @@ void runEachTestApart()
         // A child that crashed printed no end of its test.
         const std::string end = endOf(status);
         if (!end.empty())
-            std::printf("[  FAILED  ] %s, %s\n", name.c_str(), end.c_str());
-        failed.push_back(end.empty() ? name : name + ", " + end);
+            fmt::print("[  FAILED  ] {}, {}\n", name, end);
+        tally.failed.push_back(end.empty() ? name : name + ", " + end);
         if (GTEST_FLAG_GET(fail_fast))
             break;
     }
+    return std::nullopt;
+}
 
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    std::printf("[==========] %zu tests ran. (%lld ms total)\n", ran, static_cast<long long>(ms.count()));
-    std::printf("[  PASSED  ] %zu tests.\n", ran - failed.size());
-    if (!failed.empty()) {
-        std::printf("[  FAILED  ] %zu tests, listed below:\n", failed.size());
-        for (const std::string& line : failed)
-            std::printf("[  FAILED  ] %s\n", line.c_str());
-        std::printf("\n%2zu FAILED TEST%s\n", failed.size(), failed.size() == 1 ? "" : "S");
+void printTally(const Tally& tally, std::chrono::milliseconds took)
+{
+    fmt::print("[==========] {} ran. ({} ms total)\n", countOf(tally.ran), took.count());
+    fmt::print("[  PASSED  ] {}.\n", countOf(tally.ran - tally.failed.size()));
+    if (tally.failed.empty())
+        return;
+    fmt::print("[  FAILED  ] {}, listed below:\n", countOf(tally.failed.size()));
+    for (const std::string& line : tally.failed)
+        fmt::print("[  FAILED  ] {}\n", line);
+    fmt::print("\n{:2} FAILED TEST{}\n", tally.failed.size(), tally.failed.size() == 1 ? "" : "S");
+}
+
+} // namespace
+
+void runEachTestApart()
+{
+    // A repeated run repeats the children, since a child that repeated its test would boot the client twice.
+    const int repeat = GTEST_FLAG_GET(repeat);
+    if (GTEST_FLAG_GET(list_tests) || (repeat == 1 && namesOneTest(GTEST_FLAG_GET(filter))))
+        return;
+    const std::vector<std::string> names = selectedTests();
+    if (names.empty() || (names.size() == 1 && repeat == 1))
+        return;
+
+    Tally tally;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 1; repeat < 0 || round <= repeat; ++round) {
+        if (repeat != 1)
+            fmt::print("\nRepeating all tests (iteration {}) . . .\n\n", round);
+        fmt::print("[==========] Running {}, each in a process of its own.\n", countOf(names.size()));
+        if (const std::optional<std::string> name = runChildren(names, tally)) {
+            becomeChildFor(*name);
+            return;
+        }
+        if (!tally.failed.empty() && GTEST_FLAG_GET(fail_fast))
+            break;
     }
-    endProcess(failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    printTally(tally, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start));
+    endProcess(tally.failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 } // namespace vaq::test
