@@ -3,7 +3,6 @@
 #include "base/Faults.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
