@@ -16,6 +16,8 @@
 namespace vaq::test {
 namespace {
 
+/// A child whose test failed, and printed so, ends with this; any other end (a sanitizer's, a crash) is told apart.
+constexpr int kTestFailed = 2;
 /// A child that was not given exactly one test to run ends with this.
 constexpr int kNotOneTest = 3;
 
@@ -105,6 +107,12 @@ public:
         endProcess(kNotOneTest);
     }
 
+    void OnTestProgramEnd(const testing::UnitTest& unit) override
+    {
+        if (unit.Failed())
+            endProcess(kTestFailed);
+    }
+
 private:
     std::unique_ptr<testing::TestEventListener> printer_;
 };
@@ -124,7 +132,7 @@ void becomeChildFor(const std::string& name)
 /// How a child ended, beyond its test's failing, which it printed itself.
 std::string endOf(int status)
 {
-    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE)
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kTestFailed)
         return "";
     if (WIFSIGNALED(status))
         return fmt::format("killed by signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
