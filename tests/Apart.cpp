@@ -137,7 +137,7 @@ std::string endOf(int status)
     if (WIFSIGNALED(status))
         return fmt::format("killed by signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
     if (WIFEXITED(status) && WEXITSTATUS(status) == kNotOneTest)
-        return "not found";
+        return "not run: its name matched no single test";
     return fmt::format("exit code {}", WEXITSTATUS(status));
 }
 
