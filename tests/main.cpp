@@ -1,4 +1,5 @@
 #include "base/Faults.h"
+#include "tests/Apart.h"
 #include "tests/support/FaultWatch.h"
 #include "tests/support/GameDriver.h"
 
@@ -19,6 +20,7 @@ class FailOnFaults : public testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    vaq::test::runEachTestApart();
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
     vaq::test::startManualClock();
     vaq::test::watchFaults();
