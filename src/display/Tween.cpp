@@ -1,6 +1,7 @@
 #include "display/Tween.h"
 
 #include "base/Faults.h"
+#include "platform/ClockCause.h"
 
 #include <algorithm>
 
@@ -112,6 +113,7 @@ void Tween::advance(double seconds)
     if (finished && running_) {
         const auto callback = onComplete_;
         cancel();
+        const ClockCause::Scope timed;
         call(callback);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/Faults.h"
 #include "platform/Clock.h"
+#include "platform/ClockCause.h"
 
 #include <map>
 
@@ -30,6 +31,7 @@ void runDueTimeouts()
     const int64_t now = Clock::now();
     for (auto at = state().timeouts.begin(); at != state().timeouts.end() && at->first.first <= now; ++at)
         due.push_back(at->first);
+    const ClockCause::Scope timed;
     for (const Due& each : due) {
         if (const auto entry = state().timeouts.extract(each)) {
             state().dueTimes.erase(each.second);
@@ -41,6 +43,13 @@ void runDueTimeouts()
 
 void Loop::post(Callback work)
 {
+    // What the clock set off stays so across a post, or a screen could shed the cause by posting its request.
+    if (ClockCause::active()) {
+        work = [work = std::move(work)] {
+            const ClockCause::Scope timed;
+            work();
+        };
+    }
     state().posted.push_back(std::move(work));
 }
 

@@ -12,9 +12,9 @@ class Loop {
 public:
     using TimeoutId = uint64_t;
 
-    /// Runs `work` in a later turn, never inside this call.
+    /// Runs `work` in a later turn, never inside this call; if the clock set off the caller, it set off `work` too.
     static void post(Callback work);
-    /// Runs `work` once, `delayMs` from now. The id is never 0.
+    /// Runs `work` once, `delayMs` from now, as set off by the clock (ClockCause). The id is never 0.
     static TimeoutId setTimeout(int64_t delayMs, Callback work);
     static void clearTimeout(TimeoutId id);
 

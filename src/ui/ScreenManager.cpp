@@ -3,6 +3,7 @@
 #include "base/Faults.h"
 #include "core/Debug.h"
 #include "data/handover/FightViewData.h"
+#include "platform/ClockCause.h"
 #include "ui/SkinView.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/HelpManager.h"
@@ -126,6 +127,7 @@ void ScreenManager::request(Screen screen, Showing showing)
         shown_.push_back(screen);
 
     Entry& entry = entries_[screen];
+    showing.isTimed = ClockCause::active();
     entry.waiting.push_back(std::move(showing));
     if (entry.isFetching)
         return;
@@ -199,6 +201,10 @@ void ScreenManager::runWaiting(Screen screen)
 
 void ScreenManager::present(Screen screen, const Showing& showing)
 {
+    if (showing.isTimed && !ClockCause::active()) {
+        const ClockCause::Scope timed;
+        return present(screen, showing);
+    }
     Entry& entry = entries_[screen];
     const Ref<ViewBase> view = entry.view;
     attach(screen, showing.place);

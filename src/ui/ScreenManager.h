@@ -61,6 +61,8 @@ private:
         Place place;
         ViewData data;
         Callback overCallback;
+        /// Set off by the clock, which a screen that shows after its pictures load must not forget.
+        bool isTimed = false;
     };
 
     struct Entry {

@@ -1,7 +1,9 @@
 #include "base/Value.h"
 #include "base/Text.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vaq::test {
 namespace {
@@ -28,6 +30,37 @@ TEST(Value, ReadsLoosely)
     EXPECT_TRUE(record.has("zero"));
     EXPECT_TRUE(record["absent"]["deeper"][3].isMissing());
     EXPECT_TRUE(std::isnan(record["absent"].toNumber()));
+}
+
+TEST(Value, WholeNumbersSaturate)
+{
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    using Int = std::numeric_limits<int>;
+    using Long = std::numeric_limits<int64_t>;
+    const struct {
+        Value number;
+        int asInt;
+        int64_t asInt64;
+    } cases[] = {
+        {12.7, 12, 12},
+        {-12.7, -12, -12},
+        {1e300, Int::max(), Long::max()},
+        {-1e300, Int::min(), Long::min()},
+        {kInf, Int::max(), Long::max()},
+        {-kInf, Int::min(), Long::min()},
+        {std::nan(""), 0, 0},
+        {"1e300", Int::max(), Long::max()},
+        {2147483647.9, Int::max(), 2147483647},
+        {-2147483648.9, Int::min(), -2147483648},
+        {9.3e18, Int::max(), Long::max()},
+        {-9223372036854775808.0, Int::min(), Long::min()},
+        {1767589200123.0, Int::max(), 1767589200123},
+    };
+    for (const auto& [number, asInt, asInt64] : cases) {
+        EXPECT_EQ(number.toInt(), asInt) << number.toText();
+        EXPECT_EQ(number.toInt64(), asInt64) << number.toText();
+        EXPECT_EQ(toInt64(number.toNumber()), asInt64) << number.toText();
+    }
 }
 
 TEST(Value, ACopyIsIndependent)

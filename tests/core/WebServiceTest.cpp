@@ -5,6 +5,7 @@
 #include "core/Service.h"
 #include "core/web/HttpService.h"
 #include "core/web/Masking.h"
+#include "platform/ClockCause.h"
 #include "platform/TraceOutput.h"
 #include "tests/support/BareClient.h"
 #include "tests/support/FaultWatch.h"
@@ -78,6 +79,29 @@ TEST_F(WebServiceTest, AResendKeepsItsFlagAndCancelLetsTheQueueGoOn)
     EXPECT_THAT(replies, ElementsAre("[1]", "{}"));
     EXPECT_EQ(views->take().size(), 2u);
     EXPECT_EQ(views->busy, 0);
+}
+
+TEST_F(WebServiceTest, WhatTheClockSetsOffAsksAMethodOnceASecondAndStillGetsItsReply)
+{
+    {
+        const ClockCause::Scope timed;
+        for (int k = 0; k < 3; ++k)
+            service.shop_getList(record());
+        service.job_info(record());
+    }
+    service.shop_getList(record()); // the player's own is never held
+    settle();
+    EXPECT_THAT(wire(), ElementsAre("shop_getList -1", "job_info 1", "shop_getList -1"));
+
+    wait(999);
+    EXPECT_EQ(server.requestsOf("shop_getList").size(), 2u);
+    wait(1);
+    EXPECT_EQ(server.requestsOf("shop_getList").size(), 3u);
+    wait(999);
+    EXPECT_EQ(server.requestsOf("shop_getList").size(), 3u);
+    wait(1);
+    EXPECT_EQ(server.requestsOf("shop_getList").size(), 4u);
+    EXPECT_EQ(replies.size(), 5u);
 }
 
 TEST_F(WebServiceTest, NoOutcomeBlocksTheQueue)

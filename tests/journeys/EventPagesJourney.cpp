@@ -367,6 +367,29 @@ TEST_F(EventPagesJourney, AnEnlightenmentStatusWithoutItsEndKeepsTheEventRunning
     EXPECT_TRUE(node("page_16/txt_time_activity")->visible());
 }
 
+TEST_F(EventPagesJourney, TimesTooLargeForAWholeNumberWaitAsIfWithoutEnd)
+{
+    const struct {
+        const char* page;
+        const char* method;
+        const char* reply;
+    } cases[] = {
+        {ActivityView::ACTIVITY_TREASURE, "activ_kingTrove_info",
+            R"([{"msg":3301,"shopItem":{"id":1,"name":"x","icon":"prop_chest_book.png","quality":4,"num":1,"cash":40},)"
+            R"("count":5,"totalCount":5,"refreshNeed":5000,"canBuy":1,"remSecs":1e300,"activRemSecs":1e300}])"},
+        {ActivityView::ACTIVITY_DAMO_POINT, "activ_darma_info",
+            R"([{"msg":3501,"champId":0,"count":3,"totalCount":3},{"msg":2502,"remSecs":1e300,"activRemSecs":1e300}])"},
+        {ActivityView::ACTIVITY_SECOND_KILL, "activ_buy_getInfo", R"({"time":1e300,"props":[]})"},
+    };
+    enterAs();
+    for (const auto& [page, method, reply] : cases) {
+        wire.reply(method, reply);
+        openPage(page);
+        advance(5000);
+        EXPECT_EQ(sent(method), 1) << method;
+    }
+}
+
 TEST_F(EventPagesJourney, TheTreasureSellsItsOfferOnce)
 {
     enterAs();

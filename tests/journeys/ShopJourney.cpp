@@ -16,6 +16,8 @@
 #include "tests/journeys/Journey.h"
 #include "ui/guide/HardGuideManager.h"
 
+#include <fmt/format.h>
+
 namespace vaq::test {
 namespace {
 using server::Currency;
@@ -58,6 +60,27 @@ protected:
         int count = 0;
         onServer([&](server::Call& call) { count = server::Bag(call).count(propId); });
         return count;
+    }
+
+    /// A shop of one recruit offer, whose free recruit is that far off.
+    static std::string recruitOffer(int freeStatus, int64_t waitMs)
+    {
+        return fmt::format(R"([{{"msg":1501,"list":[]}},{{"msg":1510,"list":[{{"id":1,"name":"x","pageIndex":6,)"
+                           R"("buyType":2,"cash":20,"available":1,"sortId":1,"cdtime":600000,"remMilliSecs":{},)"
+                           R"("heroToken":{{"id":1,"qualities":"3-4-5","remFreeCount":1,"dailyFreeCount":1,)"
+                           R"("probability":5,"freeStatus":{}}}}}]}}])",
+            waitMs, freeStatus);
+    }
+
+    /// At level 2, where the shop opens, with the shop's replies that `script` gives.
+    void openShop(const std::function<void()>& script)
+    {
+        enterWith(0, 0, [](server::Call& call) { server::Role(call).addExp(server::Role(call).expToNextLevel()); });
+        script();
+        show(Screen::BagView);
+        tap(MenuBar::market);
+        waitForScreen(Screen::ShopView);
+        settle();
     }
 
     std::string textAt(std::string_view path) { return node<TextField>(path)->text(); }
@@ -109,6 +132,32 @@ TEST_F(ShopJourney, RecruitsForFreeAndThenForGold)
 
     skip(48 * 3'600'000);
     waitUntil([&] { return find("child_12/group_counts") != nullptr; }, "the next free recruit");
+}
+
+TEST_F(ShopJourney, AWaitUnderASecondEndsAtOnceAndOnce)
+{
+    constexpr int kWaiting = 1;
+    constexpr int kFree = 0;
+    openShop([&] { wire.reply("shop_getList", recruitOffer(kWaiting, 1500)); });
+    const int opened = sent("shop_getList");
+    EXPECT_TRUE(sees("00:00:01"));
+    wire.reply("shop_getList", recruitOffer(kFree, 0));
+    wire.replyOnce("shop_getList", recruitOffer(kWaiting, 500));
+    advance(1000); // its end asks for the shop again, and 500 ms left ends at once
+    EXPECT_EQ(sent("shop_getList"), opened + 1);
+    advance(5000);
+    EXPECT_EQ(sent("shop_getList"), opened + 2);
+    EXPECT_FALSE(sees("00:00:01"));
+}
+
+TEST_F(ShopJourney, AWaitThatNeverPassesAsksAtMostOnceASecond)
+{
+    openShop([&] { wire.reply("shop_getList", recruitOffer(1, 500)); });
+    const int opened = sent("shop_getList");
+    constexpr int kSeconds = 10;
+    advance(kSeconds * 1000);
+    EXPECT_GE(sent("shop_getList") - opened, kSeconds - 1);
+    EXPECT_LE(sent("shop_getList") - opened, kSeconds + 1);
 }
 
 TEST_F(ShopJourney, TheGuideLeadsThroughTheFirstRecruit)

@@ -7,6 +7,7 @@
 #include "core/web/HttpService.h"
 #include "core/web/Masking.h"
 #include "platform/Clock.h"
+#include "platform/ClockCause.h"
 
 #include <fmt/format.h>
 
@@ -37,14 +38,60 @@ void WebService::call(const std::string& methodName, const Reply& callback, cons
 
 void WebService::callMethod(const Reply& callback, const std::string& arguments, const WebMethod& method)
 {
-    callQueue_.push_back({callback, arguments, &method});
+    Request request{callback, arguments, &method};
+    const auto asked = askedAt_.find(method.MethodName());
+    const bool isSoon = asked != askedAt_.end() && Clock::now() < asked->second + kPaceMs;
+    if (ClockCause::active() && (isSoon || held_.contains(method.MethodName())))
+        return hold(std::move(request));
+    enqueue(std::move(request));
+}
+
+void WebService::enqueue(Request request)
+{
+    const std::string& name = request.wsmethod->MethodName();
+    askedAt_.insert_or_assign(name, Clock::now());
+    callQueue_.push_back(std::move(request));
     if (!busyOnCall_) {
-        trace("[网] 没有请求，直接请求" + method.MethodName());
+        trace("[网] 没有请求，直接请求" + name);
         return requestNext();
     }
-    trace(fmt::format("[网] 前面有{}个请求，等待中。{}", callQueue_.size(), method.MethodName()));
+    trace(fmt::format("[网] 前面有{}个请求，等待中。{}", callQueue_.size(), name));
     for (const Request& waiting : callQueue_)
         trace(waiting.wsmethod->MethodName());
+}
+
+// Held, not dropped: its caller still gets its reply, a second after the last of its method.
+void WebService::hold(Request request)
+{
+    const std::string name = request.wsmethod->MethodName();
+    std::deque<Request>& waiting = held_[name];
+    waiting.push_back(std::move(request));
+    trace(fmt::format("[网] {}由计时触发，{}个稍后请求", name, waiting.size()));
+    if (waiting.size() == 1)
+        scheduleRelease(name);
+}
+
+void WebService::scheduleRelease(const std::string& methodName)
+{
+    const int64_t delay = askedAt_.at(methodName) + kPaceMs - Clock::now();
+    releases_.insert_or_assign(methodName, Loop::setTimeout(delay, then([this, methodName] { release(methodName); })));
+}
+
+void WebService::release(const std::string& methodName)
+{
+    releases_.erase(methodName);
+    const auto found = held_.find(methodName);
+    if (found == held_.end())
+        return;
+    if (Clock::now() < askedAt_.at(methodName) + kPaceMs)
+        return scheduleRelease(methodName); // the player asked for it meanwhile
+    Request next = std::move(found->second.front());
+    found->second.pop_front();
+    if (found->second.empty())
+        held_.erase(found);
+    enqueue(std::move(next));
+    if (held_.contains(methodName))
+        scheduleRelease(methodName);
 }
 
 void WebService::retry()
@@ -66,6 +113,9 @@ void WebService::cancelRetry()
 
 void WebService::clearRequestQuery()
 {
+    for (const auto& [name, release] : std::exchange(releases_, {}))
+        Loop::clearTimeout(release);
+    held_.clear();
     callQueue_.clear();
     cancelRetry();
 }

@@ -1,9 +1,11 @@
 // The queue of requests to the game server: one in flight at a time, with the player's choice after a failure.
-// Screens do not call it; they go through Service.
+// A request that the clock set off (ClockCause) waits until its method was last asked a second of game time ago,
+// so that no reply, however it sets a count-down, makes the client ask without end. Screens go through Service.
 #pragma once
 
 #include "base/Signal.h"
 #include "core/web/WebMethod.h"
+#include "platform/Loop.h"
 
 #include <deque>
 #include <map>
@@ -16,6 +18,9 @@ enum class WebEvent { LOAD_START, LOAD_COMPLETE, RETRY_NEED, RETRY_NORETRY, RETR
 
 class WebService : public Object {
 public:
+    /// How soon a request that the clock set off may follow the last of its method.
+    static constexpr int64_t kPaceMs = 1000;
+
     WebService();
 
     /// The web service made last.
@@ -29,13 +34,13 @@ public:
     void initMethod(const std::vector<MethodEntry>& table);
     /// Sends the method of that wire name; throws when the table has none.
     void call(const std::string& methodName, const Reply& callback, const std::vector<std::string>& arguments);
-    /// Queues a request whose arguments are encoded already.
+    /// Queues a request whose arguments are encoded already, or holds it back while the clock set it off too soon.
     void callMethod(const Reply& callback, const std::string& arguments, const WebMethod& method);
 
     /// The player's two answers to RETRY_NEED; they do nothing unless a failed request is waiting for one.
     void retry();
     void cancelRetry();
-    /// Drops every request that is not in flight.
+    /// Drops every request that is not in flight, held ones too.
     void clearRequestQuery();
 
     const std::string& url() const;
@@ -57,6 +62,10 @@ private:
         const WebMethod* wsmethod = nullptr;
     };
 
+    void enqueue(Request request);
+    void hold(Request request);
+    void scheduleRelease(const std::string& methodName);
+    void release(const std::string& methodName);
     void requestNext();
     void callService();
     void strDataHandler(int code, const std::string& text);
@@ -68,6 +77,9 @@ private:
     std::map<std::string, WebMethod> methods_;
     Ref<HttpService> transport_;
     std::deque<Request> callQueue_;
+    std::map<std::string, int64_t> askedAt_; ///< when each method last joined the queue
+    std::map<std::string, std::deque<Request>> held_;
+    std::map<std::string, Loop::TimeoutId> releases_;
     Request lastRequest_;
     bool busyOnCall_ = false;
     bool awaitsChoice_ = false;

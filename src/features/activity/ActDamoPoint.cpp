@@ -1,5 +1,6 @@
 #include "features/activity/ActDamoPoint.h"
 
+#include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "core/ObjectPool.h"
@@ -130,10 +131,10 @@ void ActDamoPoint::showStatus()
         return endEvent();
     // A status without its end runs on untimed, rather than ending at once.
     if (std::isfinite(status_.activRemSecs))
-        eventCountDown_.startCount(static_cast<int64_t>(status_.activRemSecs), [this] { endEvent(); });
+        eventCountDown_.startCount(toInt64(status_.activRemSecs), [this] { endEvent(); });
     // A reset time of nothing left would ask again at once, and again: only a time that runs out asks.
     if (status_.remSecs > 0)
-        resetCountDown_.startCount(static_cast<int64_t>(status_.remSecs), [this] { show(); });
+        resetCountDown_.startCount(toInt64(status_.remSecs), [this] { show(); });
 }
 
 void ActDamoPoint::endEvent()

@@ -179,7 +179,7 @@ void ActRebate::onInfo(const std::string& reply)
     const double leftTime = record_.has("leftTime") ? record_["leftTime"].toNumber() : -1;
     if (leftTime > 0) {
         enterRunning();
-        countDown_.startCount(static_cast<int64_t>(leftTime / kSecondMs), [this] { enterEnded(kind_.endedText); });
+        countDown_.startCount(toInt64(leftTime / kSecondMs), [this] { enterEnded(kind_.endedText); });
     } else {
         enterEnded(kind_.noTimeText);
     }

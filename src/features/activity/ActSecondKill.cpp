@@ -1,6 +1,7 @@
 #include "features/activity/ActSecondKill.h"
 
 #include "base/Durations.h"
+#include "base/Text.h"
 #include "core/Config.h"
 #include "core/Parser.h"
 #include "core/Service.h"
@@ -51,7 +52,7 @@ void ActSecondKill::onInfo(const std::string& reply)
         cells_[k]->setData(k < static_cast<int>(offers_.size()) ? offers_[k] : nullptr);
     if (time_ > 0) {
         setIsActExpire(false);
-        countDown_.startCount(static_cast<int64_t>(time_ / kSecondMs), [this] { setIsActExpire(true); });
+        countDown_.startCount(toInt64(time_ / kSecondMs), [this] { setIsActExpire(true); });
     } else {
         setIsActExpire(true);
     }

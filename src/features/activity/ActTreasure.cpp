@@ -1,5 +1,6 @@
 #include "features/activity/ActTreasure.h"
 
+#include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
@@ -75,8 +76,8 @@ void ActTreasure::redraw()
     view->text("txt_end")->setText(statusData_.closeText);
 
     isRenewalPending_ = statusData_.remSecs > 0;
-    refreshCountDown_.startCount(static_cast<int64_t>(statusData_.remSecs), [this] { onRenewalDue(); });
-    activityCountDown_.startCount(static_cast<int64_t>(statusData_.activRemSecs), [this] {
+    refreshCountDown_.startCount(toInt64(statusData_.remSecs), [this] { onRenewalDue(); });
+    activityCountDown_.startCount(toInt64(statusData_.activRemSecs), [this] {
         statusData_.setIsEnd(true);
         drawEnd();
     });

@@ -83,7 +83,7 @@ HistoryItem::HistoryItem(const Ref<UI>& pattern)
 
 std::string HistoryItem::dateText(double epochMs)
 {
-    const LocalTime local = Clock::local(static_cast<int64_t>(epochMs));
+    const LocalTime local = Clock::local(toInt64(epochMs));
     return std::to_string(local.year) + "-" + std::to_string(local.month) + "-" + std::to_string(local.day);
 }
 

@@ -66,7 +66,7 @@ void BootomItem::show(const ViewData& data)
         Global::player->firePoint, Global::player->earthPoint};
     for (int element = 0; element < 5; ++element) {
         row_->text("t_" + std::to_string(element + 1))
-            ->setText(std::to_string(static_cast<int64_t>(points[element] / kPointsPerShown)));
+            ->setText(std::to_string(toInt64(points[element] / kPointsPerShown)));
     }
     skin->text("txt_bonus")->setText(getLang("functions.arena.newArena.BootomItem_1") + info["scoreAdt"].toText());
 }

@@ -53,8 +53,10 @@ void KiMain::fillTab(int tab)
     for (const auto& button : tabs_)
         button->setSelected(button == tabs_[tab]);
     auto spares = spareKi([tab](const KiData& ki) { return (ki.color() % 2 != 0) == (tab == 0); });
-    std::ranges::stable_sort(
-        spares, {}, [](const auto& ki) { return std::tuple(-ki->kiLevel(), ki->color(), -ki->kiId); });
+    // Highest level first, then colour, then the newest id; compared, not negated, since a reply sets the id.
+    std::ranges::stable_sort(spares, [](const auto& a, const auto& b) {
+        return std::tuple(b->kiLevel(), a->color(), b->kiId) < std::tuple(a->kiLevel(), b->color(), a->kiId);
+    });
     list_->setItems(spares);
     list_->setScrollY(0);
     list_->setSelectedIndex(spares.empty() ? -1 : 0);

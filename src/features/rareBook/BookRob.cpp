@@ -1,6 +1,7 @@
 #include "features/rareBook/BookRob.h"
 
 #include "base/Durations.h"
+#include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
@@ -117,7 +118,7 @@ void BookRob::fillTarget(const Value& reply)
         }
     }
     writeEnergy();
-    starCount_->startCount(static_cast<int64_t>(nextStar / kSecondMs));
+    starCount_->startCount(toInt64(nextStar / kSecondMs));
     fightButton_->setSelected(hasStar != 0);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Durations.h"
 #include "base/Text.h"
 #include "platform/Clock.h"
+#include "platform/ClockCause.h"
 
 namespace vaq {
 namespace {
@@ -47,6 +48,8 @@ void CountDown::tick()
         // Stopped first, so that a listener may start it again.
         timer_.stop();
         const Callback callback = std::exchange(callback_, {});
+        // Also an end that comes at once: what it asks of the server is paced like any other end's.
+        const ClockCause::Scope timed;
         complete.emit();
         call(callback);
     }
