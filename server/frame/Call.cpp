@@ -1,10 +1,12 @@
 #include "server/Call.h"
 
 #include "base/Durations.h"
+#include "base/Text.h"
 #include "server/Options.h"
 #include "server/frame/Database.h"
 #include "server/frame/Secrets.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -77,7 +79,16 @@ const std::string& Call::text(std::string_view name) const
     const auto found = arguments_.find(name);
     if (found == arguments_.end())
         throw std::logic_error("no parameter " + std::string(name));
-    return found->second;
+    return found->second.text;
+}
+
+const std::string& Call::plainText(std::string_view name, int longest, int refusal) const
+{
+    const std::string& checked = text(name);
+    if (!arguments_.find(name)->second.isUtf8 || textLength(checked) > longest
+        || std::ranges::any_of(decodeUtf8(checked), isLineControl))
+        throw Refusal(refusal);
+    return checked;
 }
 
 int64_t Call::id(std::string_view name) const
