@@ -192,14 +192,21 @@ bool Call::isVeteran() const
 
 Value& Call::load(int64_t owner, const std::string& part)
 {
-    const auto [entry, isNew] = parts_.try_emplace({owner, part});
-    Part& loaded = entry->second;
-    if (isNew) {
-        const Value rows = database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {owner, part});
-        loaded.stored = rows[0][0].toText();
-        loaded.value = Value::parse(loaded.stored).value_or(Value());
+    const std::pair<int64_t, std::string> key{owner, part};
+    if (const auto found = parts_.find(key); found != parts_.end())
+        return found->second.value;
+
+    const Value rows = database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {owner, part});
+    Part loaded{.stored = rows[0][0].toText(), .value = {}};
+    std::optional<Value> parsed = Value::parse(loaded.stored);
+    // Read as missing, it would be written over; the request fails instead, and the part waits for someone to mend it.
+    // An empty text is how a part that became missing is kept.
+    if (!parsed && !loaded.stored.empty()) {
+        const std::string whose = owner < 0 ? fmt::format("zone {}", -owner) : fmt::format("player {}", owner);
+        throw std::runtime_error(fmt::format("the stored part \"{}\" of {} cannot be read", part, whose));
     }
-    return loaded.value;
+    loaded.value = std::move(parsed).value_or(Value());
+    return parts_.emplace(key, std::move(loaded)).first->second.value;
 }
 
 void Call::save()
