@@ -17,7 +17,8 @@ constexpr const char* kZoneNames[World::kZoneCount] = {"หุบเขาดอ
 constexpr int kRunning = 1;
 constexpr int kRecommended = 2;
 constexpr size_t kFewestWorkers = 8;
-constexpr size_t kMoreWorkersWhenBusy = 4;
+// While every worker is held, up to this many times the fewest may be started.
+constexpr size_t kWorkersGrowBy = 4;
 // Loopback peers send a request line and its headers at once; one that stops halfway gives up its worker this soon.
 constexpr time_t kIncompleteRequestSeconds = 2;
 
@@ -50,7 +51,7 @@ class Workers final : public httplib::TaskQueue {
 public:
     Workers()
         : fewest_(std::max<size_t>(kFewestWorkers, std::thread::hardware_concurrency()))
-        , most_(fewest_ * kMoreWorkersWhenBusy)
+        , most_(fewest_ * kWorkersGrowBy)
     {
         const std::lock_guard lock(mutex_);
         while (threads_.size() < fewest_)
