@@ -60,6 +60,9 @@ public:
     int quantity(std::string_view name, int most = 9999) const;
     /// "true" or "1".
     bool flag(std::string_view name) const;
+    /// Text that a player keeps and that may be shown to others, such as a name or a chat line: UTF-8 as it arrived,
+    /// of at most `longest` UTF-16 units and without a control character. Refuses anything else with `refusal`.
+    const std::string& plainText(std::string_view name, int longest, int refusal) const;
 
     int64_t playerId() const { return playerId_; }
     /// One named part of the player's state ("role", "jobs"); missing until first written.
@@ -92,6 +95,10 @@ private:
         std::string stored;
         Value value;
     };
+    struct Argument {
+        std::string text; ///< with U+FFFD for bytes that are no UTF-8
+        bool isUtf8 = true;
+    };
 
     Value& load(int64_t owner, const std::string& part);
     void save();
@@ -102,7 +109,7 @@ private:
     int64_t playerId_ = 0;
     std::string account_;
     std::string session_;
-    std::map<std::string, std::string, std::less<>> arguments_;
+    std::map<std::string, Argument, std::less<>> arguments_;
     std::map<std::pair<int64_t, std::string>, Part> parts_;
 };
 

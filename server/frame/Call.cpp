@@ -1,10 +1,12 @@
 #include "server/Call.h"
 
 #include "base/Durations.h"
+#include "base/Text.h"
 #include "server/Options.h"
 #include "server/frame/Database.h"
 #include "server/frame/Secrets.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -77,7 +79,16 @@ const std::string& Call::text(std::string_view name) const
     const auto found = arguments_.find(name);
     if (found == arguments_.end())
         throw std::logic_error("no parameter " + std::string(name));
-    return found->second;
+    return found->second.text;
+}
+
+const std::string& Call::plainText(std::string_view name, int longest, int refusal) const
+{
+    const std::string& checked = text(name);
+    if (!arguments_.find(name)->second.isUtf8 || textLength(checked) > longest
+        || std::ranges::any_of(decodeUtf8(checked), isLineControl))
+        throw Refusal(refusal);
+    return checked;
 }
 
 int64_t Call::id(std::string_view name) const
@@ -181,14 +192,21 @@ bool Call::isVeteran() const
 
 Value& Call::load(int64_t owner, const std::string& part)
 {
-    const auto [entry, isNew] = parts_.try_emplace({owner, part});
-    Part& loaded = entry->second;
-    if (isNew) {
-        const Value rows = database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {owner, part});
-        loaded.stored = rows[0][0].toText();
-        loaded.value = Value::parse(loaded.stored).value_or(Value());
+    const std::pair<int64_t, std::string> key{owner, part};
+    if (const auto found = parts_.find(key); found != parts_.end())
+        return found->second.value;
+
+    const Value rows = database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {owner, part});
+    Part loaded{.stored = rows[0][0].toText(), .value = {}};
+    std::optional<Value> parsed = Value::parse(loaded.stored);
+    // Read as missing, it would be written over; the request fails instead, and the part waits for someone to mend it.
+    // An empty text is how a part that became missing is kept.
+    if (!parsed && !loaded.stored.empty()) {
+        const std::string whose = owner < 0 ? fmt::format("zone {}", -owner) : fmt::format("player {}", owner);
+        throw std::runtime_error(fmt::format("the stored part \"{}\" of {} cannot be read", part, whose));
     }
-    return loaded.value;
+    loaded.value = std::move(parsed).value_or(Value());
+    return parts_.emplace(key, std::move(loaded)).first->second.value;
 }
 
 void Call::save()

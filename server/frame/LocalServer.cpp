@@ -2,7 +2,11 @@
 
 #include "server/World.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <httplib.h>
+#include <mutex>
 #include <thread>
 
 namespace vaq::server {
@@ -12,7 +16,11 @@ constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kZoneNames[World::kZoneCount] = {"หุบเขาดอกท้อ", "ทะเลสาบจันทรา"};
 constexpr int kRunning = 1;
 constexpr int kRecommended = 2;
-constexpr size_t kThreads = 2;
+constexpr size_t kFewestWorkers = 8;
+// While every worker is held, up to this many times the fewest may be started.
+constexpr size_t kWorkersGrowBy = 4;
+// Loopback peers send a request line and its headers at once; one that stops halfway gives up its worker this soon.
+constexpr time_t kIncompleteRequestSeconds = 2;
 
 std::string zonePath(int zone)
 {
@@ -36,6 +44,77 @@ Value zoneList(const LocalServer& server)
     }
     return zones;
 }
+
+// Each connection holds its worker until it has been answered, or until a peer that stopped sending times out.
+// While every worker is so held, more are started, so that a few slow peers never keep the others waiting.
+class Workers final : public httplib::TaskQueue {
+public:
+    Workers()
+        : fewest_(std::max<size_t>(kFewestWorkers, std::thread::hardware_concurrency()))
+        , most_(fewest_ * kWorkersGrowBy)
+    {
+        const std::lock_guard lock(mutex_);
+        while (threads_.size() < fewest_)
+            start();
+    }
+
+    void enqueue(std::function<void()> connection) override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            connections_.push_back(std::move(connection));
+            if (connections_.size() > free_ && threads_.size() < most_)
+                start();
+        }
+        wake_.notify_one();
+    }
+
+    // Serves what was accepted before it returns.
+    void shutdown() override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            isStopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+private:
+    // Under the lock.
+    void start()
+    {
+        ++free_;
+        threads_.emplace_back([this] { work(); });
+    }
+
+    void work()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return isStopping_ || !connections_.empty(); });
+            if (connections_.empty())
+                return;
+            const std::function<void()> connection = std::move(connections_.front());
+            connections_.pop_front();
+            --free_;
+            lock.unlock();
+            connection();
+            lock.lock();
+            ++free_;
+        }
+    }
+
+    const size_t fewest_;
+    const size_t most_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> connections_;
+    std::vector<std::thread> threads_;
+    size_t free_ = 0; // workers that wait, or are about to
+    bool isStopping_ = false;
+};
 } // namespace
 
 struct LocalServer::Parts {
@@ -55,8 +134,11 @@ LocalServer::LocalServer(Options options)
     : parts_(std::make_unique<Parts>(std::move(options)))
 {
     httplib::Server& http = parts_->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http.new_task_queue = [] { return new Workers(); };
     http.set_tcp_nodelay(true);
+    // Only the wait for a request is short; a reply goes on being written with the library's own time-out.
+    http.set_keep_alive_timeout(kIncompleteRequestSeconds);
+    http.set_read_timeout(kIncompleteRequestSeconds);
     http.set_keep_alive_max_count(1); // an idle connection would hold a thread, and hold up stopping
     http.set_socket_options([](socket_t socket) { // not the default, which lets two servers share a port
         const int yes = 1;

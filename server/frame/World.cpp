@@ -53,8 +53,10 @@ std::string World::run(std::string_view query, int zone)
         throw Refusal(kBadRequest);
 
     Call call(*database_, tables_, options_, zone);
-    for (size_t i = 0; i < method.parameters.size(); ++i)
-        call.arguments_[method.parameters[i]] = encodeUtf8(decodeUtf8(percentDecode(fields[first + i])));
+    for (size_t i = 0; i < method.parameters.size(); ++i) {
+        const std::string sent = percentDecode(fields[first + i]);
+        call.arguments_[method.parameters[i]] = {.text = encodeUtf8(decodeUtf8(sent)), .isUtf8 = isUtf8(sent)};
+    }
     if (method.access == Method::Access::Open)
         return invoke(method, call).json();
 

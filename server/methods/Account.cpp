@@ -14,12 +14,17 @@ constexpr int kLoggedIn = 110;
 constexpr int kLoginRefused = 111;
 constexpr int kPublisherAccount = 113;
 constexpr int kRefillPrices = 2701;
+// The account service, which every login passes first, takes names of up to 64; the password field takes 1000.
+constexpr int kLongestAccount = 64;
+constexpr int kLongestPassword = 1000;
 
 Value admit(Call& call, int code)
 {
-    if (call.text("account").empty())
+    const std::string& account = call.plainText("account", kLongestAccount, kLoginRefused);
+    const std::string& password = call.plainText("password", kLongestPassword, kLoginRefused);
+    if (account.empty())
         throw Refusal(kLoginRefused);
-    const Call::SignIn outcome = call.signIn(call.text("account"), call.text("password"));
+    const Call::SignIn outcome = call.signIn(account, password);
     if (outcome == Call::SignIn::Refused)
         throw Refusal(kWrongPassword);
     if (outcome == Call::SignIn::Created)

@@ -1,5 +1,4 @@
 // The zone's one chat room. Lines are numbered, and each player's state says up to which one they have been delivered.
-#include "base/Text.h"
 #include "server/model/Deeds.h"
 #include "server/model/Role.h"
 
@@ -110,8 +109,8 @@ Value poll(Call& call)
 
 Value send(Call& call)
 {
-    const std::string& text = call.text("message");
-    if (call.number("roomId") != kRoom || text.empty() || textLength(text) > kLongestLine)
+    const std::string& text = call.plainText("message", kLongestLine, kBadRequest);
+    if (call.number("roomId") != kRoom || text.empty())
         throw Refusal(kBadRequest);
     Role role(call);
     if (role.amount(Meter::Horns) < 1)

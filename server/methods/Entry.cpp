@@ -1,5 +1,4 @@
 // A player's way in: the role's name, the notices, the unlocked features and the forced guide's record.
-#include "base/Text.h"
 #include "server/model/Inbox.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
@@ -44,7 +43,6 @@ void greet(Call& call)
 
 Value nameRole(Call& call)
 {
-    const std::string& name = call.text("name");
     Role role(call);
     // Asked again right after the naming, as when its reply was lost: the player is told who it is, with the name
     // it was given, so that it can go on.
@@ -52,7 +50,8 @@ Value nameRole(Call& call)
         return playerRecord(call, call.now);
     if (role.initState() != Role::kUnnamed || std::ranges::count(kAvatars, call.text("avatar")) == 0)
         throw Refusal(kNotAllowed);
-    if (name.empty() || textLength(name) > kLongestName || isNameTaken(call, name))
+    const std::string& name = call.plainText("name", kLongestName, kNameRefused);
+    if (name.empty() || isNameTaken(call, name))
         throw Refusal(kNameRefused);
     role.setIdentity(name, call.text("avatar"));
     role.reachInitState(Role::kBeforeFirstFight);

@@ -170,6 +170,21 @@ std::string encodeUtf8(std::u32string_view text)
     return encoded;
 }
 
+bool isUtf8(std::string_view text)
+{
+    // What is no UTF-8 comes back as U+FFFD, whose bytes are not the ones that were there.
+    return encodeUtf8(decodeUtf8(text)) == text;
+}
+
+bool isLineControl(char32_t c)
+{
+    constexpr char32_t kDelete = 0x7F;
+    constexpr char32_t kAfterControls = 0xA0;
+    constexpr char32_t kLineSeparator = 0x2028;
+    constexpr char32_t kParagraphSeparator = 0x2029;
+    return c < U' ' || (c >= kDelete && c < kAfterControls) || c == kLineSeparator || c == kParagraphSeparator;
+}
+
 int textLength(std::string_view text)
 {
     int units = 0;

@@ -34,6 +34,10 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 /// Bytes that are no UTF-8 become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
+/// Whether each byte belongs to a character that is encoded as UTF-8 allows.
+bool isUtf8(std::string_view text);
+/// What a line of text that a player typed never holds: the control characters and the line and paragraph separators.
+bool isLineControl(char32_t c);
 int textLength(std::string_view text);
 /// The first `units` UTF-16 units, never half a character.
 std::string textPrefix(std::string_view text, int units);

@@ -22,8 +22,7 @@ Weak<TextInput> focus;
 std::string withoutControls(const std::string& text)
 {
     std::u32string letters = decodeUtf8(text);
-    std::erase_if(
-        letters, [](char32_t c) { return c < U' ' || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029; });
+    std::erase_if(letters, isLineControl);
     return encodeUtf8(letters);
 }
 

@@ -87,5 +87,14 @@ TEST(Text, LengthsCountUtf16UnitsAndSplitKeepsEmptyFields)
     EXPECT_EQ(percentDecode(percentEncode("น้ำ #+%") + "%zz%4"), "น้ำ #+%%zz%4");
 }
 
+TEST(Text, OnlyWhatUtf8AllowsIsUtf8)
+{
+    const std::pair<const char*, bool> cases[] = {{"", true}, {"น้ำ😀", true}, {"\xef\xbf\xbd", true},
+        {"\xe0\xb8", false}, {"\xb8", false}, {"\xc0\xaf", false}, {"\xed\xa0\x80", false}, {"\xf4\x90\x80\x80", false},
+        {"\xff", false}};
+    for (const auto& [text, isValid] : cases)
+        EXPECT_EQ(isUtf8(text), isValid) << percentEncode(text);
+}
+
 } // namespace
 } // namespace vaq::test
