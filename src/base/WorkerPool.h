@@ -69,7 +69,7 @@ public:
         return pending;
     }
 
-    // Whether there is work to wait for or a result to take.
+    // Whether there is work to wait for or a result to take: what the calls below need.
     bool valid() const { return state_ != nullptr; }
     // Whether the result, or what the work threw, has come.
     bool isReady() const
