@@ -278,13 +278,14 @@ TEST_F(TextureTest, ReleasingOrEvictingAPageWhileItDecodesDoesNotWaitForIt)
     for (const bool evicting : {false, true}) {
         SCOPED_TRACE(evicting ? "evict" : "release");
         const int before = Texture::livePages();
-        Gate gate;
+        // Shared with the abandoned read, which may still be leaving the gate when this round ends.
+        const auto gate = std::make_shared<Gate>();
         int reads = 0;
         const auto texture = Texture::fromBytes(plainPng(kBlue), "slow.png");
-        texture->setReader([&gate, &reads]() -> std::optional<std::string> {
+        texture->setReader([gate, &reads]() -> std::optional<std::string> {
             // The first read is held at the gate and would show red; the ones after it are blue.
             if (reads++ == 0) {
-                gate.pass();
+                gate->pass();
                 return plainPng(kRed);
             }
             return plainPng(kBlue);
@@ -294,12 +295,12 @@ TEST_F(TextureTest, ReleasingOrEvictingAPageWhileItDecodesDoesNotWaitForIt)
         texture->evict();
         texture->prepare();
         Texture::streamPages({});
-        ASSERT_TRUE(gate.awaitArrivals(1));
+        ASSERT_TRUE(gate->awaitArrivals(1));
 
         // Were the frame thread to wait for the reader, this opens the gate after a while, and the test fails.
-        std::thread watchdog([&gate] {
-            if (!gate.awaitOpen())
-                gate.open();
+        std::thread watchdog([gate] {
+            if (!gate->awaitOpen())
+                gate->open();
         });
         if (evicting) {
             texture->evict();
@@ -307,8 +308,8 @@ TEST_F(TextureTest, ReleasingOrEvictingAPageWhileItDecodesDoesNotWaitForIt)
             image->removeFromParent();
             texture->release();
         }
-        const bool heldUp = gate.isOpen();
-        gate.open();
+        const bool heldUp = gate->isOpen();
+        gate->open();
         watchdog.join();
         EXPECT_FALSE(heldUp) << "the frame thread waited for the reader";
 
