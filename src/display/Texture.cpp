@@ -1,27 +1,31 @@
 #include "display/Texture.h"
 
 #include "base/Faults.h"
+#include "base/WorkerPool.h"
 #include "display/Stage.h"
 #include "platform/Gl.h"
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
-#include <future>
-#include <semaphore>
+#include <fmt/format.h>
 
 namespace vaq {
 namespace {
 
 int loadedPages = 0;
 
-void reportUnreadable(const std::string& source)
+constexpr std::string_view kUnreadable = "it is damaged, cut short or of an unknown kind";
+
+void reportUnreadable(const std::string& source, std::string_view why = kUnreadable)
 {
-    Faults::content("cannot read the picture " + source + ": it is damaged, cut short or of an unknown kind");
+    Faults::content(fmt::format("cannot read the picture {}: {}", source, why));
 }
 
 // Decoding a picture can take longer than a frame may: pages are decoded side by side, away from the frames.
-constexpr std::ptrdiff_t kDecoders = 3;
+constexpr int kDecoders = 3;
+// How long a picture for a screenshot may take to decode before its reader or decoder is taken to be stuck.
+constexpr std::chrono::seconds kPictureWait{20};
 // Smaller pages whose pixels are at hand, such as a line of text, go to graphics memory in the frame that draws them.
 constexpr std::size_t kAtOnceBytes = 256 * 1024;
 // Larger ones are copied in parts of about this size, as long as the frame's time for it lasts.
@@ -32,16 +36,15 @@ constexpr std::size_t kDecodedAheadBytes = 8 * 1024 * 1024;
 // Pictures from files: what a text or a colour is drawn from keeps full colour.
 constexpr PixelFormat kFileFormat = PixelFormat::Rgba4444;
 
-// `read` runs on the decoding thread.
-std::future<std::optional<Bitmap>> decodeAside(Texture::Reader read)
+using Decoding = Pending<std::optional<Bitmap>>;
+
+// `read` runs on a decoding thread. The threads live as long as the process.
+Decoding decodeAside(Texture::Reader read)
 {
-    static std::counting_semaphore<kDecoders> decoders(kDecoders);
-    return std::async(std::launch::async, [read = std::move(read)] {
-        decoders.acquire();
+    static WorkerPool decoders(kDecoders);
+    return Decoding::run(decoders, [read = std::move(read)] {
         const auto bytes = read();
-        auto pixels = bytes ? Bitmap::decode(*bytes, kFileFormat) : std::nullopt;
-        decoders.release();
-        return pixels;
+        return bytes ? Bitmap::decode(*bytes, kFileFormat) : std::nullopt;
     });
 }
 
@@ -60,7 +63,7 @@ struct Texture::Page {
     PictureInfo info;
     PixelFormat format = kFileFormat;
     std::string file;
-    std::future<std::optional<Bitmap>> decoding;
+    Decoding decoding; // dropped, it is abandoned: the frame thread never waits for a page it no longer wants
     std::optional<Bitmap> pixels;
     Gl::TextureId id = 0;
     Texture::Reader reader;
@@ -105,25 +108,31 @@ struct Texture::Page {
             decoding = decodeAside(reader);
     }
 
-    void fail()
+    void fail(std::string_view why = kUnreadable)
     {
         Gl::deleteTexture(std::exchange(id, 0));
         pixels.reset();
         streaming = false;
         faultReported = true;
-        reportUnreadable(source);
+        reportUnreadable(source, why);
     }
 
-    // Whether the pixels are at hand; `wait` for them if they are on their way.
-    bool hasPixels(bool wait)
+    // Whether the pixels are at hand; they are taken once they have come.
+    bool hasPixels()
     {
         if (pixels)
             return true;
-        if (!decoding.valid())
+        if (!decoding.valid() || !decoding.isReady())
             return false;
-        if (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        try {
+            pixels = decoding.take();
+        } catch (const std::exception& error) {
+            fail(error.what());
             return false;
-        pixels = decoding.get();
+        } catch (...) {
+            fail("its reader or decoder failed");
+            return false;
+        }
         if (!pixels)
             fail();
         return pixels.has_value();
@@ -343,7 +352,7 @@ void Texture::streamPages(std::chrono::microseconds time)
     decodeAhead();
     for (const std::weak_ptr<Page>& each : std::vector(waitingPages())) {
         const auto page = each.lock();
-        while (page && page->streaming && page->hasPixels(false) && std::chrono::steady_clock::now() < until)
+        while (page && page->streaming && page->hasPixels() && std::chrono::steady_clock::now() < until)
             page->fill(kStreamedBytes);
         if (page && page->isInGraphicsMemory())
             Stage::requestRedraw();
@@ -366,19 +375,31 @@ bool Texture::isStreaming()
     });
 }
 
-void Texture::finishStreaming()
+bool Texture::finishStreaming()
 {
+    return finishStreaming(kPictureWait);
+}
+
+bool Texture::finishStreaming(std::chrono::milliseconds patience)
+{
+    Stage::requestRedraw();
     for (dropStreamed(); !waitingPages().empty(); dropStreamed()) {
         decodeAhead();
         const auto page = waitingPages().front().lock();
         if (!page->isAhead())
             page->decode();
-        if (!page->hasPixels(true))
+        if (page->decoding.valid() && !page->decoding.waitUntil(std::chrono::steady_clock::now() + patience)) {
+            Faults::content(
+                fmt::format("the picture {} has not been decoded after {} ms: its reader or decoder is stuck",
+                    page->source, patience.count()));
+            return false;
+        }
+        if (!page->hasPixels())
             page->streaming = false;
         else
             page->fill(page->pixelBytes());
     }
-    Stage::requestRedraw();
+    return true;
 }
 
 bool Texture::isDrawable() const

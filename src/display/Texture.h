@@ -40,7 +40,8 @@ public:
 
     // Frees the page's memory. The texture and all built on it stay valid, but drawing it is a fault until a refill.
     void release();
-    // Where the page's file can be read again, on another thread; nothing when it cannot.
+    // Where the page's file can be read again, on another thread; nothing when it cannot. What it throws leaves the
+    // page unreadable, as a damaged file does.
     using Reader = std::function<std::optional<std::string>()>;
     void setReader(Reader reader);
     // Frees the page's memory until it is drawn or prepared again, when it is read anew and draws nothing until it has
@@ -65,8 +66,11 @@ public:
     static void streamPages(std::chrono::microseconds time);
     // Whether pages are still on their way, so that frames must go on until they show.
     static bool isStreaming();
-    // Waits until every waiting page is in graphics memory, or has failed: for a picture of the screen.
-    static void finishStreaming();
+    // Waits until every waiting page is in graphics memory, or has failed: for a picture of the screen. A page that
+    // takes longer than `patience` to decode is reported as a fault naming it, and the wait ends there with false;
+    // the page goes on decoding.
+    static bool finishStreaming();
+    static bool finishStreaming(std::chrono::milliseconds patience);
 
     Texture(std::shared_ptr<Page> page, const Rect& area, const Rect& frame, std::string name);
 

@@ -10,7 +10,9 @@
 #include "tests/display/DisplayTest.h"
 #include "tests/support/FaultWatch.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Gate.h"
 
+#include <random>
 #include <thread>
 
 namespace vaq::test {
@@ -30,6 +32,11 @@ Bitmap paint(PixelSize size, const std::function<Color(int, int)>& colorAt)
             bitmap.pixels[at * 4 + channel] = static_cast<std::uint8_t>(color >> (24 - 8 * channel));
     }
     return bitmap;
+}
+
+std::string plainPng(Color color, PixelSize size = {8, 8})
+{
+    return paint(size, [=](int, int) { return color; }).toPng();
 }
 
 // 20 x 20: blue, with a red border of 4.
@@ -117,7 +124,7 @@ TEST_F(TextureTest, BrokenFilesGiveOneLineNamingThem)
 // A frame waits for all its new pages at once: each must still land on its own quads, and a broken one on none.
 TEST_F(TextureTest, NewPagesOfOneFrameEachDrawTheirOwnPicture)
 {
-    const auto plain = [](Color color) { return paint({8, 8}, [=](int, int) { return color; }).toPng(); };
+    const auto plain = [](Color color) { return plainPng(color); };
     std::string damaged = framedPng();
     damaged[damaged.find("IDAT") + 8] ^= 0x55;
     const auto red = Texture::fromBytes(plain(kRed), "red.png");
@@ -263,6 +270,173 @@ TEST_F(TextureTest, ABitmapFontIsScaledKernedAlignedAndTinted)
     const Bitmap picture = driver.picture();
     EXPECT_EQ(picture.colorAt(63, 20), 0u);
     EXPECT_EQ(picture.colorAt(64, 12), kRed);
+}
+
+// The frame thread lets go of a page whose reader is still at work, and the late result is dropped when it comes.
+TEST_F(TextureTest, ReleasingOrEvictingAPageWhileItDecodesDoesNotWaitForIt)
+{
+    for (const bool evicting : {false, true}) {
+        SCOPED_TRACE(evicting ? "evict" : "release");
+        const int before = Texture::livePages();
+        // Shared with the abandoned read, which may still be leaving the gate when this round ends.
+        const auto gate = std::make_shared<Gate>();
+        int reads = 0;
+        const auto texture = Texture::fromBytes(plainPng(kBlue), "slow.png");
+        texture->setReader([gate, &reads]() -> std::optional<std::string> {
+            // The first read is held at the gate and would show red; the ones after it are blue.
+            if (reads++ == 0) {
+                gate->pass();
+                return plainPng(kRed);
+            }
+            return plainPng(kBlue);
+        });
+        const auto image = stage.add<Image>(texture);
+        driver.picture();
+        texture->evict();
+        texture->prepare();
+        Texture::streamPages({});
+        ASSERT_TRUE(gate->awaitArrivals(1));
+
+        // Were the frame thread to wait for the reader, this opens the gate after a while, and the test fails.
+        std::thread watchdog([gate] {
+            if (!gate->awaitOpen())
+                gate->open();
+        });
+        if (evicting) {
+            texture->evict();
+        } else {
+            image->removeFromParent();
+            texture->release();
+        }
+        const bool heldUp = gate->isOpen();
+        gate->open();
+        watchdog.join();
+        EXPECT_FALSE(heldUp) << "the frame thread waited for the reader";
+
+        if (!evicting) {
+            EXPECT_EQ(Texture::livePages(), before);
+            EXPECT_TRUE(texture->refill(plainPng(kBlue)));
+            stage.add<Image>(texture);
+        }
+        EXPECT_EQ(driver.picture().colorAt(4, 4), kBlue);
+        EXPECT_EQ(reads, evicting ? 2 : 1);
+        stage.removeChildren();
+    }
+}
+
+// More broken readers than there are decoders: each page is reported once, naming it, and the next page still comes.
+TEST_F(TextureTest, AReaderThatThrowsReportsItsPageAndTheDecodersGoOn)
+{
+    const std::vector<std::pair<std::string, std::function<std::string()>>> readers{
+        {"unplugged.png", []() -> std::string { throw std::runtime_error("the disk went away"); }},
+        {"huge.png", []() -> std::string { throw std::bad_alloc(); }},
+        {"odd.png", []() -> std::string { throw 7; }},
+        {"gone.png", []() -> std::string { throw std::runtime_error("no such file"); }},
+    };
+    std::vector<Ref<Texture>> pages;
+    for (const auto& [name, read] : readers) {
+        pages.push_back(Texture::fromBytes(plainPng(kRed), name));
+        pages.back()->setReader([read] { return std::optional(read()); });
+        pages.back()->evict();
+        place<Image>(stage, {10. * static_cast<double>(pages.size()), 0}, pages.back());
+    }
+    EXPECT_EQ(driver.picture().colorAt(14, 4), 0u);
+    std::vector<std::string> faults = takeFaults();
+    ASSERT_EQ(faults.size(), readers.size());
+    std::ranges::sort(faults);
+    const std::vector<std::string> expected{"cannot read the picture gone.png: no such file",
+        "cannot read the picture huge.png: std::bad_alloc",
+        "cannot read the picture odd.png: its reader or decoder failed",
+        "cannot read the picture unplugged.png: the disk went away"};
+    EXPECT_EQ(faults, expected);
+    EXPECT_TRUE(std::ranges::all_of(pages, [](const auto& page) { return page->isReady(); }));
+
+    place<Image>(stage, {100, 0}, Texture::fromBytes(plainPng(kBlue), "sound.png"));
+    EXPECT_EQ(driver.picture().colorAt(104, 4), kBlue);
+}
+
+TEST_F(TextureTest, AWaitForPicturesEndsAtItsDeadlineNamingThePage)
+{
+    Gate gate;
+    const auto texture = Texture::fromBytes(plainPng(kBlue), "stuck.png");
+    texture->setReader([&gate] {
+        gate.pass();
+        return std::optional(plainPng(kBlue));
+    });
+    texture->evict();
+    stage.add<Image>(texture);
+    texture->prepare();
+    Texture::streamPages({});
+    ASSERT_TRUE(gate.awaitArrivals(1));
+    EXPECT_FALSE(Texture::finishStreaming(std::chrono::milliseconds(20)));
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("stuck.png")));
+    EXPECT_TRUE(Texture::isStreaming());
+
+    gate.open();
+    EXPECT_TRUE(Texture::finishStreaming());
+    EXPECT_EQ(driver.picture().colorAt(4, 4), kBlue);
+}
+
+// Many small pages evicted, released, refilled and drawn at random while they decode all end as they should.
+TEST_F(TextureTest, PagesDroppedAtRandomWhileTheyDecodeEndAsTheyShould)
+{
+    constexpr std::size_t kPages = 48;
+    constexpr std::size_t kColumns = 12;
+    constexpr int kActions = 4000;
+    constexpr int kReaderTurns = 500;
+    constexpr int kFrameTurns = 50;
+    const int before = Texture::livePages();
+    // Each channel on one of the sixteen levels that the pages keep exactly.
+    const auto colorOf = [](std::size_t at) {
+        return static_cast<Color>(at % 16 * 0x110000 + at / 16 * 0x1100 + 0x33);
+    };
+    std::vector<Ref<Texture>> pages;
+    std::vector<std::string> files;
+    for (std::size_t at = 0; at < kPages; ++at) {
+        files.push_back(plainPng(colorOf(at), {12, 12}));
+        pages.push_back(Texture::fromBytes(files.back(), fmt::format("page{}.png", at)));
+        pages.back()->setReader([file = files.back()] {
+            // Long enough that the frame thread often lets go of a page while it is read.
+            for (int turn = 0; turn < kReaderTurns; ++turn)
+                std::this_thread::yield();
+            return std::optional(file);
+        });
+    }
+    std::mt19937 chance(20240611);
+    for (int action = 0; action < kActions; ++action) {
+        const std::size_t at = chance() % kPages;
+        const Ref<Texture>& page = pages[at];
+        switch (chance() % 5) {
+        case 0: page->evict(); break;
+        case 1: page->release(); break;
+        case 2:
+            if (!page->isLoaded()) {
+                EXPECT_TRUE(page->refill(files[at]));
+            }
+            break;
+        case 3: page->prepare(); break;
+        default:
+            // A frame: what has come goes to graphics memory, and the readers have a moment to get on.
+            Texture::streamPages(std::chrono::microseconds(50));
+            for (int turn = 0; turn < kFrameTurns; ++turn)
+                std::this_thread::yield();
+        }
+    }
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        if (!pages[at]->isLoaded()) {
+            EXPECT_TRUE(pages[at]->refill(files[at]));
+        }
+        const auto column = static_cast<double>(at % kColumns);
+        const auto row = static_cast<double>(at / kColumns);
+        place<Image>(stage, {column * 20, row * 20}, pages[at]);
+    }
+    const Bitmap picture = driver.picture();
+    EXPECT_EQ(Texture::livePages(), before + static_cast<int>(kPages));
+    for (std::size_t at = 0; at < pages.size(); ++at) {
+        const auto x = static_cast<int>(at % kColumns * 20 + 6);
+        const auto y = static_cast<int>(at / kColumns * 20 + 6);
+        EXPECT_EQ(picture.colorAt(x, y), colorOf(at)) << at;
+    }
 }
 
 } // namespace vaq::test

@@ -121,7 +121,8 @@ void startToZones()
     Stage::instance().render();
     // Drawn means with every picture in place.
     while (Texture::isStreaming()) {
-        Texture::finishStreaming();
+        if (!Texture::finishStreaming())
+            throw std::runtime_error("the zone screen's pictures did not arrive");
         Stage::instance().render();
     }
     Gl::finish();

@@ -97,7 +97,8 @@ void measureFrames(
     static Painter gatherer;
     // The driver draws only when asked: the first frames would still carry the opening of the scene.
     stage().render();
-    Texture::finishStreaming();
+    if (!Texture::finishStreaming())
+        throw std::runtime_error("the scene's pictures did not arrive");
     for (int frame = 0; frame < frames && !isOver(); ++frame) {
         cost.logic.push_back(clientMs(game, [&] {
             toNextFrame();

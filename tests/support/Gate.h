@@ -1,0 +1,54 @@
+// Holds threads until the test lets them go, so that a test can act while work on another thread is under way.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace vaq::test {
+
+class Gate {
+public:
+    // Counts the arrival, then waits until the gate is open.
+    void pass()
+    {
+        std::unique_lock lock(mutex_);
+        ++arrivals_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return open_; });
+    }
+    void open()
+    {
+        const std::scoped_lock lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    bool isOpen() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return open_;
+    }
+    // Whether `count` threads have arrived within `patience`.
+    bool awaitArrivals(int count, std::chrono::milliseconds patience = kPatience)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, patience, [&] { return arrivals_ >= count; });
+    }
+    // Whether the gate was opened within `patience`.
+    bool awaitOpen(std::chrono::milliseconds patience = kPatience)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, patience, [this] { return open_; });
+    }
+
+    // Far longer than any work under test takes, short enough that a fault shows as a failure, not a hang.
+    static constexpr std::chrono::milliseconds kPatience{5000};
+
+private:
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    int arrivals_ = 0;
+    bool open_ = false;
+};
+
+} // namespace vaq::test
