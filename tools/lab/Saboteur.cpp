@@ -73,9 +73,8 @@ void Saboteur::onRequest(const ScriptedServer::Request& request)
     const std::string spoiled = spoil(honest);
     otherReply_ = honest;
     wire.replyOnce(request.method, spoiled);
-    struck.emit(request.method + " answered " + (change_.empty() ? textPrefix(spoiled, kShownBytes) : change_));
-    if (chance_.percent(kRepeatedPercent))
-        keepSaying(request.method, spoiled);
+    const std::string again = chance_.percent(kRepeatedPercent) ? keepSaying(request.method, spoiled) : "";
+    struck.emit(request.method + " answered " + (change_.empty() ? textPrefix(spoiled, kShownBytes) : change_) + again);
 }
 
 // The world still acts on each request, as a server would whose replies go wrong on the way out.
@@ -94,18 +93,21 @@ bool Saboteur::repeats(const ScriptedServer::Request& request)
     return true;
 }
 
-void Saboteur::keepSaying(const std::string& method, const std::string& reply)
+// Says how long.
+std::string Saboteur::keepSaying(const std::string& method, const std::string& reply)
 {
     Repeat repeat{reply, std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()};
+    std::string told;
     if (chance_.percent(50)) {
         repeat.callsLeft = chance_.between(1, kMostRepeatedCalls);
-        struck.emit(fmt::format("  and says it for {} more calls", repeat.callsLeft));
+        told = fmt::format(", and again for the next {} calls", repeat.callsLeft);
     } else {
         const int span = chance_.between(1, kLongestRepeatMs);
         repeat.until = Clock::now() + span;
-        struck.emit(fmt::format("  and says it for {} ms", span));
+        told = fmt::format(", and again for {} ms", span);
     }
     repeats_[method] = std::move(repeat);
+    return told;
 }
 
 std::string Saboteur::spoil(const std::string& reply)

@@ -26,7 +26,7 @@ private:
 
     void onRequest(const ScriptedServer::Request& request);
     bool repeats(const ScriptedServer::Request& request);
-    void keepSaying(const std::string& method, const std::string& reply);
+    std::string keepSaying(const std::string& method, const std::string& reply);
     std::string spoil(const std::string& reply);
     bool shortenWaits(Value& value);
     void shortenAll(Value& value, const std::string& name, const std::string& chosen);
