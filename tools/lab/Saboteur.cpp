@@ -8,6 +8,7 @@ namespace {
 constexpr double kSpoiledPercent = 20;
 constexpr int kMostMangledFields = 4;
 constexpr int kShownBytes = 300;
+constexpr int kShownValueBytes = 20;
 // Of the spoiled replies, those that the server keeps saying, for some calls or for a while of game time.
 constexpr double kRepeatedPercent = 30;
 constexpr int kMostRepeatedCalls = 40;
@@ -113,17 +114,22 @@ std::string Saboteur::keepSaying(const std::string& method, const std::string& r
 std::string Saboteur::spoil(const std::string& reply)
 {
     const int kind = chance_.below(12);
-    if (kind == 0)
-        return reply.substr(0, chance_.below(static_cast<int>(reply.size())));
+    if (kind == 0) {
+        const int kept = chance_.below(static_cast<int>(reply.size()));
+        change_ = fmt::format("{} of its {} bytes", kept, reply.size());
+        return reply.substr(0, kept);
+    }
     if (kind == 1)
         return "<html><body><h1>502 Bad Gateway</h1></body></html>";
-    if (kind == 2)
+    if (kind == 2) {
+        change_ = "the honest reply to the request spoiled before: " + textPrefix(otherReply_, kShownBytes);
         return otherReply_;
+    }
     Value value = Value::parse(reply).value_or(Value());
     if (kind >= 10 && shortenWaits(value))
         return value.json();
     for (int count = chance_.between(1, kMostMangledFields); count > 0; --count)
-        mangle(value, "");
+        mangle(value, "", "");
     return value.json();
 }
 
@@ -158,8 +164,8 @@ void Saboteur::shortenAll(Value& value, const std::string& name, const std::stri
     }
 }
 
-// Walks down to some field or item, and replaces it. Items of a list go by the list's name.
-void Saboteur::mangle(Value& value, const std::string& name)
+// Walks down to some field or item, and replaces it. Items of a list go by the list's name; the path is for the log.
+void Saboteur::mangle(Value& value, const std::string& name, const std::string& path)
 {
     constexpr double kStopEarlyPercent = 15;
     if (value.size() == 0)
@@ -167,10 +173,12 @@ void Saboteur::mangle(Value& value, const std::string& name)
     const int index = chance_.below(value.size());
     const std::string partName = value.isArray() ? name : value.fields()[index].first;
     Value& part = value.isArray() ? value.editItems()[index] : value.edit(partName);
+    const std::string partPath =
+        path + (path.empty() ? "" : ".") + (value.isArray() ? std::to_string(index) : partName);
     if (part.size() > 0 && !chance_.percent(kStopEarlyPercent))
-        mangle(part, partName);
-    else
-        part = isTimeField(partName, part) && chance_.percent(kShortWaitPercent) ? shortWait(partName) : nonsense();
+        return mangle(part, partName, partPath);
+    part = isTimeField(partName, part) && chance_.percent(kShortWaitPercent) ? shortWait(partName) : nonsense();
+    change_ += fmt::format("{}{} {}", change_.empty() ? "" : ", ", partPath, textPrefix(part.json(), kShownValueBytes));
 }
 
 // A wait that has just run out, or soon will: milliseconds or seconds, as the name says.

@@ -30,7 +30,7 @@ private:
     std::string spoil(const std::string& reply);
     bool shortenWaits(Value& value);
     void shortenAll(Value& value, const std::string& name, const std::string& chosen);
-    void mangle(Value& value, const std::string& name);
+    void mangle(Value& value, const std::string& name, const std::string& path);
     Value shortWait(const std::string& name);
     Value nonsense();
 
