@@ -15,6 +15,9 @@ constexpr int kMostRepeatedCalls = 40;
 constexpr int kLongestRepeatMs = 30'000;
 // A mangled field whose name says it is a time gets a short wait this often, and nonsense otherwise.
 constexpr double kShortWaitPercent = 50;
+// Of the kinds of spoiling, those that shorten the waits of a reply; a reply without a time is mangled instead.
+constexpr int kSpoilKinds = 12;
+constexpr int kShortWaitKinds = 2;
 constexpr double kNoWaitPercent = 25;
 constexpr int kLongestShortMs = 999;
 constexpr int kLongestShortSecs = 2;
@@ -94,7 +97,7 @@ bool Saboteur::repeats(const ScriptedServer::Request& request)
     return true;
 }
 
-// Says how long.
+// Keeps giving the method this reply; says for how long.
 std::string Saboteur::keepSaying(const std::string& method, const std::string& reply)
 {
     Repeat repeat{reply, std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()};
@@ -113,7 +116,7 @@ std::string Saboteur::keepSaying(const std::string& method, const std::string& r
 
 std::string Saboteur::spoil(const std::string& reply)
 {
-    const int kind = chance_.below(12);
+    const int kind = chance_.below(kSpoilKinds);
     if (kind == 0) {
         const int kept = chance_.below(static_cast<int>(reply.size()));
         change_ = fmt::format("{} of its {} bytes", kept, reply.size());
@@ -126,7 +129,7 @@ std::string Saboteur::spoil(const std::string& reply)
         return otherReply_;
     }
     Value value = Value::parse(reply).value_or(Value());
-    if (kind >= 10 && shortenWaits(value))
+    if (kind >= kSpoilKinds - kShortWaitKinds && shortenWaits(value))
         return value.json();
     for (int count = chance_.between(1, kMostMangledFields); count > 0; --count)
         mangle(value, "", "");
