@@ -15,6 +15,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/support/ScreenQuery.h"
+#include "tools/lab/LoopWatch.h"
 #include "tools/lab/Saboteur.h"
 #include "ui/boxes/Loading.h"
 
@@ -140,6 +141,7 @@ public:
     explicit Monkey(const MonkeyPlan& plan)
         : plan_(plan)
         , chance_(plan.seed)
+        , loopWatch_(game_.wire)
     {
         game_.tapIntervalMs = 0;
         lastSteps().clear();
@@ -164,14 +166,23 @@ public:
     {
         for (step_ = 1; step_ <= plan_.touches; ++step_) {
             const size_t requestsBefore = game_.wire.requests().size();
+            loopWatch_.touched();
             act();
             game_.advance(chance_.percent(70) ? chance_.between(30, 700) : chance_.between(700, 2500));
+            failOnLoop();
             lookAround();
+            failOnLoop();
             if (game_.wire.requests().size() - requestsBefore > kMostRequestsAStep)
                 game_.fail("an endless series of requests");
             if (!fault_.empty())
                 game_.fail(fault_);
         }
+    }
+
+    /// The line that names a loop that was caught; empty while there is none.
+    std::string loopFound() const
+    {
+        return loopWatch_.finding().empty() ? "" : fmt::format("seed {}: {}", plan_.seed, loopWatch_.finding());
     }
 
     void printScreens() const
@@ -199,6 +210,12 @@ private:
     const T& anyOf(const T (&choices)[N])
     {
         return choices[chance_.below(N)];
+    }
+
+    void failOnLoop() const
+    {
+        if (const std::string loop = loopFound(); !loop.empty())
+            game_.fail(loop);
     }
 
     bool isNewPlayer() const { return plan_.seed % 2 != 0; }
@@ -335,6 +352,7 @@ private:
             lastOutside_ = step_;
         else if (step_ - lastOutside_ > kLongestAtTheDoor) {
             note("logs in");
+            loopWatch_.touched();
             calmly([this] { enter(); });
             lastOutside_ = step_;
         }
@@ -373,6 +391,8 @@ private:
     MonkeyPlan plan_;
     Chance chance_;
     GameDriver game_;
+    // Hears each request before the saboteur does, so that its stall goes first.
+    LoopWatch loopWatch_;
     Ref<Saboteur> saboteur_;
     std::map<std::string, int> taps_;
     std::set<Screen> reached_;
@@ -407,6 +427,9 @@ int runMonkey(const MonkeyPlan& plan)
         monkey.play();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        // The loop's stalled requests may have failed the run in another way first.
+        if (const std::string loop = monkey.loopFound(); !loop.empty() && !std::string(error.what()).starts_with(loop))
+            fmt::print(stderr, "{}\n", loop);
         printLastSteps(plan.seed);
         return 1;
     }

@@ -1,4 +1,6 @@
-// Spoils some of the server's replies, as a poor network or a broken server would.
+// Spoils some of the server's replies, as a poor network or a broken server would. A spoiled reply may come back
+// for the calls that follow, as from a server that keeps saying it: a client that asks again at once on a bad
+// reply then asks without end.
 #pragma once
 
 #include "base/Chance.h"
@@ -15,14 +17,28 @@ public:
     bool isResting = false;
 
 private:
+    /// A spoiled reply that the server keeps giving to a method: for a number of calls, or until a moment.
+    struct Repeat {
+        std::string reply;
+        int callsLeft = 0;
+        std::int64_t until = 0;
+    };
+
     void onRequest(const ScriptedServer::Request& request);
+    bool repeats(const ScriptedServer::Request& request);
+    std::string keepSaying(const std::string& method, const std::string& reply);
     std::string spoil(const std::string& reply);
-    void mangle(Value& value);
+    bool shortenWaits(Value& value);
+    void shortenAll(Value& value, const std::string& name, const std::string& chosen);
+    void mangle(Value& value, const std::string& name, const std::string& path);
+    Value shortWait(const std::string& name);
     Value nonsense();
 
     GameDriver& game_;
     Chance chance_;
     std::string otherReply_ = "{}";
+    std::string change_;
+    std::map<std::string, Repeat> repeats_;
 };
 
 } // namespace vaq::test
