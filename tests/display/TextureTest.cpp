@@ -336,7 +336,7 @@ TEST_F(TextureTest, AReaderThatThrowsReportsItsPageAndTheDecodersGoOn)
     std::vector<Ref<Texture>> pages;
     for (const auto& [name, read] : readers) {
         pages.push_back(Texture::fromBytes(plainPng(kRed), name));
-        pages.back()->setReader([read] { return std::optional(read()); });
+        pages.back()->setReader([read = read] { return std::optional(read()); });
         pages.back()->evict();
         place<Image>(stage, {10. * static_cast<double>(pages.size()), 0}, pages.back());
     }
