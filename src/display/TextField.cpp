@@ -1,7 +1,12 @@
 #include "display/TextField.h"
 
 #include "display/BitmapFont.h"
+#include "display/Painter.h"
+#include "display/Stage.h"
 #include "display/TextLayout.h"
+
+#include <chrono>
+#include <deque>
 
 namespace vaq {
 namespace {
@@ -9,6 +14,19 @@ namespace {
 constexpr double kSmallestAutoSize = 8;
 constexpr double kAutoScaleStep = 0.94;
 constexpr double kEndless = 1e9;
+
+struct Waiting {
+    Weak<TextField> field;
+    double scale = 1;
+    bool inView = false;
+};
+
+// Oldest first.
+std::deque<Waiting>& waitingTexts()
+{
+    static std::deque<Waiting> texts;
+    return texts;
+}
 
 } // namespace
 
@@ -80,7 +98,70 @@ void TextField::prepare(double scale) const
 
 void TextField::draw(Painter& painter)
 {
-    layout().draw(painter, top());
+    const bool laidOut = layout_ != nullptr;
+    if (!laidOut && !painter.hasTimeForText())
+        return wait(painter.scale(), false);
+    const auto start = std::chrono::steady_clock::now();
+    TextLayout& lines = layout();
+    const auto layingOut = std::chrono::steady_clock::now() - start;
+    // Its own layout, like the frame's first text, leaves it time to be rasterised too.
+    const bool drawn = lines.draw(painter, top());
+    if (!laidOut)
+        painter.spendOnText(layingOut);
+    if (!drawn)
+        wait(painter.scale(), true);
+}
+
+void TextField::wait(double scale, bool inView)
+{
+    Stage::requestRedraw();
+    if (std::exchange(waiting_, true))
+        return;
+    waitingTexts().push_back({this, scale, inView});
+}
+
+bool TextField::isWaiting()
+{
+    return std::ranges::any_of(waitingTexts(), [](const Waiting& each) {
+        const auto field = each.field.lock();
+        return field && field->isOnStage();
+    });
+}
+
+void TextField::prepareWaiting(Painter& painter)
+{
+    while (!waitingTexts().empty() && painter.hasTimeForText()) {
+        const auto start = std::chrono::steady_clock::now();
+        takeOnOldest();
+        painter.spendOnText(std::chrono::steady_clock::now() - start);
+    }
+    // Also those that no frame shows: they hold on to their places in the line.
+    if (!waitingTexts().empty())
+        Stage::requestRedraw();
+}
+
+void TextField::finishWaiting()
+{
+    while (!waitingTexts().empty())
+        takeOnOldest();
+    Stage::requestRedraw();
+}
+
+void TextField::takeOnOldest()
+{
+    const Waiting oldest = waitingTexts().front();
+    waitingTexts().pop_front();
+    const auto field = oldest.field.lock();
+    if (!field)
+        return;
+    field->waiting_ = false;
+    // One that has left the stage in the meantime is no longer wanted.
+    if (!field->isOnStage())
+        return;
+    if (oldest.inView)
+        field->prepare(oldest.scale);
+    else
+        field->layout();
 }
 
 void TextField::onResized()
@@ -108,9 +189,21 @@ TextLayout& TextField::layout() const
         return *layout_;
     const auto font = BitmapFont::find(format_.fontName);
     const Rect room{0, 0, box().width, autoHeight_ ? kEndless : box().height};
-    for (TextFormat format = format_;; format.size *= kAutoScaleStep) {
-        layout_ = font ? layOutGlyphs(*font, text_, format, room) : layOutText(spans_, format, room);
-        if (!format.autoScale || format.size <= kSmallestAutoSize || !layout_->isCutOff())
+    const auto layOut = [&](const TextFormat& format) {
+        return font ? layOutGlyphs(*font, text_, format, room) : layOutText(spans_, format, room);
+    };
+    layout_ = layOut(format_);
+    if (!format_.autoScale || format_.size <= kSmallestAutoSize || !layout_->isCutOff())
+        return *layout_;
+    // The first layout passes over the sizes at which the text would still be cut off.
+    const std::unique_ptr<TextLayout> first = std::move(layout_);
+    for (TextFormat format = format_;;) {
+        format.size *= kAutoScaleStep;
+        const bool smallest = format.size <= kSmallestAutoSize;
+        if (!smallest && first->isSurelyCutOffAt(format.size))
+            continue;
+        layout_ = layOut(format);
+        if (smallest || !layout_->isCutOff())
             return *layout_;
     }
 }

@@ -98,6 +98,15 @@ public:
     // field), so that the frame that first shows it need not. Leaving the stage frees the picture again.
     void prepare(double scale) const;
 
+    // A frame lays out and rasterises the texts that it shows for the first time only as long as its time for them
+    // lasts (Painter). The others draw nothing yet and wait, and the next frames take them on, the oldest first.
+    static bool isWaiting();
+    // Takes them all on now, for a picture of the screen as it will be. A text that waited to be laid out may then
+    // find in the next frame that it has to be rasterised too: go on while it `isWaiting()`.
+    static void finishWaiting();
+    // For the painter, before it draws a frame.
+    static void prepareWaiting(Painter& painter);
+
 protected:
     void draw(Painter& painter) override;
     void onResized() override;
@@ -113,6 +122,9 @@ private:
     }
     void onChanged();
     void dropPicture();
+    // Until a later frame has time for it. `inView` once its layout has shown that it is seen.
+    void wait(double scale, bool inView);
+    static void takeOnOldest();
     TextLayout& layout() const;
     double top() const;
 
@@ -120,6 +132,7 @@ private:
     std::vector<TextSpan> spans_;
     TextFormat format_;
     bool autoHeight_ = false;
+    bool waiting_ = false;
     mutable std::unique_ptr<TextLayout> layout_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "display/Stage.h"
+#include "display/TextField.h"
 #include "display/TextInput.h"
 #include "display/Texture.h"
 #include "platform/Application.h"
@@ -27,6 +28,7 @@ constexpr auto kIoPollInterval = 200us;
 constexpr int kDragSteps = 6;
 constexpr int kRestFrames = 4;
 constexpr int kMostDrags = 200;
+constexpr int kMostPictureRounds = 8;
 
 Stage& stage()
 {
@@ -316,9 +318,13 @@ Bitmap Driver::picture()
 {
     settle();
     stage().render();
-    // A picture shows the pages that are still on their way as they will be.
-    if (Texture::isStreaming()) {
+    // A picture shows the pages that are still on their way, and the texts that wait, as they will be. A text that
+    // waited for its layout may be found to need its picture only in the frame after.
+    for (int round = 0; Texture::isStreaming() || TextField::isWaiting(); ++round) {
+        if (round == kMostPictureRounds)
+            fail("the screen still has pictures and texts on their way");
         Texture::finishStreaming();
+        TextField::finishWaiting();
         stage().render();
     }
     // Texts whose scale has just changed are sharp from their second frame on.

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/VaqMobile.h"
 #include "display/Stage.h"
+#include "display/TextField.h"
 #include "display/Texture.h"
 #include "platform/Files.h"
 #include "platform/Gl.h"
@@ -119,9 +120,10 @@ void startToZones()
         return view && view->isOnStage();
     });
     Stage::instance().render();
-    // Drawn means with every picture in place.
-    while (Texture::isStreaming()) {
+    // Drawn means with every picture and text in place.
+    while (Texture::isStreaming() || TextField::isWaiting()) {
         Texture::finishStreaming();
+        TextField::finishWaiting();
         Stage::instance().render();
     }
     Gl::finish();
