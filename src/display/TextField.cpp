@@ -135,7 +135,7 @@ void TextField::prepareWaiting(Painter& painter)
         takeOnOldest();
         painter.spendOnText(std::chrono::steady_clock::now() - start);
     }
-    // Also those that no frame shows: they hold on to their places in the line.
+    // The frames go on until the line is empty, also when what is left in it is no longer drawn.
     if (!waitingTexts().empty())
         Stage::requestRedraw();
 }
