@@ -24,6 +24,7 @@ void Painter::gather(Node& root, PixelSize size)
     Texture::streamPages(kStreamingPerFrame);
     textTime_ = {};
     tookOnText_ = false;
+    unhurried_ = false;
     TextField::prepareWaiting(*this);
     paint(root);
 }

@@ -33,7 +33,9 @@ public:
 
     // Whether the frame may still lay out or rasterise a text that it shows for the first time. Its first such text
     // always may; those that come after its time for them wait for the next frames.
-    bool hasTimeForText() const { return !tookOnText_ || textTime_ < textPerFrame_; }
+    bool hasTimeForText() const { return unhurried_ || !tookOnText_ || textTime_ < textPerFrame_; }
+    // For this frame: every text takes what it takes.
+    void takeTimeForAllTexts() { unhurried_ = true; }
     void spendOnText(std::chrono::steady_clock::duration time)
     {
         textTime_ += time;
@@ -78,6 +80,7 @@ private:
     Gl::TextureId white_ = 0;
     std::chrono::steady_clock::duration textTime_{};
     bool tookOnText_ = false;
+    bool unhurried_ = false;
 };
 
 } // namespace vaq

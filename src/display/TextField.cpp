@@ -28,6 +28,12 @@ std::deque<Waiting>& waitingTexts()
     return texts;
 }
 
+bool& finishing()
+{
+    static bool next = false;
+    return next;
+}
+
 } // namespace
 
 TextField::TextField(
@@ -130,6 +136,15 @@ bool TextField::isWaiting()
 
 void TextField::prepareWaiting(Painter& painter)
 {
+    if (std::exchange(finishing(), false)) {
+        painter.takeTimeForAllTexts();
+        // The frame takes on each text as it draws it, so that their pictures do not pile up before the renderer.
+        for (const Waiting& each : std::exchange(waitingTexts(), {})) {
+            if (const auto field = each.field.lock())
+                field->waiting_ = false;
+        }
+        return;
+    }
     while (!waitingTexts().empty() && painter.hasTimeForText()) {
         const auto start = std::chrono::steady_clock::now();
         takeOnOldest();
@@ -142,8 +157,7 @@ void TextField::prepareWaiting(Painter& painter)
 
 void TextField::finishWaiting()
 {
-    while (!waitingTexts().empty())
-        takeOnOldest();
+    finishing() = true;
     Stage::requestRedraw();
 }
 

@@ -101,8 +101,8 @@ public:
     // A frame lays out and rasterises the texts that it shows for the first time only as long as its time for them
     // lasts (Painter). The others draw nothing yet and wait, and the next frames take them on, the oldest first.
     static bool isWaiting();
-    // Takes them all on now, for a picture of the screen as it will be. A text that waited to be laid out may then
-    // find in the next frame that it has to be rasterised too: go on while it `isWaiting()`.
+    // The next frame takes on all the texts that it draws, however long they take: for a picture of the screen as it
+    // will be. Each is rasterised and handed to the renderer in turn, as in the frames before the texts waited.
     static void finishWaiting();
     // For the painter, before it draws a frame.
     static void prepareWaiting(Painter& painter);

@@ -317,9 +317,10 @@ void Driver::resize(int width, int height)
 Bitmap Driver::picture()
 {
     settle();
+    // A picture shows the texts that would wait for later frames, and the pages that are still on their way, as they
+    // will be.
+    TextField::finishWaiting();
     stage().render();
-    // A picture shows the pages that are still on their way, and the texts that wait, as they will be. A text that
-    // waited for its layout may be found to need its picture only in the frame after.
     for (int round = 0; Texture::isStreaming() || TextField::isWaiting(); ++round) {
         if (round == kMostPictureRounds)
             fail("the screen still has pictures and texts on their way");

@@ -97,8 +97,11 @@ void measureFrames(
     static Painter gatherer;
     // The driver draws only when asked: the first frames would still carry the opening of the scene.
     stage().render();
-    Texture::finishStreaming();
-    TextField::finishWaiting();
+    while (Texture::isStreaming() || TextField::isWaiting()) {
+        Texture::finishStreaming();
+        TextField::finishWaiting();
+        stage().render();
+    }
     for (int frame = 0; frame < frames && !isOver(); ++frame) {
         cost.logic.push_back(clientMs(game, [&] {
             toNextFrame();
