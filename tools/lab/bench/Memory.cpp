@@ -119,8 +119,9 @@ void startToZones()
         const auto view = Global::viewManager->instanceOf(Screen::SelectZoneControl);
         return view && view->isOnStage();
     });
+    // Drawn means with every picture and text in place: the first frame takes on all the texts.
+    TextField::finishWaiting();
     Stage::instance().render();
-    // Drawn means with every picture and text in place.
     while (Texture::isStreaming() || TextField::isWaiting()) {
         Texture::finishStreaming();
         TextField::finishWaiting();
