@@ -6,6 +6,7 @@
 #include "platform/Gl.h"
 
 #include <chrono>
+#include <utility>
 
 namespace vaq {
 
@@ -36,6 +37,8 @@ public:
     bool hasTimeForText() const { return unhurried_ || !tookOnText_ || textTime_ < textPerFrame_; }
     // For this frame: every text takes what it takes.
     void takeTimeForAllTexts() { unhurried_ = true; }
+    // For one text: whether it takes what it takes; gives the former state back.
+    bool setUnhurried(bool value) { return std::exchange(unhurried_, value); }
     void spendOnText(std::chrono::steady_clock::duration time)
     {
         textTime_ += time;

@@ -105,16 +105,21 @@ void TextField::prepare(double scale) const
 void TextField::draw(Painter& painter)
 {
     const bool laidOut = layout_ != nullptr;
-    if (!laidOut && !painter.hasTimeForText())
+    if (!laidOut && !isDrawn_ && !painter.hasTimeForText())
         return wait(painter.scale(), false);
     const auto start = std::chrono::steady_clock::now();
     TextLayout& lines = layout();
     const auto layingOut = std::chrono::steady_clock::now() - start;
     // Its own layout, like the frame's first text, leaves it time to be rasterised too.
+    const bool wasUnhurried = painter.setUnhurried(false);
+    painter.setUnhurried(wasUnhurried || isDrawn_);
     const bool drawn = lines.draw(painter, top());
+    painter.setUnhurried(wasUnhurried);
     if (!laidOut)
         painter.spendOnText(layingOut);
-    if (!drawn)
+    if (drawn)
+        isDrawn_ = true;
+    else
         wait(painter.scale(), true);
 }
 

@@ -133,6 +133,8 @@ private:
     TextFormat format_;
     bool autoHeight_ = false;
     bool waiting_ = false;
+    // Once drawn, a text that changes is laid out in the frame that shows the change, so that it never blanks.
+    bool isDrawn_ = false;
     mutable std::unique_ptr<TextLayout> layout_;
 };
 

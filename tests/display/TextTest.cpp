@@ -146,6 +146,13 @@ TEST_F(TextTest, TextsThatAFrameHasNoTimeForArriveInTheNextFrames)
     EXPECT_FALSE(TextField::isWaiting());
     EXPECT_EQ(Texture::livePages(), pages + 2) << "a text that left the stage while it waited was rasterised";
 
+    // A text once drawn that changes is drawn in the very frame of the change: it never blanks.
+    for (const auto& field : fields)
+        field->setText("ทดสอบอีก");
+    stage.render();
+    EXPECT_EQ(shownCount(Gl::readPixels()), 3);
+    EXPECT_FALSE(TextField::isWaiting());
+
     // A picture shows them all at once.
     for (const auto& field : fields)
         field->setText("ทดสอบใหม่");
