@@ -7,6 +7,7 @@
 #include "display/Texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <pango/pangocairo.h>
@@ -26,6 +27,8 @@ constexpr double kMaxPictureSide = 4000;
 constexpr gunichar kSaraAm = 0x0E33;
 // A picture within this share of the scale it is drawn at is drawn as it is.
 constexpr double kSameScale = 1e-4;
+// Within this share of the box's width, rounding could break lines otherwise than a layout at another size foretells.
+constexpr double kForetoldShare = 0.01;
 
 template <auto release>
 struct Releaser {
@@ -137,23 +140,60 @@ public:
         }
     }
 
-    void draw(Painter& painter, double top) override
+    bool draw(Painter& painter, double top) override
     {
         Rect area = inkArea();
         area.y += top;
         if (area.isEmpty() || !painter.canSee(area))
-            return;
+            return true;
+        if (!picture_ && !painter.hasTimeForText())
+            return false;
+        const auto start = std::chrono::steady_clock::now();
+        if (updatePicture(pictureScaleFor(painter.scale())))
+            painter.spendOnText(std::chrono::steady_clock::now() - start);
         const Matrix& matrix = painter.matrix();
-        updatePicture(pictureScaleFor(std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d))));
 
         // On whole pixels the letters stay sharp.
         const Point corner = matrix.map({area.x, area.y});
         const Point snapped = matrix.inverted().map({std::round(corner.x), std::round(corner.y)});
         painter.drawTexture(
             *picture_, {snapped.x, snapped.y, picture_->width() / pictureScale_, picture_->height() / pictureScale_});
+        return true;
     }
 
     void dropPicture() override { picture_ = nullptr; }
+
+    // Lines break at a ratio of the size as they do at the inverse ratio of the width, in the font already loaded:
+    // loading it at each size would cost a millisecond or more.
+    bool isSurelyCutOffAt(double size) const override
+    {
+        if (!layout_ || !(size > 0))
+            return false;
+        const double ratio = size / format_.size;
+        const double lineHeight = size * kLinePerSize;
+        std::optional<int> lineCount;
+        double widest = kMaxPictureSide;
+        for (const double slack : {1 - kForetoldShare, 1 + kForetoldShare}) {
+            const Owned<PangoLayout, g_object_unref> scaled(pango_layout_copy(layout_.get()));
+            if (format_.wrap) {
+                pango_layout_set_width(
+                    scaled.get(), pango_units_from_double(std::min(box_.width, kMaxPictureSide) / ratio * slack));
+            }
+            const int lines = pango_layout_get_line_count(scaled.get());
+            if (lineCount && *lineCount != lines)
+                return false;
+            lineCount = lines;
+            double width = 0;
+            for (GSList* entry = pango_layout_get_lines_readonly(scaled.get()); entry; entry = entry->next) {
+                PangoRectangle logical;
+                pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(entry->data), nullptr, &logical);
+                width = std::max(width, toRect(logical).width);
+            }
+            widest = std::min(widest, width);
+        }
+        return shownLines(*lineCount, lineHeight) < *lineCount
+            || overflows(widest * ratio, kForetoldShare * box_.width);
+    }
 
     void prepare(double scale) override
     {
@@ -234,17 +274,20 @@ private:
         return std::min(drawnScale, kMaxPictureSide / std::max(area.width, area.height));
     }
 
-    // While the scale keeps changing, as in a zoom, the picture at hand is stretched, within limits.
-    void updatePicture(double scale)
+    // While the scale keeps changing, as in a zoom, the picture at hand is stretched, within limits. True when it
+    // has rasterised the text.
+    bool updatePicture(double scale)
     {
         const bool settled = std::exchange(lastScale_, scale) == scale;
         const double stretch = scale / pictureScale_;
         if (picture_ && std::abs(stretch - 1) < kSameScale)
-            return;
-        if (picture_ && !settled && stretch > 0.6 && stretch < 1.3)
+            return false;
+        if (picture_ && !settled && stretch > 0.6 && stretch < 1.3) {
             Stage::requestRedraw();
-        else
-            rasterise(scale);
+            return false;
+        }
+        rasterise(scale);
+        return true;
     }
 
     void rasterise(double scale)

@@ -29,7 +29,7 @@ public:
         }
     }
 
-    void draw(Painter& painter, double top) override
+    bool draw(Painter& painter, double top) override
     {
         for (int index = 0, shown = shownLines(); index < shown; ++index) {
             const Line& line = lines_[static_cast<size_t>(index)];
@@ -39,6 +39,7 @@ public:
                 painter.drawTexture(*texture, area, format_.color);
             }
         }
+        return true;
     }
 
 private:

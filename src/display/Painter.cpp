@@ -1,6 +1,7 @@
 #include "display/Painter.h"
 
 #include "display/Node.h"
+#include "display/TextField.h"
 #include "display/Texture.h"
 
 #include <algorithm>
@@ -21,6 +22,10 @@ void Painter::gather(Node& root, PixelSize size)
     vertices_.clear();
     batches_.clear();
     Texture::streamPages(kStreamingPerFrame);
+    textTime_ = {};
+    tookOnText_ = false;
+    unhurried_ = false;
+    TextField::prepareWaiting(*this);
     paint(root);
 }
 
@@ -73,6 +78,12 @@ bool Painter::clipTo(const Rect& area)
     context_.clip =
         context_.clip.intersected({left, top, std::round(exact.right()) - left, std::round(exact.bottom()) - top});
     return !context_.clip.isEmpty();
+}
+
+double Painter::scale() const
+{
+    const Matrix& m = context_.matrix;
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
 bool Painter::canSee(const Rect& area) const

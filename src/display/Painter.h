@@ -6,6 +6,7 @@
 #include "platform/Gl.h"
 
 #include <chrono>
+#include <utility>
 
 namespace vaq {
 
@@ -28,6 +29,23 @@ public:
     bool canSee(const Rect& area) const;
     // From the current node to the screen.
     const Matrix& matrix() const { return context_.matrix; }
+    // Screen pixels to a unit of the current node, along the axis that it stretches most.
+    double scale() const;
+
+    // Whether the frame may still lay out or rasterise a text that it shows for the first time. Its first such text
+    // always may; those that come after its time for them wait for the next frames.
+    bool hasTimeForText() const { return unhurried_ || !tookOnText_ || textTime_ < textPerFrame_; }
+    // For this frame: every text takes what it takes.
+    void takeTimeForAllTexts() { unhurried_ = true; }
+    // For one text: whether it takes what it takes; gives the former state back.
+    bool setUnhurried(bool value) { return std::exchange(unhurried_, value); }
+    void spendOnText(std::chrono::steady_clock::duration time)
+    {
+        textTime_ += time;
+        tookOnText_ = true;
+    }
+    // For tests: none leaves one text a frame.
+    static void setTextTimePerFrame(std::chrono::microseconds time = kTextPerFrame) { textPerFrame_ = time; }
 
     void fill(const Rect& area, Color color);
     void drawTexture(const Texture& texture, const Rect& area, Color tint = 0xFFFFFF, bool smoothing = true);
@@ -52,6 +70,9 @@ private:
     // What a frame may spend on copying new pages to graphics memory: where that is slow, a large page takes a few
     // frames to appear, and no frame is held up by it.
     static constexpr std::chrono::microseconds kStreamingPerFrame{400};
+    // A screen's first frame would otherwise lay out and rasterise all its texts, which takes a few frames' time.
+    static constexpr std::chrono::microseconds kTextPerFrame{2000};
+    static inline std::chrono::microseconds textPerFrame_ = kTextPerFrame;
 
     void paintBlurred(Node& node);
     void addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state);
@@ -60,6 +81,9 @@ private:
     std::vector<Gl::Vertex> vertices_;
     std::vector<Batch> batches_;
     Gl::TextureId white_ = 0;
+    std::chrono::steady_clock::duration textTime_{};
+    bool tookOnText_ = false;
+    bool unhurried_ = false;
 };
 
 } // namespace vaq

@@ -1,7 +1,12 @@
 #include "display/TextField.h"
 
 #include "display/BitmapFont.h"
+#include "display/Painter.h"
+#include "display/Stage.h"
 #include "display/TextLayout.h"
+
+#include <chrono>
+#include <deque>
 
 namespace vaq {
 namespace {
@@ -9,6 +14,25 @@ namespace {
 constexpr double kSmallestAutoSize = 8;
 constexpr double kAutoScaleStep = 0.94;
 constexpr double kEndless = 1e9;
+
+struct Waiting {
+    Weak<TextField> field;
+    double scale = 1;
+    bool inView = false;
+};
+
+// Oldest first.
+std::deque<Waiting>& waitingTexts()
+{
+    static std::deque<Waiting> texts;
+    return texts;
+}
+
+bool& finishing()
+{
+    static bool next = false;
+    return next;
+}
 
 } // namespace
 
@@ -80,7 +104,83 @@ void TextField::prepare(double scale) const
 
 void TextField::draw(Painter& painter)
 {
-    layout().draw(painter, top());
+    const bool laidOut = layout_ != nullptr;
+    if (!laidOut && !isDrawn_ && !painter.hasTimeForText())
+        return wait(painter.scale(), false);
+    const auto start = std::chrono::steady_clock::now();
+    TextLayout& lines = layout();
+    const auto layingOut = std::chrono::steady_clock::now() - start;
+    // Its own layout, like the frame's first text, leaves it time to be rasterised too.
+    const bool wasUnhurried = painter.setUnhurried(false);
+    painter.setUnhurried(wasUnhurried || isDrawn_);
+    const bool drawn = lines.draw(painter, top());
+    painter.setUnhurried(wasUnhurried);
+    if (!laidOut)
+        painter.spendOnText(layingOut);
+    if (drawn)
+        isDrawn_ = true;
+    else
+        wait(painter.scale(), true);
+}
+
+void TextField::wait(double scale, bool inView)
+{
+    Stage::requestRedraw();
+    if (std::exchange(waiting_, true))
+        return;
+    waitingTexts().push_back({this, scale, inView});
+}
+
+bool TextField::isWaiting()
+{
+    return std::ranges::any_of(waitingTexts(), [](const Waiting& each) {
+        const auto field = each.field.lock();
+        return field && field->isOnStage();
+    });
+}
+
+void TextField::prepareWaiting(Painter& painter)
+{
+    if (std::exchange(finishing(), false)) {
+        painter.takeTimeForAllTexts();
+        // The frame takes on each text as it draws it, so that their pictures do not pile up before the renderer.
+        for (const Waiting& each : std::exchange(waitingTexts(), {})) {
+            if (const auto field = each.field.lock())
+                field->waiting_ = false;
+        }
+        return;
+    }
+    while (!waitingTexts().empty() && painter.hasTimeForText()) {
+        const auto start = std::chrono::steady_clock::now();
+        takeOnOldest();
+        painter.spendOnText(std::chrono::steady_clock::now() - start);
+    }
+    // The frames go on until the line is empty, also when what is left in it is no longer drawn.
+    if (!waitingTexts().empty())
+        Stage::requestRedraw();
+}
+
+void TextField::finishWaiting()
+{
+    finishing() = true;
+    Stage::requestRedraw();
+}
+
+void TextField::takeOnOldest()
+{
+    const Waiting oldest = waitingTexts().front();
+    waitingTexts().pop_front();
+    const auto field = oldest.field.lock();
+    if (!field)
+        return;
+    field->waiting_ = false;
+    // One that has left the stage in the meantime is no longer wanted.
+    if (!field->isOnStage())
+        return;
+    if (oldest.inView)
+        field->prepare(oldest.scale);
+    else
+        field->layout();
 }
 
 void TextField::onResized()
@@ -108,9 +208,21 @@ TextLayout& TextField::layout() const
         return *layout_;
     const auto font = BitmapFont::find(format_.fontName);
     const Rect room{0, 0, box().width, autoHeight_ ? kEndless : box().height};
-    for (TextFormat format = format_;; format.size *= kAutoScaleStep) {
-        layout_ = font ? layOutGlyphs(*font, text_, format, room) : layOutText(spans_, format, room);
-        if (!format.autoScale || format.size <= kSmallestAutoSize || !layout_->isCutOff())
+    const auto layOut = [&](const TextFormat& format) {
+        return font ? layOutGlyphs(*font, text_, format, room) : layOutText(spans_, format, room);
+    };
+    layout_ = layOut(format_);
+    if (!format_.autoScale || format_.size <= kSmallestAutoSize || !layout_->isCutOff())
+        return *layout_;
+    // The first layout passes over the sizes at which the text would still be cut off.
+    const std::unique_ptr<TextLayout> first = std::move(layout_);
+    for (TextFormat format = format_;;) {
+        format.size *= kAutoScaleStep;
+        const bool smallest = format.size <= kSmallestAutoSize;
+        if (!smallest && first->isSurelyCutOffAt(format.size))
+            continue;
+        layout_ = layOut(format);
+        if (smallest || !layout_->isCutOff())
             return *layout_;
     }
 }

@@ -98,6 +98,15 @@ public:
     // field), so that the frame that first shows it need not. Leaving the stage frees the picture again.
     void prepare(double scale) const;
 
+    // A frame lays out and rasterises the texts that it shows for the first time only as long as its time for them
+    // lasts (Painter). The others draw nothing yet and wait, and the next frames take them on, the oldest first.
+    static bool isWaiting();
+    // The next frame takes on all the texts that it draws, however long they take: for a picture of the screen as it
+    // will be. Each is rasterised and handed to the renderer in turn, as in the frames before the texts waited.
+    static void finishWaiting();
+    // For the painter, before it draws a frame.
+    static void prepareWaiting(Painter& painter);
+
 protected:
     void draw(Painter& painter) override;
     void onResized() override;
@@ -113,6 +122,9 @@ private:
     }
     void onChanged();
     void dropPicture();
+    // Until a later frame has time for it. `inView` once its layout has shown that it is seen.
+    void wait(double scale, bool inView);
+    static void takeOnOldest();
     TextLayout& layout() const;
     double top() const;
 
@@ -120,6 +132,9 @@ private:
     std::vector<TextSpan> spans_;
     TextFormat format_;
     bool autoHeight_ = false;
+    bool waiting_ = false;
+    // Once drawn, a text that changes is laid out in the frame that shows the change, so that it never blanks.
+    bool isDrawn_ = false;
     mutable std::unique_ptr<TextLayout> layout_;
 };
 

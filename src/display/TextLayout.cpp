@@ -16,17 +16,22 @@ double TextLayout::width() const
     return lineWidths_.empty() ? 0 : std::ranges::max(lineWidths_);
 }
 
-int TextLayout::shownLines() const
+int TextLayout::shownLines(int lines, double lineHeight) const
 {
-    int lines = std::min(numLines(), 1);
-    while (lines < numLines() && lineTop(lines) + kNeededPartOfLine * lineHeight_ <= box_.height)
-        ++lines;
-    return lines;
+    int shown = std::min(lines, 1);
+    while (shown < lines && lineTop(shown, lineHeight) + kNeededPartOfLine * lineHeight <= box_.height)
+        ++shown;
+    return shown;
 }
 
 bool TextLayout::isCutOff() const
 {
-    return shownLines() < numLines() || width() > box_.width + kWidthTolerance;
+    return shownLines() < numLines() || overflows(width());
+}
+
+bool TextLayout::overflows(double width, double margin) const
+{
+    return width > box_.width + kWidthTolerance + margin;
 }
 
 double TextLayout::leftOf(double lineWidth) const

@@ -13,12 +13,16 @@ class TextLayout {
 public:
     virtual ~TextLayout() = default;
 
-    // `top` is where the first line begins in the box.
-    virtual void draw(Painter& painter, double top) = 0;
+    // `top` is where the first line begins in the box. False when the text has yet to be rasterised and the frame
+    // has no time left for it: it then draws nothing.
+    virtual bool draw(Painter& painter, double top) = 0;
     // Frees what drawing has built up.
     virtual void dropPicture() {}
     // Builds now what drawing at that scale would.
     virtual void prepare(double /*scale*/) {}
+    // True when the text at another size would surely be cut off by the box, told without laying it out at that
+    // size; false when it may fit.
+    virtual bool isSurelyCutOffAt(double /*size*/) const { return false; }
 
     int numLines() const { return static_cast<int>(lineWidths_.size()); }
     double lineHeight() const { return lineHeight_; }
@@ -38,8 +42,13 @@ protected:
     {
     }
 
-    double lineTop(int line) const { return line * (lineHeight_ + format_.leading); }
-    int shownLines() const;
+    double lineTop(int line) const { return lineTop(line, lineHeight_); }
+    double lineTop(int line, double lineHeight) const { return line * (lineHeight + format_.leading); }
+    int shownLines() const { return shownLines(numLines(), lineHeight_); }
+    // Of `lines` lines so high.
+    int shownLines(int lines, double lineHeight) const;
+    // Whether a line so wide leaves the box, by more than `margin`.
+    bool overflows(double width, double margin = 0) const;
 
     const TextFormat format_;
     const Rect box_;

@@ -1,8 +1,12 @@
+#include "display/Painter.h"
 #include "display/TextInput.h"
+#include "display/TextLayout.h"
 #include "display/Texture.h"
+#include "platform/Gl.h"
 #include "platform/Window.h"
 #include "tests/display/DisplayTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vaq::test {
@@ -73,6 +77,87 @@ TEST_F(TextTest, APreparedTextHasItsPictureBeforeItIsDrawnAndLooksAsIfDrawnFirst
     stage.addChild(prepared);
     EXPECT_EQ(driver.picture().pixels, drawnFirst.pixels);
     EXPECT_EQ(Texture::livePages(), before + 1);
+}
+
+// Passing over the sizes at which an autoscaled text is surely cut off must never pass over one at which it fits.
+TEST_F(TextTest, ALayoutForetellsOnlyCutsThatALayoutAtThatSizeMakes)
+{
+    struct Case {
+        std::string text;
+        Rect box;
+        bool wrap;
+        double leading;
+    };
+    const std::string words = "กระบี่ผ่าเมฆ Lv2 (กระบวนท่าที่สอง) ฟันศัตรูทั้งแถว";
+    const Case cases[] = {
+        {words, {0, 0, 180, 30}, false, 0},
+        {words, {0, 0, 180, 60}, true, 0},
+        {words, {0, 0, 120, 90}, true, -4},
+        {"โรงเรียนโรงเรียนโรงเรียน", {0, 0, 90, 40}, true, 2},
+        {"ID:10000101 500000/138", {0, 0, 100, 28}, true, 0},
+    };
+    for (const Case& each : cases) {
+        TextFormat format{.size = 30, .bold = true, .leading = each.leading, .wrap = each.wrap};
+        const auto first = layOutText({{each.text, {}}}, format, each.box);
+        int foretold = 0;
+        for (double size = format.size * 0.94; size > 8; size *= 0.94) {
+            format.size = size;
+            if (!first->isSurelyCutOffAt(size))
+                continue;
+            ++foretold;
+            EXPECT_TRUE(layOutText({{each.text, {}}}, format, each.box)->isCutOff()) << each.text << " at " << size;
+        }
+        EXPECT_GT(foretold, 0) << each.text;
+    }
+}
+
+// A frame lays out and rasterises new texts only for a while; the others follow in the next frames, oldest first.
+TEST_F(TextTest, TextsThatAFrameHasNoTimeForArriveInTheNextFrames)
+{
+    Painter::setTextTimePerFrame(std::chrono::microseconds(0));
+    const Color colors[] = {0xFF0000, 0x00FF00, 0x0000FF};
+    std::vector<Ref<TextField>> fields;
+    for (int at = 0; at < 3; ++at)
+        fields.push_back(place<TextField>(stage, {0, 100.0 * at}, 400, 90, "ทดสอบ", "", 60, colors[at]));
+    const auto gone = place<TextField>(stage, {0, 300}, 400, 90, "ทดสอบ", "", 60, 0xFFFF00);
+    const auto shownCount = [&](const Bitmap& picture) {
+        std::vector<bool> shown(3);
+        for (int at = 0; at < 400 * 400; ++at) {
+            const auto found = std::ranges::find(colors, picture.colorAt(at % 400, at / 400));
+            if (found != std::end(colors))
+                shown[static_cast<size_t>(found - std::begin(colors))] = true;
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater<>())) << "not the oldest first";
+        return std::ranges::count(shown, true);
+    };
+
+    stage.render();
+    EXPECT_EQ(shownCount(Gl::readPixels()), 1);
+    EXPECT_TRUE(TextField::isWaiting());
+    gone->removeFromParent();
+    const int pages = Texture::livePages();
+    std::vector<long> shown;
+    for (int frame = 0; Stage::needsDrawing() && frame < 20; ++frame) {
+        stage.render();
+        shown.push_back(shownCount(Gl::readPixels()));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(shown.back(), 3);
+    EXPECT_FALSE(TextField::isWaiting());
+    EXPECT_EQ(Texture::livePages(), pages + 2) << "a text that left the stage while it waited was rasterised";
+
+    // A text once drawn that changes is drawn in the very frame of the change: it never blanks.
+    for (const auto& field : fields)
+        field->setText("ทดสอบอีก");
+    stage.render();
+    EXPECT_EQ(shownCount(Gl::readPixels()), 3);
+    EXPECT_FALSE(TextField::isWaiting());
+
+    // A picture shows them all at once.
+    for (const auto& field : fields)
+        field->setText("ทดสอบใหม่");
+    EXPECT_EQ(shownCount(driver.picture()), 3);
+    Painter::setTextTimePerFrame();
 }
 
 TEST_F(TextTest, TheCaretMovesByWholeThaiClusters)

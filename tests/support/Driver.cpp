@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "display/Stage.h"
+#include "display/TextField.h"
 #include "display/TextInput.h"
 #include "display/Texture.h"
 #include "platform/Application.h"
@@ -27,6 +28,7 @@ constexpr auto kIoPollInterval = 200us;
 constexpr int kDragSteps = 6;
 constexpr int kRestFrames = 4;
 constexpr int kMostDrags = 200;
+constexpr int kMostPictureRounds = 8;
 
 Stage& stage()
 {
@@ -315,10 +317,15 @@ void Driver::resize(int width, int height)
 Bitmap Driver::picture()
 {
     settle();
+    // A picture shows the texts that would wait for later frames, and the pages that are still on their way, as they
+    // will be.
+    TextField::finishWaiting();
     stage().render();
-    // A picture shows the pages that are still on their way as they will be.
-    if (Texture::isStreaming()) {
+    for (int round = 0; Texture::isStreaming() || TextField::isWaiting(); ++round) {
+        if (round == kMostPictureRounds)
+            fail("the screen still has pictures and texts on their way");
         Texture::finishStreaming();
+        TextField::finishWaiting();
         stage().render();
     }
     // Texts whose scale has just changed are sharp from their second frame on.

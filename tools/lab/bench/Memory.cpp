@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "app/VaqMobile.h"
 #include "display/Stage.h"
+#include "display/TextField.h"
 #include "display/Texture.h"
 #include "platform/Files.h"
 #include "platform/Gl.h"
@@ -118,11 +119,13 @@ void startToZones()
         const auto view = Global::viewManager->instanceOf(Screen::SelectZoneControl);
         return view && view->isOnStage();
     });
+    // Drawn means with every picture and text in place: the first frame takes on all the texts.
+    TextField::finishWaiting();
     Stage::instance().render();
-    // Drawn means with every picture in place.
-    while (Texture::isStreaming()) {
+    while (Texture::isStreaming() || TextField::isWaiting()) {
         if (!Texture::finishStreaming())
             throw std::runtime_error("the zone screen's pictures did not arrive");
+        TextField::finishWaiting();
         Stage::instance().render();
     }
     Gl::finish();

@@ -97,8 +97,12 @@ void measureFrames(
     static Painter gatherer;
     // The driver draws only when asked: the first frames would still carry the opening of the scene.
     stage().render();
-    if (!Texture::finishStreaming())
-        throw std::runtime_error("the scene's pictures did not arrive");
+    while (Texture::isStreaming() || TextField::isWaiting()) {
+        if (!Texture::finishStreaming())
+            throw std::runtime_error("the scene's pictures did not arrive");
+        TextField::finishWaiting();
+        stage().render();
+    }
     for (int frame = 0; frame < frames && !isOver(); ++frame) {
         cost.logic.push_back(clientMs(game, [&] {
             toNextFrame();
@@ -136,9 +140,9 @@ public:
             opening();
             frame();
         });
-        // Until its pictures have all arrived, the screen is still opening.
+        // Until its pictures and texts have all arrived, the screen is still opening.
         const auto isOpening = [&](int shown) {
-            return shown < kFramesAfterOpen || Texture::isStreaming() || isLoading();
+            return shown < kFramesAfterOpen || Texture::isStreaming() || TextField::isWaiting() || isLoading();
         };
         for (int shown = 0, count = 0; isOpening(shown) && count < kMostOpeningFrames; ++count) {
             longest = std::max(longest, clientMs(game_, [&] {
