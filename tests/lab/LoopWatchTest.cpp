@@ -5,7 +5,9 @@
 #include "platform/Loop.h"
 #include "tests/support/BareClient.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace vaq::test {
 namespace {
@@ -26,34 +28,42 @@ struct LoopWatchTest : TestWithParam<Pace>, BareClient {
     ~LoopWatchTest() override
     {
         isOver = true;
-        Loop::clearTimeout(next);
         server.release("{}");
         settle();
     }
 
-    /// A client that asks again a while after each reply, as a count-down that keeps running out would.
+    /// A client that asks again a while after each reply, as a count-down that keeps running out would. The test
+    /// asks for it when that while is up, rather than a timeout, which the client would pace: the watch must catch
+    /// whatever loop a client has.
     void ask()
     {
         if (GetParam().touchEvery > 0 && ++asked % GetParam().touchEvery == 0)
             watch.touched();
         Service::Instance().player_status([this](const std::string&) {
             if (!isOver)
-                next = Loop::setTimeout(GetParam().delayMs, [this] { ask(); });
+                nextAt = Clock::now() + GetParam().delayMs;
         });
     }
 
-    /// Stops at every timeout on the way, so that each request goes out at its own moment.
-    static void play(std::int64_t ms)
+    /// Stops at every moment due on the way, so that each request goes out at its own moment.
+    void play(std::int64_t ms)
     {
         const std::int64_t end = Clock::now() + ms;
-        for (settle(); Clock::now() < end; settle())
-            Clock::advance(std::max<std::int64_t>(std::min(end, Loop::nextDue().value_or(end)) - Clock::now(), 1));
+        for (settle(); Clock::now() < end; settle()) {
+            if (nextAt && *nextAt <= Clock::now()) {
+                nextAt.reset();
+                ask();
+                continue;
+            }
+            const std::int64_t due = std::min({end, Loop::nextDue().value_or(end), nextAt.value_or(end)});
+            Clock::advance(std::max<std::int64_t>(due - Clock::now(), 1));
+        }
     }
 
     LoopWatch watch{server};
     int asked = 0;
     bool isOver = false;
-    Loop::TimeoutId next = 0;
+    std::optional<std::int64_t> nextAt;
 };
 
 TEST_P(LoopWatchTest, CatchesAMethodAskedTooOftenWithoutATouchAndBringsTheClientToRest)
