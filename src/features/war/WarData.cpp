@@ -20,6 +20,7 @@ constexpr const char* kDefaultScene = "22";
 constexpr const char* kDefaultMusic = "fight_1.mp3";
 constexpr int kViewer = -1;
 constexpr int kMostFetches = 11;
+constexpr int kFirstWaveNumber = 1; ///< a record's wavNum counts from 1, CurrWarCount from 0
 
 std::string sceneOf(const Value& head)
 {
@@ -45,7 +46,7 @@ void WarData::initWarData(const Value& record, int type)
     // count when the units are read.
     constexpr int64_t kLowest = int64_t{INT32_MIN} + 1;
     constexpr int64_t kHighest = INT32_MAX;
-    CurrWarCount = static_cast<int>(std::clamp(head["wavNum"].toInt64(), kLowest, kHighest) - 1);
+    CurrWarCount = static_cast<int>(std::clamp(head["wavNum"].toInt64(), kLowest, kHighest) - kFirstWaveNumber);
     if (CurrWarCount == 0)
         dataWList.clear();
     dataWList.push_back(dataW);
@@ -137,7 +138,9 @@ bool WarData::readNextWave(const std::string& reply, const char* refusalKey, std
 {
     const MsgTable records = Parser::parseMsg(reply);
     const Value& report = records.at(kFightReport)["fightreport"];
-    if (!report.isObject()) {
+    // A wave other than the one after this would be fetched again at once, and so on for as long as it comes.
+    const bool isNext = report["head"]["wavNum"].toInt64() == int64_t{CurrWarCount} + kFirstWaveNumber + 1;
+    if (!report.isObject() || !isNext) {
         problem = records.containsKey(kNotEnoughStamina) ? getLang(refusalKey) : reply;
         return false;
     }
