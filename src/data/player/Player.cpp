@@ -145,9 +145,12 @@ bool Player::addExp(int amount)
         level = next->level;
         exp -= next->needExp;
         takeBaseStats(0);
-        ManagerPlayer::refreshPlayerData();
     }
-    return level > before;
+    // Once for all the levels: the record that comes back holds them all.
+    if (level == before)
+        return false;
+    ManagerPlayer::refreshPlayerData();
+    return true;
 }
 
 void Player::initEquipProperty()
