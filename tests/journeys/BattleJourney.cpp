@@ -556,6 +556,38 @@ TEST_F(BattleJourney, AWaveThatIsNotTheNextIsABadReply)
     }
 }
 
+TEST_F(BattleJourney, TheResultKeepsItsButtonOnAWindowResizedUnderIt)
+{
+    struct Size {
+        int width, height;
+    };
+    constexpr Size kTall{540, 1200};
+    constexpr Size kSizes[] = {{1000, 1000}, {720, 1280}, {768, 1024}, {1000, 1000}};
+    game.enterAs();
+    const auto showResult = [&] {
+        const auto fight = make<WarData>();
+        fight->initWarData(nextWave("700101"), WarData::kCampaign);
+        game.popUp(Screen::WinView, fight);
+        waitForResult();
+    };
+    const auto expectOnStage = [&](const Size& size) {
+        const Rect button = game.find("img_SubmitkBtn")->stageBounds();
+        EXPECT_GE(button.y, 0) << size.width << "x" << size.height;
+        EXPECT_LE(button.bottom(), size.height) << size.width << "x" << size.height;
+    };
+    game.resize(kTall.width, kTall.height);
+    showResult();
+    for (const Size& size : kSizes) {
+        game.resize(size.width, size.height);
+        expectOnStage(size);
+    }
+    game.tap("img_SubmitkBtn");
+    game.resize(kTall.width, kTall.height);
+    game.resize(kSizes[0].width, kSizes[0].height);
+    showResult();
+    expectOnStage(kSizes[0]);
+}
+
 TEST_F(BattleJourney, TwoHundredFightsLeaveNothingBehind)
 {
     game.enterAs();
