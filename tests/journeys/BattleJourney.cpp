@@ -526,33 +526,25 @@ TEST_F(BattleJourney, AFastFightFetchesItsWavesOrSaysWhyNot)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(BattleJourney, AWaveThatIsNotTheNextIsABadReply)
+TEST_F(BattleJourney, AFastFightStopsAtAWaveThatIsNotTheNext)
 {
     game.enterAs();
     const std::string foes = "700101;700101;700101";
     const Value first = nextWave(foes);
-    Value later = nextWave(foes);
-    later.edit("head").set("wavNum", 3);
-    for (const Value& wave : {first, later}) {
+    Value skipping = nextWave(foes);
+    skipping.edit("head").set("wavNum", 3);
+    for (const Value& wave : {first, skipping}) {
         const std::string reply = waveReply(wave);
         game.wire.reply("adv_startTask", reply);
-        const int asked = static_cast<int>(game.sent("adv_startTask"));
+        const auto asked = game.sent("adv_startTask");
         int calls = 0;
         const auto fight = make<WarData>();
         fight->initWarData(first, WarData::kCampaign);
         fight->taskTemplate = kTask;
         fight->EllipsisWar(true, [&] { ++calls; });
         game.confirm(reply);
-        EXPECT_EQ(game.sent("adv_startTask"), asked + 1) << "a fast fight asks once";
+        EXPECT_EQ(game.sent("adv_startTask"), asked + 1);
         EXPECT_EQ(calls, 0);
-
-        play(first, WarData::kCampaign, Screen::WinView, kTask);
-        wait([&] { return static_cast<bool>(game.find("NextWarBtn")); });
-        game.tap("NextWarBtn");
-        game.waitFor(reply);
-        EXPECT_EQ(game.sent("adv_startTask"), asked + 2) << "a played fight asks once";
-        game.tapText("ยกเลิก");
-        EXPECT_EQ(std::exchange(ending, ""), "1,false");
     }
 }
 

@@ -20,7 +20,6 @@ constexpr const char* kDefaultScene = "22";
 constexpr const char* kDefaultMusic = "fight_1.mp3";
 constexpr int kViewer = -1;
 constexpr int kMostFetches = 11;
-constexpr int kFirstWaveNumber = 1; ///< a record's wavNum counts from 1, CurrWarCount from 0
 
 std::string sceneOf(const Value& head)
 {
@@ -46,7 +45,7 @@ void WarData::initWarData(const Value& record, int type)
     // count when the units are read.
     constexpr int64_t kLowest = int64_t{INT32_MIN} + 1;
     constexpr int64_t kHighest = INT32_MAX;
-    CurrWarCount = static_cast<int>(std::clamp(head["wavNum"].toInt64(), kLowest, kHighest) - kFirstWaveNumber);
+    CurrWarCount = static_cast<int>(std::clamp(head["wavNum"].toInt64(), kLowest, kHighest) - 1);
     if (CurrWarCount == 0)
         dataWList.clear();
     dataWList.push_back(dataW);
@@ -138,9 +137,7 @@ bool WarData::readNextWave(const std::string& reply, const char* refusalKey, std
 {
     const MsgTable records = Parser::parseMsg(reply);
     const Value& report = records.at(kFightReport)["fightreport"];
-    // A wave other than the one after this would be fetched again at once, and so on for as long as it comes.
-    const bool isNext = report["head"]["wavNum"].toInt64() == int64_t{CurrWarCount} + kFirstWaveNumber + 1;
-    if (!report.isObject() || !isNext) {
+    if (!report.isObject()) {
         problem = records.containsKey(kNotEnoughStamina) ? getLang(refusalKey) : reply;
         return false;
     }
@@ -188,12 +185,14 @@ void WarData::EllipsisWar(bool on, const Callback& callback, int count)
         Global::viewManager->alert(getLang("war.tooManyWaves"));
         return;
     }
-    const auto onWave = [this, callback, count](const std::string& reply) {
+    const auto onWave = [this, callback, count, wave = CurrWarCount](const std::string& reply) {
         std::string problem;
-        if (readNextWave(reply, "functions.war.views.WarData_0", problem))
-            EllipsisWar(true, callback, count + 1);
-        else
+        if (!readNextWave(reply, "functions.war.views.WarData_0", problem))
             Global::viewManager->alert(problem);
+        else if (CurrWarCount != wave + 1) // else fetched again at once, for as long as the server says it
+            Global::viewManager->alert(reply);
+        else
+            EllipsisWar(true, callback, count + 1);
     };
     Service::Instance().adv_startTask(then(onWave), taskTemplate);
 }

@@ -72,9 +72,8 @@ public:
 
     /// Reads one wave. A null record changes nothing.
     void initWarData(const Value& record, int type = kPlain);
-    /// Reads the next wave from a reply to adv_startTask. When there is none, or the reply's wave is not the one after
-    /// this, it answers false, with what to tell the player in `problem`: the text of `refusalKey` for a refusal, else
-    /// the reply itself.
+    /// Reads the next wave from a reply to adv_startTask. When there is none it answers false, with what to tell the
+    /// player in `problem`: the text of `refusalKey` for a refusal, else the reply itself.
     bool readNextWave(const std::string& reply, const char* refusalKey, std::string& problem);
 
     /// Whether the viewer's side won the current wave.
@@ -93,7 +92,7 @@ public:
     bool isRepeatNextWar();
 
     /// The fast fight: fetches the remaining waves without playing them, then calls back. After a message box for a
-    /// wave that cannot be had it does not call back.
+    /// wave that cannot be had, or a reply whose wave is not the next, it does not call back.
     void EllipsisWar(bool on, const Callback& callback, int count = 0);
     bool isEllipsisWar() const { return _ellipsisWar; }
 
