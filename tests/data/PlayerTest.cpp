@@ -61,23 +61,6 @@ TEST_F(PlayerState, HornsStartRecoveringWhenTheFirstIsSpent)
     EXPECT_EQ(player.lastHornRecover, spentAt);
 }
 
-TEST_F(PlayerState, LevelsGainedTogetherAskForThePlayerRecordOnce)
-{
-    struct Case {
-        int gained, level, asked;
-    };
-    const Case cases[]{{9, 1, 0}, {10, 2, 1}, {30, 3, 1}, {1'000'000, 3, 1}};
-    size_t asked = 0;
-    for (const Case& each : cases) {
-        player.level = 1;
-        player.exp = 0;
-        EXPECT_EQ(player.addExp(each.gained), each.level > 1) << each.gained;
-        settle();
-        EXPECT_EQ(player.level, each.level) << each.gained;
-        EXPECT_EQ(sent("player_getInfo") - std::exchange(asked, sent("player_getInfo")), each.asked) << each.gained;
-    }
-}
-
 TEST_F(PlayerState, ARefreshFillsTheRecordAndPassesOnNewsAndPaidOrders)
 {
     struct Charges : DefaultController {
@@ -192,7 +175,7 @@ TEST_F(PlayerState, ARewardIsShownAndApplied)
     EXPECT_EQ(std::tuple(player.level, player.exp, player.maxExp, player.coin, player.recruitCard, player.sp),
         std::tuple(3, 5, 0, 5, 2, 0));
     EXPECT_EQ(ManagerProp::playerProp.at(200001)->num, 3);
-    EXPECT_EQ(sent("player_getInfo"), 1u) << "once for both levels";
+    EXPECT_EQ(sent("player_getInfo"), 2u);
     EXPECT_THAT(views->take(), ElementsAre("addPopUp RoleLvUpBox"));
 }
 

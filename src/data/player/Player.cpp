@@ -145,12 +145,9 @@ bool Player::addExp(int amount)
         level = next->level;
         exp -= next->needExp;
         takeBaseStats(0);
+        ManagerPlayer::refreshPlayerData();
     }
-    // Once for all the levels: the record that comes back holds them all.
-    if (level == before)
-        return false;
-    ManagerPlayer::refreshPlayerData();
-    return true;
+    return level > before;
 }
 
 void Player::initEquipProperty()

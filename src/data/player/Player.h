@@ -101,7 +101,7 @@ public:
     bool recoverHorn();
     /// False, and nothing is spent, when there are too few.
     bool costHorn(int count);
-    /// Answers whether a level was gained; a gain, of one level or many, asks the server for the player record once.
+    /// Answers whether a level was gained; each level gained asks the server for the player record.
     bool addExp(int amount);
     /// Sums the worn equipment, and takes element and quality from the internal.
     void initEquipProperty();
