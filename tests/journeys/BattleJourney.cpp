@@ -1,4 +1,5 @@
 // Fights as the player watches them: the comic, waves and supplies, results and replays, and each kind of action.
+#include "base/Text.h"
 #include "core/Shell.h"
 #include "data/player/Player.h"
 #include "display/Picture.h"
@@ -16,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kTask = 999001;
+constexpr int kMostFetchedWaves = 11; // by a fast fight
 constexpr int kPlainBlow = 320022; // closes in
 constexpr int kSwordSkill = 300013;
 constexpr int kEclipse = 320013;
@@ -494,9 +496,9 @@ TEST_F(BattleJourney, AFastFightFetchesItsWavesOrSaysWhyNot)
     game.enterAs();
     const std::string foes = "700101;700101;700101";
     const Value first = nextWave(foes);
-    const auto fastFight = [&](const Callback& done) {
+    const auto fastFight = [&](const Callback& done, const Value& start) {
         const auto fight = make<WarData>();
-        fight->initWarData(first, WarData::kCampaign);
+        fight->initWarData(start, WarData::kCampaign);
         fight->taskTemplate = kTask;
         fight->EllipsisWar(true, done);
         game.settle();
@@ -505,7 +507,7 @@ TEST_F(BattleJourney, AFastFightFetchesItsWavesOrSaysWhyNot)
     game.wire.replyOnce("adv_startTask", waveReply(nextWave(foes)));
     game.wire.replyOnce("adv_startTask", waveReply(nextWave(foes)));
     int calls = 0;
-    const auto fight = fastFight([&] { ++calls; });
+    const auto fight = fastFight([&] { ++calls; }, first);
     game.waitUntil([&] { return calls == 1; });
     EXPECT_EQ(fight->dataWList.size(), 3U);
     game.popUp(Screen::WinView, fight);
@@ -513,11 +515,69 @@ TEST_F(BattleJourney, AFastFightFetchesItsWavesOrSaysWhyNot)
     EXPECT_FALSE(game.find("img_RePlayBtn"));
     game.tap("img_SubmitkBtn");
 
-    game.wire.reply("adv_startTask", waveReply(first));
-    fastFight([&] { ++calls; });
+    // A fight that has no end still ends its fetching.
+    const std::string endless = join(std::vector<std::string>(kMostFetchedWaves + 2, "700101"), ";");
+    const Value start = nextWave(endless);
+    for (int wave = 0; wave < kMostFetchedWaves; ++wave)
+        game.wire.replyOnce("adv_startTask", waveReply(nextWave(endless)));
+    fastFight([&] { ++calls; }, start);
     game.confirm(getLang("war.tooManyWaves"));
-    EXPECT_EQ(game.sent("adv_startTask"), 2 + 11);
+    EXPECT_EQ(game.sent("adv_startTask"), 2 + kMostFetchedWaves);
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BattleJourney, AFastFightStopsAtAWaveThatIsNotTheNext)
+{
+    game.enterAs();
+    const std::string foes = "700101;700101;700101";
+    const Value first = nextWave(foes);
+    Value skipping = nextWave(foes);
+    skipping.edit("head").set("wavNum", 3);
+    for (const Value& wave : {first, skipping}) {
+        const std::string reply = waveReply(wave);
+        game.wire.reply("adv_startTask", reply);
+        const auto asked = game.sent("adv_startTask");
+        int calls = 0;
+        const auto fight = make<WarData>();
+        fight->initWarData(first, WarData::kCampaign);
+        fight->taskTemplate = kTask;
+        fight->EllipsisWar(true, [&] { ++calls; });
+        game.confirm(reply);
+        EXPECT_EQ(game.sent("adv_startTask"), asked + 1);
+        EXPECT_EQ(calls, 0);
+    }
+}
+
+TEST_F(BattleJourney, TheResultKeepsItsButtonOnAWindowResizedUnderIt)
+{
+    struct Size {
+        int width, height;
+    };
+    constexpr Size kTall{540, 1200};
+    constexpr Size kSizes[] = {{1000, 1000}, {720, 1280}, {768, 1024}, {1000, 1000}};
+    game.enterAs();
+    const auto showResult = [&] {
+        const auto fight = make<WarData>();
+        fight->initWarData(nextWave("700101"), WarData::kCampaign);
+        game.popUp(Screen::WinView, fight);
+        waitForResult();
+    };
+    const auto expectOnStage = [&](const Size& size) {
+        const Rect button = game.find("img_SubmitkBtn")->stageBounds();
+        EXPECT_GE(button.y, 0) << size.width << "x" << size.height;
+        EXPECT_LE(button.bottom(), size.height) << size.width << "x" << size.height;
+    };
+    game.resize(kTall.width, kTall.height);
+    showResult();
+    for (const Size& size : kSizes) {
+        game.resize(size.width, size.height);
+        expectOnStage(size);
+    }
+    game.tap("img_SubmitkBtn");
+    game.resize(kTall.width, kTall.height);
+    game.resize(kSizes[0].width, kSizes[0].height);
+    showResult();
+    expectOnStage(kSizes[0]);
 }
 
 TEST_F(BattleJourney, TwoHundredFightsLeaveNothingBehind)

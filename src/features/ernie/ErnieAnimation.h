@@ -3,6 +3,7 @@
 
 #include "display/MovieClip.h"
 #include "ui/SkinView.h"
+#include "ui/layout/Parts.h"
 
 namespace vaq {
 
@@ -21,7 +22,7 @@ public:
         });
     }
 
-    void onResize(double, double) override { skin->setY(extraHeight() / 2); }
+    void onResize(double, double) override { keepCentredInViewHeight(skin); }
 
     void show(const ViewData& data) override
     {

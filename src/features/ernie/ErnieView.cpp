@@ -7,6 +7,7 @@
 #include "display/Tween.h"
 #include "features/quickBuy/QuickBuyManager.h"
 #include "platform/Random.h"
+#include "ui/layout/Parts.h"
 #include "ui/sound/GameSoundManager.h"
 #include "ui/sound/Tuner.h"
 #include "ui/widgets/Buttons.h"
@@ -85,7 +86,7 @@ Ref<ToggleButtonEffect> ErnieView::makeWheelButton(const char* groupName, const 
 
 void ErnieView::onResize(double, double)
 {
-    skin->setY(extraHeight() / 2);
+    keepCentredInViewHeight(skin);
 }
 
 void ErnieView::show(const ViewData& data)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/SkinView.h"
+#include "ui/layout/Parts.h"
 
 namespace vaq {
 
@@ -16,7 +17,7 @@ public:
 
     void showUI(const Ref<UI>& group) override;
     void show(const ViewData& data) override;
-    void onResize(double, double) override { skin->setY(extraHeight() / 2); }
+    void onResize(double, double) override { keepCentredInViewHeight(skin); }
 
 private:
     void proposeName();

@@ -185,12 +185,14 @@ void WarData::EllipsisWar(bool on, const Callback& callback, int count)
         Global::viewManager->alert(getLang("war.tooManyWaves"));
         return;
     }
-    const auto onWave = [this, callback, count](const std::string& reply) {
+    const auto onWave = [this, callback, count, wave = CurrWarCount](const std::string& reply) {
         std::string problem;
-        if (readNextWave(reply, "functions.war.views.WarData_0", problem))
-            EllipsisWar(true, callback, count + 1);
-        else
+        if (!readNextWave(reply, "functions.war.views.WarData_0", problem))
             Global::viewManager->alert(problem);
+        else if (CurrWarCount != wave + 1) // else fetched again at once, for as long as the server says it
+            Global::viewManager->alert(reply);
+        else
+            EllipsisWar(true, callback, count + 1);
     };
     Service::Instance().adv_startTask(then(onWave), taskTemplate);
 }

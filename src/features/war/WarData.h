@@ -92,7 +92,7 @@ public:
     bool isRepeatNextWar();
 
     /// The fast fight: fetches the remaining waves without playing them, then calls back. After a message box for a
-    /// wave that cannot be had it does not call back.
+    /// wave that cannot be had, or a reply whose wave is not the next, it does not call back.
     void EllipsisWar(bool on, const Callback& callback, int count = 0);
     bool isEllipsisWar() const { return _ellipsisWar; }
 

@@ -1,6 +1,8 @@
 #include "ui/layout/Parts.h"
 
 #include "core/Global.h"
+#include "display/Stage.h"
+#include "ui/ViewBase.h"
 
 namespace vaq {
 
@@ -51,6 +53,17 @@ void alignToBottom(const Ref<Node>& backdrop)
 {
     const ViewManager& view = *Global::viewManager;
     backdrop->setY(view.viewHeight + view.bottomMargin() - backdrop->height());
+}
+
+void keepCentredInViewHeight(const Ref<Node>& group)
+{
+    const auto centre = [weak = Weak<Node>(group)] {
+        if (const auto node = weak.lock())
+            node->setY(extraHeight() / 2);
+    };
+    centre();
+    // Main connected first, so the view's size is the new one by then.
+    Stage::instance().resized.connect(group, centre);
 }
 
 } // namespace vaq

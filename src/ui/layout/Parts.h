@@ -22,5 +22,8 @@ void moveDown(const Ref<Sprite>& group, PartNames names, double distance);
 void lengthen(const Ref<Sprite>& group, PartNames names, double distance);
 /// For a tall backdrop: its lower edge goes to the lower edge of the stage.
 void alignToBottom(const Ref<Node>& backdrop);
+/// For a group of about the design height: it sits halfway down the room that a tall view adds, now and after each
+/// resize of the window, since a place worked out once for a tall window puts its foot below a short one.
+void keepCentredInViewHeight(const Ref<Node>& group);
 
 } // namespace vaq

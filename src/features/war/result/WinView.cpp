@@ -10,6 +10,7 @@
 #include "features/war/result/WinLoseItem.h"
 #include "ui/FloatControl.h"
 #include "ui/cells/GridStuff.h"
+#include "ui/layout/Parts.h"
 #include "ui/sound/GameSoundManager.h"
 #include "ui/sound/Tuner.h"
 #include "ui/widgets/Buttons.h"
@@ -99,7 +100,7 @@ void WinView::buildRows()
 
 void WinView::onResize(double, double)
 {
-    skin->setY(extraHeight() / 2);
+    keepCentredInViewHeight(skin);
 }
 
 void WinView::clear()
