@@ -90,18 +90,45 @@ TEST(CountDown, Formats)
     EXPECT_EQ(CountDownEx("m", "อีก %s% นาที").getTimeString(125), "อีก 2 นาที");
 }
 
-TEST(Progress, ShowsAtLeastASliverAndAtMostThePicture)
+TEST(Progress, ShowsAtLeastASliverAndClipsBeyondThePictureAboveOne)
 {
     const auto group = make<Sprite>();
     const auto bar = make<Progress>(group->add<Quad>(300, 20));
-    const std::pair<double, double> cases[] = {{0.5, 150}, {0, 2}, {-1, 2}, {std::nan(""), 2}, {1.5, 300}};
+    const std::pair<double, double> cases[] = {{0.5, 150}, {0, 2}, {-1, 2}, {std::nan(""), 2}, {1, 300}, {1.5, 450}};
     for (const auto& [fraction, width] : cases) {
         bar->setFraction(fraction);
         EXPECT_EQ(bar->clip(), (Rect{0, 0, width, 20})) << fraction;
+        if (!std::isnan(fraction)) {
+            EXPECT_EQ(bar->fraction(), fraction);
+        }
     }
-    const auto upward = make<VProgressUp>(group->add<Quad>(10, 200));
-    upward->setFraction(0.25);
-    EXPECT_EQ(upward->clip(), (Rect{0, 150, 10, 50}));
+}
+
+TEST(Progress, UprightBarsShowTheirTopOrBottomAndOnlyTheUpwardOneKeepsANegativeValueAsZero)
+{
+    const auto group = make<Sprite>();
+    const auto down = make<VProgress>(group->add<Quad>(10, 200));
+    const auto up = make<VProgressUp>(group->add<Quad>(10, 200));
+    struct Case {
+        double set;
+        Rect downClip;
+        double downKept;
+        Rect upClip;
+        double upKept;
+    };
+    const Case cases[] = {
+        {0.25, {0, 0, 10, 50}, 0.25, {0, 150, 10, 50}, 0.25},
+        {-1, {0, 0, 10, 2}, -1, {0, 198, 10, 2}, 0},
+        {1.5, {0, 0, 10, 300}, 1.5, {0, -100, 10, 300}, 1.5},
+    };
+    for (const Case& c : cases) {
+        down->setFraction(c.set);
+        up->setFraction(c.set);
+        EXPECT_EQ(down->clip(), c.downClip) << c.set;
+        EXPECT_EQ(down->fraction(), c.downKept) << c.set;
+        EXPECT_EQ(up->clip(), c.upClip) << c.set;
+        EXPECT_EQ(up->fraction(), c.upKept) << c.set;
+    }
 }
 
 TEST(ScrollControl, JudgesASwipeInTheWatchedNodesUnits)

@@ -16,6 +16,12 @@ Frame ringAt(int t, double side, double alpha)
 {
     return {.t = t, .width = side, .height = side, .alpha = alpha};
 }
+
+// Unlike `Rect::contains`, all four edges: the ring of a square hole reaches them, and a touch on them must pass.
+bool inHole(const Rect& hole, Point p)
+{
+    return p.x >= hole.x && p.x <= hole.right() && p.y >= hole.y && p.y <= hole.bottom();
+}
 } // namespace
 
 Patch::Patch()
@@ -32,7 +38,7 @@ void Patch::setSize(double w, double h)
 
 Node* Patch::hitTest(Point local)
 {
-    if (!isActive || !area_->bounds().contains(local))
+    if (!isActive || !inHole(area_->bounds(), local))
         return this;
     if (!ring_)
         return nullptr;

@@ -19,7 +19,7 @@ void Progress::setBack(const Ref<Node>& display)
 
 void Progress::setFraction(double position)
 {
-    position_ = position;
+    position_ = stored(position);
     setClipRect(shownPart(full_));
 }
 
@@ -35,7 +35,8 @@ void Progress::addChildAt(const Ref<Node>&, int)
 
 double Progress::shownLength(double fullLength) const
 {
-    return std::max(kSliver, std::min(position_ * fullLength, fullLength)); // NaN gives the sliver
+    // No upper bound: a clip beyond the picture shows all of it. NaN gives the sliver.
+    return std::max(kSliver, position_ * fullLength);
 }
 
 Rect Progress::shownPart(const Rect& full) const
@@ -46,6 +47,11 @@ Rect Progress::shownPart(const Rect& full) const
 Rect VProgress::shownPart(const Rect& full) const
 {
     return {0, 0, full.width, shownLength(full.height)};
+}
+
+double VProgressUp::stored(double position) const
+{
+    return position < 0 ? 0 : position;
 }
 
 Rect VProgressUp::shownPart(const Rect& full) const

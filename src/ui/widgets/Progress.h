@@ -1,4 +1,4 @@
-// Bars that show a part of a layout's picture, in proportion to a value from 0 to 1.
+// Bars that show a part of a layout's picture, in proportion to a value from 0 to 1. Above 1 they show it whole.
 #pragma once
 
 #include "ui/widgets/ClipRect.h"
@@ -14,7 +14,7 @@ public:
     /// Takes the picture's place and name in its group, and the picture as its only child.
     void setBack(const Ref<Node>& display);
 
-    /// The shown fraction. Never less than a sliver is shown.
+    /// The shown fraction. Never less than a sliver is shown, and a fraction above 1 shows the whole picture.
     double fraction() const { return position_; }
     void setFraction(double position);
     /// `part` of `whole`; a whole of 0 gives an empty bar.
@@ -24,6 +24,8 @@ public:
     void addChildAt(const Ref<Node>& child, int index) override;
 
 protected:
+    /// What `fraction` keeps of a value set.
+    virtual double stored(double position) const { return position; }
     virtual Rect shownPart(const Rect& full) const;
     double shownLength(double fullLength) const;
 
@@ -41,12 +43,13 @@ protected:
     Rect shownPart(const Rect& full) const override;
 };
 
-/// Shows the bottom part.
+/// Shows the bottom part. A value below 0 is kept as 0.
 class VProgressUp : public VProgress {
 public:
     using VProgress::VProgress;
 
 protected:
+    double stored(double position) const override;
     Rect shownPart(const Rect& full) const override;
 };
 
