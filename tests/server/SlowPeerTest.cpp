@@ -18,7 +18,7 @@ constexpr auto kLongestDelay = 2s;
 constexpr auto kLongestHold = 4s;
 constexpr int kLoggedIn = 110;
 constexpr const char* kHalfLine = "GET /mxserver/main.php HT";
-// Twice as many as the most workers the server starts on this machine's cores.
+// More than all the workers the server starts on up to 29 cores, so that there they would all be held.
 constexpr int kTricklingPeers = 120;
 // Well within the time a single read of the server waits, so that only a bound on the whole request lets them go.
 constexpr auto kTrickleEvery = 1s;
