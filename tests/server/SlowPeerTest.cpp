@@ -23,6 +23,8 @@ constexpr int kTricklingPeers = 120;
 // Well within the time a single read of the server waits, so that only a bound on the whole request lets them go.
 constexpr auto kTrickleEvery = 1s;
 constexpr auto kZoneListWithin = 3s;
+// A connection dropped from a full backlog is tried again after a second.
+constexpr auto kConnectedWithin = 500ms;
 constexpr std::string_view kTrickled = "GET /mxserver/main.php?trickle HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 
 // The body of a whole reply of status 200, whose length is the one announced.
@@ -70,6 +72,19 @@ TEST(SlowPeers, PeersThatStopHalfwayHoldUpNoWholeRequest)
     const auto dropped = slow.front()->readToEnd(kLongestHold);
     ASSERT_TRUE(dropped) << "a peer that stopped halfway still holds its connection";
     // The rest are closed by the test, so that the server stops at once.
+}
+
+TEST(SlowPeers, ABurstOfConnectionsIsTakenAtOnce)
+{
+    const server::LocalServer server(anyPort());
+    std::vector<std::unique_ptr<LoopbackPeer>> burst;
+    Clock::duration slowest{};
+    for (int i = 0; i < kTricklingPeers; ++i) {
+        const Clock::time_point start = Clock::now();
+        burst.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(kHalfLine);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    EXPECT_LT(slowest, kConnectedWithin);
 }
 
 // Each byte comes before a read could time out, so only a bound on the whole request lets these peers go.
