@@ -1,6 +1,7 @@
 // The local server over real sockets, with peers that start a request and never finish it.
 #include "base/Value.h"
 #include "server/LocalServer.h"
+#include "tests/support/Gate.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/WirePlayer.h"
 
@@ -25,6 +26,11 @@ constexpr auto kTrickleEvery = 1s;
 constexpr auto kZoneListWithin = 3s;
 // A connection dropped from a full backlog is tried again after a second.
 constexpr auto kConnectedWithin = 500ms;
+// More than all the workers the server starts on up to 74 cores, so that some wait for one.
+constexpr int kWaitingRequests = 300;
+// Longer than a request may take to arrive.
+constexpr auto kWorldHeld = 3s;
+constexpr auto kAnsweredWithin = 5s;
 constexpr std::string_view kTrickled = "GET /mxserver/main.php?trickle HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 
 // The body of a whole reply of status 200, whose length is the one announced.
@@ -85,6 +91,35 @@ TEST(SlowPeers, ABurstOfConnectionsIsTakenAtOnce)
         slowest = std::max(slowest, Clock::now() - start);
     }
     EXPECT_LT(slowest, kConnectedWithin);
+}
+
+// Requests that came whole, but waited longer than a request may take to arrive while the world was busy, are
+// still answered.
+TEST(SlowPeers, WholeRequestsThatWaitForAWorkerAreAnswered)
+{
+    server::LocalServer server(anyPort());
+    const WirePlayer player(server.world(), "somchai");
+    Gate busy;
+    std::thread holder([&] { server.world().edit("somchai", [&](server::Call&) { busy.pass(); }); });
+    ASSERT_TRUE(busy.awaitArrivals(1));
+
+    std::vector<std::unique_ptr<LoopbackPeer>> waiting;
+    for (int i = 0; i < kWaitingRequests; ++i) {
+        waiting.emplace_back(std::make_unique<LoopbackPeer>(server.port()))
+            ->send(getRequest(
+                fmt::format("/zone1/qeb_server/main.php?method=account_login~p{}~open-sesame~yor5~&flag=1", i)));
+    }
+    std::this_thread::sleep_for(kWorldHeld);
+    busy.open();
+    holder.join();
+
+    const Clock::time_point deadline = Clock::now() + kAnsweredWithin;
+    int unanswered = 0;
+    for (const auto& peer : waiting) {
+        const auto reply = peer->readToEnd(std::max<Clock::duration>(deadline - Clock::now(), 0s));
+        unanswered += reply && reply->starts_with("HTTP/1.1 200") ? 0 : 1;
+    }
+    EXPECT_EQ(unanswered, 0);
 }
 
 // Each byte comes before a read could time out, so only a bound on the whole request lets these peers go.
