@@ -238,7 +238,7 @@ bool Http::deepenBacklog()
     return ::listen(svr_sock_, kBacklog) == 0;
 }
 
-// An idle connection would hold a worker, and hold up stopping.
+// One request a connection: a connection kept idle after its reply would hold a worker, and hold up stopping.
 bool Http::process_and_close_socket(socket_t socket)
 {
     Connection connection(socket, Workers::acceptedAt());
