@@ -1,78 +1,37 @@
 // The local server over real sockets, with peers that start a request and never finish it.
 #include "base/Value.h"
 #include "server/LocalServer.h"
+#include "tests/support/Gate.h"
+#include "tests/support/LoopbackPeer.h"
 #include "tests/support/WirePlayer.h"
 
-#include <arpa/inet.h>
-#include <chrono>
 #include <gtest/gtest.h>
-#include <optional>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <thread>
 
 namespace vaq::test {
 namespace {
-using Clock = std::chrono::steady_clock;
+using Clock = LoopbackPeer::Clock;
 using namespace std::chrono_literals;
 
 constexpr int kSlowPeers = 20;
 constexpr auto kLongestDelay = 2s;
 // A peer that stops halfway is let go within a few seconds.
 constexpr auto kLongestHold = 4s;
-constexpr int kReadSize = 4096;
 constexpr int kLoggedIn = 110;
 constexpr const char* kHalfLine = "GET /mxserver/main.php HT";
-
-class Peer {
-public:
-    explicit Peer(int port)
-        : socket_(::socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-            throw std::runtime_error("cannot connect to the server");
-    }
-    Peer(const Peer&) = delete;
-    ~Peer() { close(socket_); }
-
-    void send(std::string_view text) const
-    {
-        while (!text.empty()) {
-            const ssize_t sent = ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL);
-            if (sent <= 0)
-                throw std::runtime_error("cannot send to the server");
-            text.remove_prefix(static_cast<size_t>(sent));
-        }
-    }
-
-    /// All that the server sends until it closes the connection; nothing when that takes longer than `within`.
-    std::optional<std::string> readToEnd(Clock::duration within) const
-    {
-        const Clock::time_point deadline = Clock::now() + within;
-        std::string received;
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd wanted{.fd = socket_, .events = POLLIN, .revents = 0};
-            if (left.count() <= 0 || poll(&wanted, 1, static_cast<int>(left.count())) != 1)
-                return std::nullopt;
-            char chunk[kReadSize];
-            const ssize_t got = recv(socket_, chunk, sizeof chunk, 0);
-            if (got <= 0)
-                return received;
-            received.append(chunk, static_cast<size_t>(got));
-        }
-    }
-
-private:
-    int socket_;
-};
-
-std::string get(const std::string& target)
-{
-    return "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-}
+// More than all the workers the server starts on up to 29 cores, so that there they would all be held.
+constexpr int kTricklingPeers = 120;
+// Well within the time a single read of the server waits, so that only a bound on the whole request lets them go.
+constexpr auto kTrickleEvery = 1s;
+constexpr auto kZoneListWithin = 3s;
+// A connection dropped from a full backlog is tried again after a second.
+constexpr auto kConnectedWithin = 500ms;
+// More than all the workers the server starts on up to 74 cores, so that some wait for one.
+constexpr int kWaitingRequests = 300;
+// Longer than a request may take to arrive.
+constexpr auto kWorldHeld = 3s;
+constexpr auto kAnsweredWithin = 5s;
+constexpr std::string_view kTrickled = "GET /mxserver/main.php?trickle HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 
 // The body of a whole reply of status 200, whose length is the one announced.
 Value bodyOf(const std::string& reply)
@@ -85,23 +44,33 @@ Value bodyOf(const std::string& reply)
     return Value::parse(body).value_or(Value());
 }
 
-TEST(SlowPeers, PeersThatStopHalfwayHoldUpNoWholeRequest)
+void expectZoneList(int port, Clock::duration within)
+{
+    const LoopbackPeer zones(port);
+    zones.send(getRequest("/mxserver/main.php"));
+    const auto zoneList = zones.readToEnd(within);
+    ASSERT_TRUE(zoneList) << "the zone list was not answered in time";
+    EXPECT_EQ(bodyOf(*zoneList).items().size(), 2U);
+}
+
+server::Options anyPort()
 {
     server::Options options = serverOptions();
     options.port = 0;
-    const server::LocalServer server(options);
-    std::vector<std::unique_ptr<Peer>> slow;
+    return options;
+}
+
+TEST(SlowPeers, PeersThatStopHalfwayHoldUpNoWholeRequest)
+{
+    const server::LocalServer server(anyPort());
+    std::vector<std::unique_ptr<LoopbackPeer>> slow;
     for (int i = 0; i < kSlowPeers; ++i)
-        slow.emplace_back(std::make_unique<Peer>(server.port()))->send(kHalfLine);
+        slow.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(kHalfLine);
 
-    const Peer zones(server.port());
-    zones.send(get("/mxserver/main.php"));
-    const auto zoneList = zones.readToEnd(kLongestDelay);
-    ASSERT_TRUE(zoneList) << "the zone list was not answered in time";
-    EXPECT_EQ(bodyOf(*zoneList).items().size(), 2U);
+    expectZoneList(server.port(), kLongestDelay);
 
-    const Peer player(server.port());
-    player.send(get("/zone1/qeb_server/main.php?method=account_login~somchai~open-sesame~yor5~&flag=1"));
+    const LoopbackPeer player(server.port());
+    player.send(getRequest("/zone1/qeb_server/main.php?method=account_login~somchai~open-sesame~yor5~&flag=1"));
     const auto login = player.readToEnd(kLongestDelay);
     ASSERT_TRUE(login) << "the login was not answered in time";
     EXPECT_FALSE(recordOf(bodyOf(*login), kLoggedIn)["sessionid"].toText().empty());
@@ -109,6 +78,77 @@ TEST(SlowPeers, PeersThatStopHalfwayHoldUpNoWholeRequest)
     const auto dropped = slow.front()->readToEnd(kLongestHold);
     ASSERT_TRUE(dropped) << "a peer that stopped halfway still holds its connection";
     // The rest are closed by the test, so that the server stops at once.
+}
+
+TEST(SlowPeers, ABurstOfConnectionsIsTakenAtOnce)
+{
+    const server::LocalServer server(anyPort());
+    std::vector<std::unique_ptr<LoopbackPeer>> burst;
+    Clock::duration slowest{};
+    for (int i = 0; i < kTricklingPeers; ++i) {
+        const Clock::time_point start = Clock::now();
+        burst.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(kHalfLine);
+        slowest = std::max(slowest, Clock::now() - start);
+    }
+    EXPECT_LT(slowest, kConnectedWithin);
+}
+
+// Requests that came whole, but waited longer than a request may take to arrive while the world was busy, are
+// still answered.
+TEST(SlowPeers, WholeRequestsThatWaitForAWorkerAreAnswered)
+{
+    server::LocalServer server(anyPort());
+    const WirePlayer player(server.world(), "somchai");
+    Gate busy;
+    std::thread holder([&] { server.world().edit("somchai", [&](server::Call&) { busy.pass(); }); });
+    ASSERT_TRUE(busy.awaitArrivals(1));
+
+    std::vector<std::unique_ptr<LoopbackPeer>> waiting;
+    for (int i = 0; i < kWaitingRequests; ++i) {
+        waiting.emplace_back(std::make_unique<LoopbackPeer>(server.port()))
+            ->send(getRequest(
+                fmt::format("/zone1/qeb_server/main.php?method=account_login~p{}~open-sesame~yor5~&flag=1", i)));
+    }
+    std::this_thread::sleep_for(kWorldHeld);
+    busy.open();
+    holder.join();
+
+    const Clock::time_point deadline = Clock::now() + kAnsweredWithin;
+    int unanswered = 0;
+    for (const auto& peer : waiting) {
+        const auto reply = peer->readToEnd(std::max<Clock::duration>(deadline - Clock::now(), 0s));
+        unanswered += reply && reply->starts_with("HTTP/1.1 200") ? 0 : 1;
+    }
+    EXPECT_EQ(unanswered, 0);
+}
+
+// Each byte comes before a read could time out, so only a bound on the whole request lets these peers go.
+TEST(SlowPeers, PeersThatTrickleAreLetGoWithinTheBoundOfAWholeRequest)
+{
+    const server::LocalServer server(anyPort());
+    std::vector<std::unique_ptr<LoopbackPeer>> trickling;
+    for (int i = 0; i < kTricklingPeers; ++i)
+        trickling.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(kTrickled.substr(0, 1));
+
+    std::atomic<bool> isTrickling = true;
+    std::thread trickler([&] {
+        for (size_t sent = 1; isTrickling && sent < kTrickled.size(); ++sent) {
+            std::this_thread::sleep_for(kTrickleEvery);
+            for (const auto& peer : trickling)
+                peer->trySend(kTrickled.substr(sent, 1));
+        }
+    });
+    const Clock::time_point start = Clock::now();
+    expectZoneList(server.port(), kZoneListWithin);
+    const auto took = Clock::now() - start;
+
+    int held = 0;
+    for (const auto& peer : trickling)
+        held += peer->readToEnd(std::max<Clock::duration>(kLongestHold - (Clock::now() - start), 0s)) ? 0 : 1;
+    isTrickling = false;
+    trickler.join();
+    EXPECT_EQ(held, 0) << "peers still held after " << std::chrono::duration<double>(kLongestHold).count() << " s";
+    EXPECT_LT(took, kZoneListWithin);
 }
 
 } // namespace

@@ -1,0 +1,252 @@
+#include "server/frame/Http.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vaq::server {
+namespace {
+constexpr size_t kFewestWorkers = 8;
+// While every worker is held, up to this many times the fewest may be started.
+constexpr size_t kWorkersGrowBy = 4;
+using Clock = std::chrono::steady_clock;
+// Loopback peers send a whole request at once; one that has not within this time of its connection, however it
+// trickles, is dropped and gives up its worker.
+constexpr auto kWholeRequestWithin = std::chrono::seconds(2);
+// Each write of a reply may wait this long for the peer to take some.
+constexpr auto kWriteWithin = std::chrono::seconds(5);
+// No route takes a body, and the client sends none.
+constexpr size_t kLargestBody = 8 * 1024;
+// What a request may read in all: a request line and several header lines as long as the library lets them be
+// (8 KB each), and a body.
+constexpr size_t kLargestRequest = 32 * 1024 + kLargestBody;
+constexpr int kPayloadTooLarge = 413;
+constexpr int kBacklog = SOMAXCONN;
+constexpr size_t kReadAhead = 4096;
+
+// Each connection holds its worker until it has been answered, or until its request is overdue.
+// While every worker is so held, more are started, so that a few slow peers never keep the others waiting.
+class Workers final : public httplib::TaskQueue {
+public:
+    /// When the connection that this worker serves was accepted.
+    static Clock::time_point acceptedAt() { return tAcceptedAt; }
+
+    Workers()
+        : fewest_(std::max<size_t>(kFewestWorkers, std::thread::hardware_concurrency()))
+        , most_(fewest_ * kWorkersGrowBy)
+    {
+        const std::lock_guard lock(mutex_);
+        while (threads_.size() < fewest_)
+            start();
+    }
+
+    void enqueue(std::function<void()> connection) override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            connections_.push_back({std::move(connection), Clock::now()});
+            if (connections_.size() > free_ && threads_.size() < most_)
+                start();
+        }
+        wake_.notify_one();
+    }
+
+    // Serves what was accepted before it returns.
+    void shutdown() override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            isStopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+private:
+    // Under the lock.
+    void start()
+    {
+        ++free_;
+        threads_.emplace_back([this] { work(); });
+    }
+
+    void work()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return isStopping_ || !connections_.empty(); });
+            if (connections_.empty())
+                return;
+            const Accepted connection = std::move(connections_.front());
+            connections_.pop_front();
+            --free_;
+            lock.unlock();
+            tAcceptedAt = connection.at;
+            connection.serve();
+            lock.lock();
+            ++free_;
+        }
+    }
+
+    struct Accepted {
+        std::function<void()> serve;
+        Clock::time_point at;
+    };
+    static thread_local Clock::time_point tAcceptedAt;
+
+    const size_t fewest_;
+    const size_t most_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Accepted> connections_;
+    std::vector<std::thread> threads_;
+    size_t free_ = 0; // workers that wait, or are about to
+    bool isStopping_ = false;
+};
+
+thread_local Clock::time_point Workers::tAcceptedAt;
+
+int millisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::max<int64_t>(left.count() + 1, 0)); // rounded up, so that a wait reaches it
+}
+
+void addressOf(const sockaddr_storage& address, std::string& ip, int& port)
+{
+    char host[NI_MAXHOST];
+    char service[NI_MAXSERV];
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), sizeof address, host, sizeof host, service,
+            sizeof service, NI_NUMERICHOST | NI_NUMERICSERV)
+        == 0) {
+        ip = host;
+        port = std::atoi(service);
+    }
+}
+
+// One accepted connection, read within a deadline for the whole request and up to a bound on its size: the
+// library's own waits are for each read, so a peer that trickles would hold its worker for good.
+class Connection final : public httplib::Stream {
+public:
+    Connection(socket_t socket, Clock::time_point acceptedAt)
+        : socket_(socket)
+        , requestDeadline_(acceptedAt + kWholeRequestWithin)
+    {
+    }
+
+    bool is_readable() const override { return begin_ < end_ || waitFor(POLLIN, requestDeadline_); }
+    bool is_writable() const override { return waitFor(POLLOUT, Clock::now() + kWriteWithin); }
+
+    ssize_t read(char* bytes, size_t size) override
+    {
+        if (begin_ == end_) {
+            if (toRead_ == 0 || !is_readable())
+                return -1;
+            const ssize_t got = recv(socket_, readAhead_, std::min(sizeof readAhead_, toRead_), MSG_DONTWAIT);
+            if (got <= 0)
+                return got == 0 ? 0 : -1;
+            toRead_ -= static_cast<size_t>(got);
+            begin_ = 0;
+            end_ = static_cast<size_t>(got);
+        }
+        const size_t taken = std::min(size, end_ - begin_);
+        std::copy_n(readAhead_ + begin_, taken, bytes);
+        begin_ += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        for (;;) {
+            if (!is_writable())
+                return -1;
+            const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                return sent;
+        }
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            addressOf(address, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            addressOf(address, ip, port);
+    }
+
+    socket_t socket() const override { return socket_; }
+
+private:
+    bool waitFor(short event, Clock::time_point deadline) const
+    {
+        for (;;) {
+            pollfd wanted{.fd = socket_, .events = event, .revents = 0};
+            const int ready = poll(&wanted, 1, millisecondsUntil(deadline));
+            if (ready >= 0 || errno != EINTR)
+                return ready > 0;
+        }
+    }
+
+    socket_t socket_;
+    Clock::time_point requestDeadline_;
+    size_t toRead_ = kLargestRequest;
+    char readAhead_[kReadAhead];
+    size_t begin_ = 0;
+    size_t end_ = 0;
+};
+
+// Refused before any of it is read.
+httplib::Server::HandlerResponse refuseLargeBodies(const httplib::Request& request, httplib::Response& response)
+{
+    if (request.get_header_value<uint64_t>("Content-Length") <= kLargestBody)
+        return httplib::Server::HandlerResponse::Unhandled;
+    response.status = kPayloadTooLarge;
+    return httplib::Server::HandlerResponse::Handled;
+}
+} // namespace
+
+Http::Http()
+{
+    new_task_queue = [] { return new Workers(); };
+    set_tcp_nodelay(true);
+    set_pre_routing_handler(refuseLargeBodies);
+    set_socket_options([](socket_t socket) { // not the default, which lets two servers share a port
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+}
+
+bool Http::deepenBacklog()
+{
+    return ::listen(svr_sock_, kBacklog) == 0;
+}
+
+// One request a connection: a connection kept idle after its reply would hold a worker, and hold up stopping.
+bool Http::process_and_close_socket(socket_t socket)
+{
+    Connection connection(socket, Workers::acceptedAt());
+    bool isClosed = false;
+    const bool isServed = svr_sock_ != INVALID_SOCKET && process_request(connection, true, isClosed, nullptr);
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return isServed;
+}
+
+} // namespace vaq::server

@@ -1,0 +1,98 @@
+// The local server over real sockets, with peers that send far more than any request of the client.
+#include "server/LocalServer.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/WirePlayer.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace vaq::test {
+namespace {
+using namespace std::chrono_literals;
+
+constexpr size_t kMegabyte = size_t{1} << 20;
+constexpr size_t kGreedy = 400 * kMegabyte;
+constexpr size_t kMostGrowth = 64 * kMegabyte;
+constexpr auto kRefusedWithin = 5s;
+constexpr auto kAnsweredWithin = 2s;
+constexpr const char* kResetPeak = "5";
+
+// The most this process has held in memory since the peak was last reset.
+size_t residentPeak()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") {
+            size_t kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    return 0;
+}
+
+bool resetResidentPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << kResetPeak;
+    clear.flush();
+    return clear.good();
+}
+
+struct Greed {
+    const char* what;
+    std::string head;
+    std::string filler;
+    const char* status; ///< the start of the reply, or nothing when the server may just close
+};
+
+std::string fillerOf(std::string_view line, size_t size)
+{
+    std::string filler;
+    while (filler.size() + line.size() <= size)
+        filler += line;
+    return filler;
+}
+
+const Greed kGreeds[] = {
+    {"a body",
+        "POST /mxserver/main.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(kGreedy)
+            + "\r\n\r\n",
+        std::string(64 * 1024, 'b'), "HTTP/1.1 413"},
+    {"a body in chunks", "POST /mxserver/main.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+        fillerOf("1000\r\n" + std::string(0x1000, 'c') + "\r\n", 64 * 1024), nullptr},
+    {"a request line", "GET /mxserver/main.php?", std::string(64 * 1024, 'q'), nullptr},
+    {"headers", "GET /mxserver/main.php HTTP/1.1\r\n",
+        fillerOf("X-Filler: " + std::string(1000, 'h') + "\r\n", 64 * 1024), nullptr},
+};
+
+TEST(GreedyPeers, AreRefusedUnreadWhileOthersAreAnswered)
+{
+    server::Options options = serverOptions();
+    options.port = 0;
+    const server::LocalServer server(options);
+    for (const Greed& greed : kGreeds) {
+        SCOPED_TRACE(greed.what);
+        ASSERT_TRUE(resetResidentPeak()) << "the peak of memory cannot be measured here";
+        const size_t before = residentPeak();
+        const LoopbackPeer greedy(server.port());
+        const LoopbackPeer::Upload upload = greedy.stream(greed.head, greed.filler, kGreedy, kRefusedWithin);
+        const size_t growth = residentPeak() - before;
+
+        EXPECT_TRUE(upload.isClosed) << "still open after " << upload.sent / kMegabyte << " MB";
+        EXPECT_LT(upload.sent, kGreedy);
+        if (greed.status) {
+            EXPECT_TRUE(upload.reply.starts_with(greed.status)) << upload.reply.substr(0, upload.reply.find('\r'));
+        }
+        EXPECT_LE(growth, kMostGrowth) << growth / kMegabyte << " MB";
+
+        const LoopbackPeer honest(server.port());
+        honest.send(getRequest("/mxserver/main.php"));
+        const auto zones = honest.readToEnd(kAnsweredWithin);
+        ASSERT_TRUE(zones) << "the zone list was not answered in time";
+        EXPECT_TRUE(zones->starts_with("HTTP/1.1 200")) << zones->substr(0, zones->find('\r'));
+    }
+}
+
+} // namespace
+} // namespace vaq::test
