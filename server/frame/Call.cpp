@@ -160,18 +160,27 @@ int64_t Call::msUntilNextDay() const
     return kDayMs - (now + kAheadOfUtcMs) % kDayMs;
 }
 
-Call::SignIn Call::signIn(const std::string& account, const std::string& password)
+Call::SignIn Call::signIn(const std::string& account)
 {
     const Value known =
         database_.query("SELECT id, password_hash FROM accounts WHERE zone = ? AND name = ?", {zone_, account})[0];
-    if (account.empty() || (!known.isMissing() && !passwordMatches(known[1].toText(), password)))
+    if (account.empty())
+        return SignIn::Refused;
+    if (password_ == nullptr || password_->account != account)
+        throw std::logic_error("a sign-in whose password was not checked");
+    // Another request changed the account after the check, or made it.
+    if (known.isMissing() != password_->isNew || (!known.isMissing() && known[1].toText() != password_->storedHash))
+        throw PasswordChanged();
+    if (password_->isWaiting)
+        return SignIn::Waiting;
+    if (!password_->isNew && !password_->matches)
         return SignIn::Refused;
 
     playerId_ = known[0].toInt64();
     if (known.isMissing()) {
         playerId_ = std::max(kFirstPlayerId, database_.query("SELECT max(id) FROM accounts")[0][0].toInt64() + 1);
         database_.query("INSERT INTO accounts (id, zone, name, password_hash) VALUES (?, ?, ?, ?)",
-            {playerId_, zone_, account, hashPassword(password, options_.cheapHashes)});
+            {playerId_, zone_, account, password_->newHash});
     }
     account_ = account;
     session_ = newSession();
