@@ -97,6 +97,10 @@ public:
     int64_t day() const;
     int64_t msUntilNextDay() const;
 
+    /// Store orders of the zone that have been credited, kept one a row. Each is credited once: false when it was
+    /// before. It is kept when the request ends without a refusal.
+    bool creditOrder(const std::string& orderId, int64_t playerId);
+
     // For the two account methods.
     /// Makes the account when the name is new. Unless refused, the call is now that player's, in a new session.
     /// The password was checked before the request began.
@@ -130,6 +134,7 @@ private:
     std::string session_;
     std::map<std::string, Argument, std::less<>> arguments_;
     std::map<std::pair<int64_t, std::string>, Part> parts_;
+    std::map<std::string, int64_t, std::less<>> newOrders_;
     const PasswordCheck* password_ = nullptr;
 };
 

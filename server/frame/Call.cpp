@@ -189,6 +189,15 @@ Call::SignIn Call::signIn(const std::string& account)
     return known.isMissing() ? SignIn::Created : SignIn::Accepted;
 }
 
+bool Call::creditOrder(const std::string& orderId, int64_t playerId)
+{
+    if (newOrders_.contains(orderId)
+        || database_.query("SELECT 1 FROM orders WHERE zone = ? AND id = ?", {zone_, orderId}).size() > 0)
+        return false;
+    newOrders_.emplace(orderId, playerId);
+    return true;
+}
+
 bool Call::hasAccount(const std::string& account) const
 {
     return database_.query("SELECT id FROM accounts WHERE zone = ? AND name = ?", {zone_, account}).size() > 0;
@@ -225,6 +234,8 @@ void Call::save()
         if (json != part.stored)
             database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)", {key.first, key.second, json});
     }
+    for (const auto& [orderId, playerId] : newOrders_)
+        database_.query("INSERT INTO orders (zone, id, player_id) VALUES (?, ?, ?)", {zone_, orderId, playerId});
 }
 
 } // namespace vaq::server
