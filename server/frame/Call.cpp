@@ -9,12 +9,53 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <unicode/uchar.h>
 
 namespace vaq::server {
 namespace {
 constexpr int64_t kFirstPlayerId = 10'000'101;
 constexpr int64_t kAheadOfUtcMs = 7 * kHourMs;
 constexpr const char* kRequestCount = "requestCount";
+
+// What a name may not hold: characters that show nothing, or that turn the direction of the text after them.
+bool isHidden(char32_t c)
+{
+    const auto character = static_cast<UChar32>(c);
+    return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)
+        || u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL)
+        || u_hasBinaryProperty(character, UCHAR_NONCHARACTER_CODE_POINT) || u_charType(character) == U_PRIVATE_USE_CHAR;
+}
+
+bool isBlank(char32_t c)
+{
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+
+// Whether every embedding, override and isolate that the text opens is closed within it, and nothing else is closed.
+bool keepsItsDirections(std::u32string_view text)
+{
+    std::vector<bool> open; // true for an isolate, false for an embedding or override
+    for (const char32_t c : text) {
+        const UCharDirection direction = u_charDirection(static_cast<UChar32>(c));
+        switch (direction) {
+        case U_LEFT_TO_RIGHT_EMBEDDING:
+        case U_RIGHT_TO_LEFT_EMBEDDING:
+        case U_LEFT_TO_RIGHT_OVERRIDE:
+        case U_RIGHT_TO_LEFT_OVERRIDE: open.push_back(false); break;
+        case U_LEFT_TO_RIGHT_ISOLATE:
+        case U_RIGHT_TO_LEFT_ISOLATE:
+        case U_FIRST_STRONG_ISOLATE: open.push_back(true); break;
+        case U_POP_DIRECTIONAL_FORMAT:
+        case U_POP_DIRECTIONAL_ISOLATE:
+            if (open.empty() || open.back() != (direction == U_POP_DIRECTIONAL_ISOLATE))
+                return false;
+            open.pop_back();
+            break;
+        default: break;
+        }
+    }
+    return open.empty();
+}
 
 std::map<std::string, const Method*>& registry()
 {
@@ -87,6 +128,23 @@ const std::string& Call::plainText(std::string_view name, int longest, int refus
     const std::string& checked = text(name);
     if (!arguments_.find(name)->second.isUtf8 || textLength(checked) > longest
         || std::ranges::any_of(decodeUtf8(checked), isLineControl))
+        throw Refusal(refusal);
+    return checked;
+}
+
+const std::string& Call::nameText(std::string_view name, int longest, int refusal) const
+{
+    const std::string& checked = plainText(name, longest, refusal);
+    const std::u32string characters = decodeUtf8(checked);
+    if (std::ranges::any_of(characters, isHidden) || std::ranges::all_of(characters, isBlank))
+        throw Refusal(refusal);
+    return checked;
+}
+
+const std::string& Call::lineText(std::string_view name, int longest, int refusal) const
+{
+    const std::string& checked = plainText(name, longest, refusal);
+    if (!keepsItsDirections(decodeUtf8(checked)))
         throw Refusal(refusal);
     return checked;
 }

@@ -24,6 +24,9 @@ Value admit(Call& call, int code)
     call.plainText("password", kLongestPassword, kLoginRefused);
     if (account.empty())
         throw Refusal(kLoginRefused);
+    // Accounts made before names were held to the rule still log in.
+    if (!call.hasAccount(account))
+        call.nameText("account", kLongestAccount, kLoginRefused);
     const Call::SignIn outcome = call.signIn(account);
     if (outcome == Call::SignIn::Refused)
         throw Refusal(kWrongPassword);
