@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace vaq::test {
@@ -132,6 +133,34 @@ TEST(PasswordGuessing, FirstLoginsOfOneNameAtOnceMakeOneAccount)
     const size_t index = static_cast<size_t>(winner - codes.begin());
     const WirePlayer again(world, "newcomer", fmt::format("password-{}", index));
     EXPECT_EQ(again.id, ids[index]);
+}
+
+int64_t peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A hash takes 64 MiB; fifty at once would take over three GiB.
+TEST(PasswordGuessing, ACrowdOfLoginsAtOnceHashesOnlyAFewAtATime)
+{
+    constexpr int kCrowd = 50;
+    constexpr int64_t kHashKb = 64 * 1024;
+    constexpr int64_t kMostGrowthKb = 6 * kHashKb;
+    Options options = serverOptions();
+    options.cheapHashes = false;
+    World world(options);
+    const int64_t before = peakMemoryKb();
+    std::atomic<int> loggedIn = 0;
+    {
+        std::vector<std::jthread> crowd;
+        for (int i = 0; i < kCrowd; ++i)
+            crowd.emplace_back(
+                [&, i] { loggedIn += WirePlayer(world, fmt::format("crowd{}", i)).session.empty() ? 0 : 1; });
+    }
+    EXPECT_EQ(loggedIn, kCrowd);
+    EXPECT_LT(peakMemoryKb() - before, kMostGrowthKb);
 }
 
 } // namespace
