@@ -39,9 +39,22 @@ struct Refusal {
     Value reply;
 };
 
+/// A password checked before the request took the world's lock, against the hash that its account had then.
+struct PasswordCheck {
+    std::string account;
+    bool isNew = false; ///< there was no such account
+    std::string storedHash;
+    std::string newHash; ///< the password hashed, for the account that the request makes
+    bool matches = false;
+    bool isWaiting = false; ///< the account takes no tries for now
+};
+
+/// Thrown when the account's password hash is no longer the one that was checked: the request is run again.
+struct PasswordChanged {};
+
 class Call {
 public:
-    enum class SignIn { Created, Accepted, Refused };
+    enum class SignIn { Created, Accepted, Refused, Waiting };
 
     Call(Database& database, const Tables& tables, const Options& options, int zone);
 
@@ -63,6 +76,11 @@ public:
     /// Text that a player keeps and that may be shown to others, such as a name or a chat line: UTF-8 as it arrived,
     /// of at most `longest` UTF-16 units and without a control character. Refuses anything else with `refusal`.
     const std::string& plainText(std::string_view name, int longest, int refusal) const;
+    /// A name that others go by: plain text that shows each of its characters and reads as it is written, so without
+    /// the characters that show nothing or turn the direction of what follows, and not blank.
+    const std::string& nameText(std::string_view name, int longest, int refusal) const;
+    /// A line that others read: plain text whose every change of direction ends within it.
+    const std::string& lineText(std::string_view name, int longest, int refusal) const;
 
     int64_t playerId() const { return playerId_; }
     /// One named part of the player's state ("role", "jobs"); missing until first written.
@@ -79,9 +97,14 @@ public:
     int64_t day() const;
     int64_t msUntilNextDay() const;
 
+    /// Store orders of the zone that have been credited, kept one a row. Each is credited once: false when it was
+    /// before. It is kept when the request ends without a refusal.
+    bool creditOrder(const std::string& orderId, int64_t playerId);
+
     // For the two account methods.
     /// Makes the account when the name is new. Unless refused, the call is now that player's, in a new session.
-    SignIn signIn(const std::string& account, const std::string& password);
+    /// The password was checked before the request began.
+    SignIn signIn(const std::string& account);
     bool hasAccount(const std::string& account) const;
     const std::string& account() const { return account_; }
     const std::string& session() const { return session_; }
@@ -111,6 +134,8 @@ private:
     std::string session_;
     std::map<std::string, Argument, std::less<>> arguments_;
     std::map<std::pair<int64_t, std::string>, Part> parts_;
+    std::map<std::string, int64_t, std::less<>> newOrders_;
+    const PasswordCheck* password_ = nullptr;
 };
 
 /// Declares a server method; define one as a constant beside its handler.

@@ -6,8 +6,11 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace vaq::server {
+
+class PasswordTries;
 
 class World {
 public:
@@ -26,12 +29,16 @@ public:
     const Tables& tables() const { return tables_; }
 
 private:
-    std::string run(std::string_view query, int zone);
+    struct Request;
+
+    std::string run(const Request& request, int zone, const PasswordCheck* password);
+    std::optional<PasswordCheck> checkPassword(const Request& request, int zone);
     static Value invoke(const Method& method, Call& call);
 
     Options options_;
     Tables tables_;
     std::unique_ptr<Database> database_;
+    std::unique_ptr<PasswordTries> tries_;
     std::mutex mutex_;
 };
 

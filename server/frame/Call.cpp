@@ -9,12 +9,53 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <unicode/uchar.h>
 
 namespace vaq::server {
 namespace {
 constexpr int64_t kFirstPlayerId = 10'000'101;
 constexpr int64_t kAheadOfUtcMs = 7 * kHourMs;
 constexpr const char* kRequestCount = "requestCount";
+
+// What a name may not hold: characters that show nothing, or that turn the direction of the text after them.
+bool isHidden(char32_t c)
+{
+    const auto character = static_cast<UChar32>(c);
+    return u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)
+        || u_hasBinaryProperty(character, UCHAR_BIDI_CONTROL)
+        || u_hasBinaryProperty(character, UCHAR_NONCHARACTER_CODE_POINT) || u_charType(character) == U_PRIVATE_USE_CHAR;
+}
+
+bool isBlank(char32_t c)
+{
+    return u_isUWhiteSpace(static_cast<UChar32>(c));
+}
+
+// Whether every embedding, override and isolate that the text opens is closed within it, and nothing else is closed.
+bool keepsItsDirections(std::u32string_view text)
+{
+    std::vector<bool> open; // true for an isolate, false for an embedding or override
+    for (const char32_t c : text) {
+        const UCharDirection direction = u_charDirection(static_cast<UChar32>(c));
+        switch (direction) {
+        case U_LEFT_TO_RIGHT_EMBEDDING:
+        case U_RIGHT_TO_LEFT_EMBEDDING:
+        case U_LEFT_TO_RIGHT_OVERRIDE:
+        case U_RIGHT_TO_LEFT_OVERRIDE: open.push_back(false); break;
+        case U_LEFT_TO_RIGHT_ISOLATE:
+        case U_RIGHT_TO_LEFT_ISOLATE:
+        case U_FIRST_STRONG_ISOLATE: open.push_back(true); break;
+        case U_POP_DIRECTIONAL_FORMAT:
+        case U_POP_DIRECTIONAL_ISOLATE:
+            if (open.empty() || open.back() != (direction == U_POP_DIRECTIONAL_ISOLATE))
+                return false;
+            open.pop_back();
+            break;
+        default: break;
+        }
+    }
+    return open.empty();
+}
 
 std::map<std::string, const Method*>& registry()
 {
@@ -91,6 +132,23 @@ const std::string& Call::plainText(std::string_view name, int longest, int refus
     return checked;
 }
 
+const std::string& Call::nameText(std::string_view name, int longest, int refusal) const
+{
+    const std::string& checked = plainText(name, longest, refusal);
+    const std::u32string characters = decodeUtf8(checked);
+    if (std::ranges::any_of(characters, isHidden) || std::ranges::all_of(characters, isBlank))
+        throw Refusal(refusal);
+    return checked;
+}
+
+const std::string& Call::lineText(std::string_view name, int longest, int refusal) const
+{
+    const std::string& checked = plainText(name, longest, refusal);
+    if (!keepsItsDirections(decodeUtf8(checked)))
+        throw Refusal(refusal);
+    return checked;
+}
+
 int64_t Call::id(std::string_view name) const
 {
     constexpr int64_t kLargestExact = int64_t{1} << 53;
@@ -160,24 +218,42 @@ int64_t Call::msUntilNextDay() const
     return kDayMs - (now + kAheadOfUtcMs) % kDayMs;
 }
 
-Call::SignIn Call::signIn(const std::string& account, const std::string& password)
+Call::SignIn Call::signIn(const std::string& account)
 {
     const Value known =
         database_.query("SELECT id, password_hash FROM accounts WHERE zone = ? AND name = ?", {zone_, account})[0];
-    if (account.empty() || (!known.isMissing() && !passwordMatches(known[1].toText(), password)))
+    if (account.empty())
+        return SignIn::Refused;
+    if (password_ == nullptr || password_->account != account)
+        throw std::logic_error("a sign-in whose password was not checked");
+    // Another request changed the account after the check, or made it.
+    if (known.isMissing() != password_->isNew || (!known.isMissing() && known[1].toText() != password_->storedHash))
+        throw PasswordChanged();
+    if (password_->isWaiting)
+        return SignIn::Waiting;
+    if (!password_->isNew && !password_->matches)
         return SignIn::Refused;
 
     playerId_ = known[0].toInt64();
     if (known.isMissing()) {
         playerId_ = std::max(kFirstPlayerId, database_.query("SELECT max(id) FROM accounts")[0][0].toInt64() + 1);
         database_.query("INSERT INTO accounts (id, zone, name, password_hash) VALUES (?, ?, ?, ?)",
-            {playerId_, zone_, account, hashPassword(password, options_.cheapHashes)});
+            {playerId_, zone_, account, password_->newHash});
     }
     account_ = account;
     session_ = newSession();
     database_.query(
         "UPDATE accounts SET session_hash = ?, last_request_hash = NULL WHERE id = ?", {digest(session_), playerId_});
     return known.isMissing() ? SignIn::Created : SignIn::Accepted;
+}
+
+bool Call::creditOrder(const std::string& orderId, int64_t playerId)
+{
+    if (newOrders_.contains(orderId)
+        || database_.query("SELECT 1 FROM orders WHERE zone = ? AND id = ?", {zone_, orderId}).size() > 0)
+        return false;
+    newOrders_.emplace(orderId, playerId);
+    return true;
 }
 
 bool Call::hasAccount(const std::string& account) const
@@ -216,6 +292,8 @@ void Call::save()
         if (json != part.stored)
             database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)", {key.first, key.second, json});
     }
+    for (const auto& [orderId, playerId] : newOrders_)
+        database_.query("INSERT INTO orders (zone, id, player_id) VALUES (?, ?, ?)", {zone_, orderId, playerId});
 }
 
 } // namespace vaq::server

@@ -14,6 +14,8 @@ constexpr const char* kSchema = R"(
             session_hash TEXT, last_request_hash TEXT, last_reply TEXT, UNIQUE (zone, name));
         CREATE TABLE IF NOT EXISTS state (
             owner INTEGER NOT NULL, part TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (owner, part));
+        CREATE TABLE IF NOT EXISTS orders (
+            zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, PRIMARY KEY (zone, id));
     )";
 constexpr int kBusyWaitMs = 2000;
 

@@ -1,4 +1,4 @@
-// The server's SQLite file: accounts with their sessions, and named parts of state as JSON.
+// The server's SQLite file: accounts with their sessions, named parts of state as JSON, and the credited orders.
 #pragma once
 
 #include "base/Value.h"

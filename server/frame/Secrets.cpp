@@ -1,10 +1,29 @@
 #include "server/frame/Secrets.h"
 
+#include <semaphore>
 #include <sodium.h>
 #include <stdexcept>
 
 namespace vaq::server {
 namespace {
+// A hash takes 64 MiB for about a tenth of a second. Hashed outside the world's lock, a crowd of logins would
+// otherwise take that many times over, all at once.
+constexpr std::ptrdiff_t kMostHashesAtOnce = 4;
+
+class HashSlot {
+public:
+    HashSlot() { slots().acquire(); }
+    HashSlot(const HashSlot&) = delete;
+    ~HashSlot() { slots().release(); }
+
+private:
+    static std::counting_semaphore<kMostHashesAtOnce>& slots()
+    {
+        static std::counting_semaphore<kMostHashesAtOnce> free(kMostHashesAtOnce);
+        return free;
+    }
+};
+
 void startLibrary()
 {
     if (sodium_init() < 0)
@@ -23,6 +42,7 @@ std::string hashPassword(const std::string& password, bool cheaply)
 {
     startLibrary();
     char hash[crypto_pwhash_STRBYTES];
+    const HashSlot slot;
     const auto passes = cheaply ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
     const auto memory = cheaply ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
     if (crypto_pwhash_str(hash, password.data(), password.size(), passes, memory) != 0)
@@ -33,6 +53,7 @@ std::string hashPassword(const std::string& password, bool cheaply)
 bool passwordMatches(const std::string& hash, const std::string& password)
 {
     startLibrary();
+    const HashSlot slot;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -109,7 +109,7 @@ Value poll(Call& call)
 
 Value send(Call& call)
 {
-    const std::string& text = call.plainText("message", kLongestLine, kBadRequest);
+    const std::string& text = call.lineText("message", kLongestLine, kBadRequest);
     if (call.number("roomId") != kRoom || text.empty())
         throw Refusal(kBadRequest);
     Role role(call);

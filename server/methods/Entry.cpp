@@ -50,8 +50,8 @@ Value nameRole(Call& call)
         return playerRecord(call, call.now);
     if (role.initState() != Role::kUnnamed || std::ranges::count(kAvatars, call.text("avatar")) == 0)
         throw Refusal(kNotAllowed);
-    const std::string& name = call.plainText("name", kLongestName, kNameRefused);
-    if (name.empty() || isNameTaken(call, name))
+    const std::string& name = call.nameText("name", kLongestName, kNameRefused);
+    if (isNameTaken(call, name))
         throw Refusal(kNameRefused);
     role.setIdentity(name, call.text("avatar"));
     role.reachInitState(Role::kBeforeFirstFight);

@@ -15,6 +15,10 @@ constexpr int kNothingToCollect = 1603;
 constexpr int kOffers = 2201;
 constexpr int kFirstRecharge = 2203;
 constexpr const char* kTestStoreSignature = "test-store";
+// The store's order ids are a few dozen characters.
+constexpr size_t kLongestOrderId = 128;
+// Where the credited orders of a zone were kept before they had rows of their own.
+constexpr const char* kOldReceipts = "receipts";
 
 enum PrizeFlag { kCollectable, kCollected, kNotReached };
 
@@ -40,6 +44,17 @@ Value getOffers(Call& call)
             {{"gotyet", hasRecharged(call) ? 1 : 0}, {"prizeshow", call.tables.rows("recharge_prize")}})});
 }
 
+// Read once, at the zone's first purchase since; a record that cannot be read refuses purchases until it is mended.
+void moveOldReceipts(Call& call)
+{
+    Value& old = call.shared(kOldReceipts);
+    if (old.isMissing())
+        return;
+    for (const auto& [orderId, playerId] : old.fields())
+        call.creditOrder(orderId, playerId.toInt64());
+    old = Value();
+}
+
 Value takeReceipt(Call& call)
 {
     const Value receipt = Value::parse(call.text("receipt")).value_or(Value());
@@ -47,15 +62,14 @@ Value takeReceipt(Call& call)
     const auto& offers = call.tables.rows("recharge_offer");
     const auto offer =
         std::ranges::find(offers, receipt["productId"], [](const Value& row) { return row["product_id"]; });
-    if (call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end()
-        || receipt["purchaseState"].toInt() != 0)
+    if (call.text("signature") != kTestStoreSignature || orderId.empty() || orderId.size() > kLongestOrderId
+        || offer == offers.end() || receipt["purchaseState"].toInt() != 0)
         throw Refusal(message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ"));
 
+    moveOldReceipts(call);
     // The client sends a receipt again until it has seen an answer.
-    Value& credited = call.shared("receipts");
-    if (credited.has(orderId))
+    if (!call.creditOrder(orderId, call.playerId()))
         return balanceRecord(call);
-    credited.set(orderId, call.playerId());
 
     if (!hasRecharged(call)) {
         for (const Value& prize : call.tables.rows("recharge_prize"))

@@ -1,4 +1,7 @@
 // Texts that a player gives the server to keep: names, chat lines, the account and its password.
+#include "tests/support/DatabaseFile.h"
+#include "tests/support/Folders.h"
+#include "tests/support/LoopbackPlayer.h"
 #include "tests/support/WirePlayer.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,112 @@ TEST(PlayerText, ARefusedNameLeavesTheRoleUnnamedAndUnannounced)
     const Value info = recordOf(player.send("player_getInfo", {0}), kPlayerInfo);
     EXPECT_EQ(info["info"]["name"].toText(), "");
     EXPECT_EQ(info["events"], Value::array());
+}
+
+// Names that others go by show what they are made of; chat lines keep their changes of direction to themselves.
+struct Case {
+    const char* what;
+    std::string text;
+};
+
+const Case kHidingNames[] = {
+    {"a zero-width space alone", "\u200B"},
+    {"a zero-width space after a name", "veteran\u200B"},
+    {"a right-to-left override", "ab\u202Ecd"},
+    {"an isolate, closed", "ab\u2067cd\u2069"},
+    {"a left-to-right mark", "ab\u200E"},
+    {"a byte-order mark", "\uFEFFab"},
+    {"a noncharacter", "ab\uFFFE"},
+    {"the last noncharacter", "ab\U0010FFFF"},
+    {"a tag character", "ab\U000E0041"},
+    {"a word joiner", "ab\u2060cd"},
+    {"a zero-width joiner", "ab\u200Dcd"},
+    {"a soft hyphen", "ab\u00ADcd"},
+    {"a combining grapheme joiner", "ab\u034Fcd"},
+    {"a variation selector", "ab\uFE0F"},
+    {"a Hangul filler alone", "\u3164"},
+    {"a private-use character", "ab\uE000"},
+    {"a supplementary private-use character", "ab\U000F0001"},
+    {"blanks alone", "   "},
+    {"an ideographic space alone", "\u3000"},
+    {"a paste of binary data", "\u202E\uFFFE"},
+};
+
+const Case kShowingNames[] = {
+    {"Thai", "สมชาย"},
+    {"Thai with tone marks and vowel signs", "น้ำใจ"},
+    {"Thai with its digits", "ดาบ๙"},
+    {"Latin letters and digits", "Somchai99"},
+    {"CJK ideographs", "李小龙"},
+    {"a blank between words", "ดาบ ไร้ชื่อ"},
+};
+
+TEST(PlayerText, NamesRefuseWhatShowsNothingOrTurnsTheTextAfterIt)
+{
+    const LocalServer server(serverOptions());
+    int namer = 0;
+    const auto check = [&](const Case& name, bool isKept) {
+        LoopbackPlayer player(server, fmt::format("namer{}", ++namer));
+        const Value named = player.send("player_changeNameAvatar", {name.text, "boy_1.png", 1}).value();
+        EXPECT_EQ(recordOf(named, kPlayerInfo).isMissing(), !isKept) << "role named with " << name.what;
+        EXPECT_EQ(recordOf(named, kNameRefused).isMissing(), isKept) << "role named with " << name.what;
+
+        const Value login = askOverLoopback(server, "account_login", {name.text, kPassword, "yor5", ""}).value();
+        EXPECT_EQ(recordOf(login, kLoggedIn).isMissing(), !isKept) << "account named with " << name.what;
+        EXPECT_EQ(recordOf(login, kLoginRefused).isMissing(), isKept) << "account named with " << name.what;
+    };
+    for (const Case& name : kHidingNames)
+        check(name, false);
+    for (const Case& name : kShowingNames)
+        check(name, true);
+}
+
+TEST(PlayerText, AChatLineClosesEveryChangeOfDirectionThatItOpens)
+{
+    const Case kept[] = {
+        {"Thai", "สวัสดี จอมยุทธ์"},
+        {"an override that is closed", "ab\u202Ecd\u202C ef"},
+        {"an isolate that is closed", "ab\u2067cd\u2069"},
+        {"an embedding inside an isolate", "\u2066a\u202Bb\u202Cc\u2069"},
+        {"a mark, which opens nothing", "ab\u200Fcd"},
+        {"a zero-width space, as lines carry today", "ab\u200Bcd"},
+    };
+    const Case refused[] = {
+        {"an override left open", "ab\u202Ecd"},
+        {"an isolate left open", "ab\u2068cd"},
+        {"a pop with nothing open", "ab\u202Ccd"},
+        {"an isolate's end with nothing open", "\u2069ab"},
+        {"an embedding closed by an isolate's end", "\u2066\u202A\u2069\u202C"},
+    };
+    const LocalServer server(serverOptions());
+    int chatter = 0;
+    const auto send = [&](const Case& line) {
+        // A new player each time, with all its horns.
+        LoopbackPlayer player(server, fmt::format("chatter{}", ++chatter));
+        return player.send("chat_sendMsg", {1, line.text}).value();
+    };
+    for (const Case& line : kept)
+        EXPECT_EQ(send(line)["state"].toInt(), kChatSent) << line.what;
+    for (const Case& line : refused)
+        EXPECT_EQ(send(line)["msg"].toInt(), kBadRequest) << line.what;
+}
+
+// Names stored before the rule are kept as they are, and their accounts still log in.
+TEST(PlayerText, AnAccountNamedBeforeTheRuleStillLogsIn)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    const std::string oddName = "odd\u202E\uFFFE";
+    {
+        World world(options);
+        WirePlayer(world, "odd");
+    }
+    runSql(options.databaseFile, "UPDATE accounts SET name = '" + oddName + "' WHERE name = 'odd'");
+    World world(options);
+    EXPECT_FALSE(WirePlayer(world, oddName).session.empty());
+    EXPECT_EQ(WirePlayer(world, oddName, "guess").session, "");
+    EXPECT_EQ(WirePlayer(world, "new\u202E").loginReply["msg"].toInt(), kLoginRefused);
 }
 
 } // namespace

@@ -23,6 +23,14 @@ Value recordOf(const Value& reply, int code)
     return {};
 }
 
+std::string wireQuery(const std::string& method, const std::vector<Value>& arguments, int flag)
+{
+    std::string query = "method=" + method;
+    for (const Value& argument : arguments)
+        query += "~" + percentEncode(argument.toText());
+    return query + "&flag=" + std::to_string(flag);
+}
+
 WirePlayer::WirePlayer(server::World& world, std::string account, const std::string& password)
     : world_(world)
     , account_(std::move(account))
@@ -47,11 +55,8 @@ Value WirePlayer::resend()
 
 Value WirePlayer::request(const std::string& method, const std::vector<Value>& arguments)
 {
-    lastQuery_ = "method=" + method;
-    for (const Value& argument : arguments)
-        lastQuery_ += "~" + percentEncode(argument.toText());
     flag_ = -flag_;
-    lastQuery_ += "&flag=" + std::to_string(flag_);
+    lastQuery_ = wireQuery(method, arguments, flag_);
     return resend();
 }
 

@@ -16,6 +16,9 @@ server::Options serverOptions();
 /// The record with that code in a reply of one record or a list of them; missing when there is none.
 Value recordOf(const Value& reply, int code);
 
+/// A request as the client writes it: "method=name~argument~...&flag=1".
+std::string wireQuery(const std::string& method, const std::vector<Value>& arguments, int flag);
+
 class WirePlayer {
 public:
     /// Logs in, which makes the account if it is new.

@@ -1,0 +1,43 @@
+// Wrong passwords at an account, counted so that guessing one costs time, while its owner waits only a short while.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace vaq::server {
+
+class PasswordTries {
+public:
+    enum class Outcome { Matches, Wrong, Waiting };
+
+    /// A few wrong tries in a row are free; each one after them makes the account wait before its next try, twice
+    /// as long as the one before, up to a bound.
+    static constexpr int kFreeTries = 5;
+    static constexpr int64_t kFirstWaitMs = 1'000;
+    static constexpr int64_t kLongestWaitMs = 30'000;
+
+    /// `clock` gives milliseconds since the epoch.
+    explicit PasswordTries(std::function<int64_t()> clock);
+    ~PasswordTries();
+
+    /// Runs `check` unless the account is waiting. The tries at one account run one after another, so that a crowd
+    /// of guessers costs one check at a time and the first wait holds them all.
+    Outcome attempt(int zone, const std::string& account, const std::function<bool()>& check);
+
+private:
+    struct Account;
+
+    using Key = std::pair<int, std::string>;
+
+    std::shared_ptr<Account> find(const Key& key);
+
+    std::function<int64_t()> clock_;
+    std::mutex mutex_;
+    std::map<Key, std::shared_ptr<Account>> accounts_;
+};
+
+} // namespace vaq::server

@@ -1,0 +1,167 @@
+// Wrong passwords: many guessers at one account hold up nobody else, and slow down only the guessing.
+#include "platform/Clock.h"
+#include "server/frame/Tries.h"
+#include "tests/support/LoopbackPlayer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <thread>
+
+namespace vaq::test {
+namespace {
+using namespace server;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kGuessers = 50;
+constexpr int kAskedWhileGuessed = 15;
+constexpr auto kLongestMedian = 500ms;
+constexpr int kPlayerInfo = 201;
+constexpr int kRegistered = 101;
+constexpr int kWrongPassword = 105;
+constexpr int kLoggedIn = 110;
+constexpr int kCannotLogInNow = 111;
+constexpr int kLoginCodes[] = {kRegistered, kWrongPassword, kLoggedIn, kCannotLogInNow};
+
+int loginCode(const Value& reply)
+{
+    for (const int code : kLoginCodes) {
+        if (!recordOf(reply, code).isMissing())
+            return code;
+    }
+    return 0;
+}
+
+TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
+{
+    Options options = serverOptions();
+    options.cheapHashes = false; // each check costs what it does in play
+    const LocalServer server(options);
+    const LoopbackPlayer owner(server, "owner");
+    LoopbackPlayer other(server, "other");
+    ASSERT_FALSE(other.session.empty());
+
+    std::atomic<bool> isDone = false;
+    std::atomic<int> checked = 0; // guesses that were answered as wrong, so were hashed
+    std::vector<std::jthread> guessers;
+    for (int i = 0; i < kGuessers; ++i) {
+        guessers.emplace_back([&, i] {
+            for (int n = 0; !isDone; ++n) {
+                const auto reply =
+                    askOverLoopback(server, "account_login", {"owner", fmt::format("guess-{}-{}", i, n), "yor5", ""});
+                if (reply && loginCode(*reply) == kWrongPassword)
+                    ++checked;
+            }
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+
+    std::vector<Clock::duration> waits;
+    int unanswered = 0;
+    for (int i = 0; i < kAskedWhileGuessed; ++i) {
+        const Clock::time_point start = Clock::now();
+        const auto reply = other.send("player_getInfo", {0});
+        waits.push_back(Clock::now() - start);
+        unanswered += reply && !recordOf(*reply, kPlayerInfo).isMissing() ? 0 : 1;
+    }
+    isDone = true;
+    guessers.clear();
+
+    std::ranges::nth_element(waits, waits.begin() + kAskedWhileGuessed / 2);
+    const auto median = std::chrono::duration_cast<std::chrono::milliseconds>(waits[kAskedWhileGuessed / 2]);
+    EXPECT_LT(median, kLongestMedian);
+    EXPECT_EQ(unanswered, 0) << "requests of another player timed out";
+    // The first wait holds every guesser, and each later one twice as long.
+    EXPECT_LE(checked, PasswordTries::kFreeTries + 3);
+}
+
+// On the server's clock: wrong tries in a row make the account wait, never for long, and its owner then gets in.
+TEST(PasswordGuessing, WrongTriesInARowMakeTheAccountWaitALittleLongerEachTime)
+{
+    vaq::Clock::useManual(1'700'000'000'000);
+    World world(serverOptions());
+    WirePlayer(world, "owner");
+    const auto login = [&](const std::string& password) {
+        return loginCode(WirePlayer(world, "owner", password).loginReply);
+    };
+
+    for (int i = 0; i < PasswordTries::kFreeTries; ++i)
+        ASSERT_EQ(login("guess"), kWrongPassword) << "free try " << i;
+    EXPECT_EQ(login(kPassword), kLoggedIn) << "a few wrong tries cost nothing";
+
+    for (int i = 0; i <= PasswordTries::kFreeTries; ++i)
+        ASSERT_EQ(login("guess"), kWrongPassword);
+    int64_t wait = PasswordTries::kFirstWaitMs;
+    for (int round = 0; round < 8; ++round) {
+        EXPECT_EQ(login(kPassword), kCannotLogInNow) << "round " << round;
+        EXPECT_EQ(login("guess"), kCannotLogInNow) << "a try while waiting is not checked";
+        vaq::Clock::advance(wait - 1);
+        EXPECT_EQ(login("guess"), kCannotLogInNow) << "round " << round;
+        vaq::Clock::advance(1);
+        EXPECT_EQ(login("guess"), kWrongPassword) << "round " << round;
+        wait = std::min(2 * wait, PasswordTries::kLongestWaitMs);
+    }
+    EXPECT_EQ(wait, PasswordTries::kLongestWaitMs);
+    vaq::Clock::advance(wait);
+    EXPECT_EQ(login(kPassword), kLoggedIn) << "after the longest wait";
+    EXPECT_EQ(login("guess"), kWrongPassword) << "the right password starts the count again";
+    EXPECT_EQ(login(kPassword), kLoggedIn);
+}
+
+// The first logins of one new name at the same time make one account, whose password the others do not have.
+TEST(PasswordGuessing, FirstLoginsOfOneNameAtOnceMakeOneAccount)
+{
+    constexpr int kRacers = PasswordTries::kFreeTries + 1; // so that the wrong ones make nobody wait
+    World world(serverOptions());
+    std::vector<int> codes(kRacers);
+    std::vector<int64_t> ids(kRacers);
+    {
+        std::vector<std::jthread> racers;
+        for (int i = 0; i < kRacers; ++i) {
+            racers.emplace_back([&, i] {
+                const WirePlayer racer(world, "newcomer", fmt::format("password-{}", i));
+                codes[i] = loginCode(racer.loginReply);
+                ids[i] = racer.id;
+            });
+        }
+    }
+    const auto winner = std::ranges::find(codes, kLoggedIn);
+    ASSERT_NE(winner, codes.end());
+    EXPECT_EQ(std::ranges::count(codes, kWrongPassword), kRacers - 1);
+    const size_t index = static_cast<size_t>(winner - codes.begin());
+    const WirePlayer again(world, "newcomer", fmt::format("password-{}", index));
+    EXPECT_EQ(again.id, ids[index]);
+}
+
+int64_t peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A hash takes 64 MiB; fifty at once would take over three GiB.
+TEST(PasswordGuessing, ACrowdOfLoginsAtOnceHashesOnlyAFewAtATime)
+{
+    constexpr int kCrowd = 50;
+    constexpr int64_t kHashKb = 64 * 1024;
+    constexpr int64_t kMostGrowthKb = 6 * kHashKb;
+    Options options = serverOptions();
+    options.cheapHashes = false;
+    World world(options);
+    const int64_t before = peakMemoryKb();
+    std::atomic<int> loggedIn = 0;
+    {
+        std::vector<std::jthread> crowd;
+        for (int i = 0; i < kCrowd; ++i)
+            crowd.emplace_back(
+                [&, i] { loggedIn += WirePlayer(world, fmt::format("crowd{}", i)).session.empty() ? 0 : 1; });
+    }
+    EXPECT_EQ(loggedIn, kCrowd);
+    EXPECT_LT(peakMemoryKb() - before, kMostGrowthKb);
+}
+
+} // namespace
+} // namespace vaq::test

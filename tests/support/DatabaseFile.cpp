@@ -1,0 +1,30 @@
+#include "tests/support/DatabaseFile.h"
+
+#include <memory>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace vaq::test {
+
+Value runSql(const std::string& file, const std::string& sql)
+{
+    sqlite3* handle = nullptr;
+    const int opened = sqlite3_open(file.c_str(), &handle);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(handle, sqlite3_close);
+    sqlite3_stmt* statement = nullptr;
+    if (opened != SQLITE_OK || sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(file + ": " + sqlite3_errmsg(handle));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finisher(statement, sqlite3_finalize);
+    Value last;
+    for (int step = sqlite3_step(statement); step != SQLITE_DONE; step = sqlite3_step(statement)) {
+        if (step != SQLITE_ROW)
+            throw std::runtime_error(file + ": " + sqlite3_errmsg(handle));
+        if (sqlite3_column_type(statement, 0) == SQLITE_INTEGER)
+            last = sqlite3_column_int64(statement, 0);
+        else if (sqlite3_column_type(statement, 0) != SQLITE_NULL)
+            last = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    return last;
+}
+
+} // namespace vaq::test
