@@ -1,6 +1,7 @@
 #include "server/frame/Secrets.h"
 
-#include <semaphore>
+#include <condition_variable>
+#include <mutex>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -10,17 +11,31 @@ namespace {
 // otherwise take that many times over, all at once.
 constexpr std::ptrdiff_t kMostHashesAtOnce = 4;
 
+struct HashSlots {
+    std::mutex mutex;
+    std::condition_variable freed;
+    std::ptrdiff_t taken = 0;
+};
+HashSlots slots;
+
+// A mutex and a condition variable rather than std::counting_semaphore, which this compiler's library can leave
+// asleep when a slot is freed.
 class HashSlot {
 public:
-    HashSlot() { slots().acquire(); }
-    HashSlot(const HashSlot&) = delete;
-    ~HashSlot() { slots().release(); }
-
-private:
-    static std::counting_semaphore<kMostHashesAtOnce>& slots()
+    HashSlot()
     {
-        static std::counting_semaphore<kMostHashesAtOnce> free(kMostHashesAtOnce);
-        return free;
+        std::unique_lock lock(slots.mutex);
+        slots.freed.wait(lock, [] { return slots.taken < kMostHashesAtOnce; });
+        ++slots.taken;
+    }
+    HashSlot(const HashSlot&) = delete;
+    ~HashSlot()
+    {
+        {
+            const std::lock_guard lock(slots.mutex);
+            --slots.taken;
+        }
+        slots.freed.notify_one();
     }
 };
 
