@@ -100,6 +100,7 @@ public:
     /// Store orders of the zone that have been credited, kept one a row. Each is credited once: false when it was
     /// before. It is kept when the request ends without a refusal.
     bool creditOrder(const std::string& orderId, int64_t playerId);
+    bool isCredited(const std::string& orderId) const;
 
     // For the two account methods.
     /// Makes the account when the name is new. Unless refused, the call is now that player's, in a new session.

@@ -249,11 +249,16 @@ Call::SignIn Call::signIn(const std::string& account)
 
 bool Call::creditOrder(const std::string& orderId, int64_t playerId)
 {
-    if (newOrders_.contains(orderId)
-        || database_.query("SELECT 1 FROM orders WHERE zone = ? AND id = ?", {zone_, orderId}).size() > 0)
+    if (isCredited(orderId))
         return false;
     newOrders_.emplace(orderId, playerId);
     return true;
+}
+
+bool Call::isCredited(const std::string& orderId) const
+{
+    return newOrders_.contains(orderId)
+        || database_.query("SELECT 1 FROM orders WHERE zone = ? AND id = ?", {zone_, orderId}).size() > 0;
 }
 
 bool Call::hasAccount(const std::string& account) const

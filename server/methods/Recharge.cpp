@@ -62,14 +62,18 @@ Value takeReceipt(Call& call)
     const auto& offers = call.tables.rows("recharge_offer");
     const auto offer =
         std::ranges::find(offers, receipt["productId"], [](const Value& row) { return row["product_id"]; });
-    if (call.text("signature") != kTestStoreSignature || orderId.empty() || orderId.size() > kLongestOrderId
-        || offer == offers.end() || receipt["purchaseState"].toInt() != 0)
-        throw Refusal(message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ"));
+    const auto badReceipt = [] { return Refusal(message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ")); };
+    if (call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end()
+        || receipt["purchaseState"].toInt() != 0)
+        throw badReceipt();
 
     moveOldReceipts(call);
-    // The client sends a receipt again until it has seen an answer.
-    if (!call.creditOrder(orderId, call.playerId()))
+    // The client sends a receipt again until it has seen an answer; one credited before ids were bounded included.
+    if (call.isCredited(orderId))
         return balanceRecord(call);
+    if (orderId.size() > kLongestOrderId)
+        throw badReceipt();
+    call.creditOrder(orderId, call.playerId());
 
     if (!hasRecharged(call)) {
         for (const Value& prize : call.tables.rows("recharge_prize"))

@@ -122,9 +122,13 @@ TEST(OldDatabase, OrdersCreditedBeforeStayCredited)
         World world(options);
         buyerId = WirePlayer(world, "buyer").id;
     }
+    // The build before took an id of any length.
+    const std::string oldLongId = orderId(3, kLongestOrderId + 50);
     runSql(options.databaseFile, "DROP TABLE orders");
     runSql(options.databaseFile,
-        fmt::format(R"(INSERT INTO state VALUES (-1, 'receipts', '{{"GPA.old-1": {0}, "GPA.old-2": {0}}}'))", buyerId));
+        fmt::format(
+            R"(INSERT INTO state VALUES (-1, 'receipts', '{{"GPA.old-1": {0}, "GPA.old-2": {0}, "{1}": {0}}}'))",
+            buyerId, oldLongId));
 
     World world(options);
     WirePlayer buyer(world, "buyer");
@@ -133,9 +137,13 @@ TEST(OldDatabase, OrdersCreditedBeforeStayCredited)
     for (const char* id : {"GPA.old-1", "GPA.new-1", "GPA.old-2", "GPA.new-1"})
         buyer.send("google_billin_pay", {receipt(id), "test-store", 402});
     EXPECT_EQ(gold(), before + kGoldOfAnOffer);
+    // Sent again, a long id credited before is answered with the balance, not refused as a bad receipt.
+    const Value again = buyer.send("google_billin_pay", {receipt(oldLongId), "test-store", 402});
+    EXPECT_FALSE(recordOf(again, kBalance).isMissing()) << again.json();
+    EXPECT_EQ(gold(), before + kGoldOfAnOffer);
     EXPECT_EQ(runSql(options.databaseFile, "SELECT json FROM state WHERE part = 'receipts'").toText(), "")
         << "the old record is read once";
-    EXPECT_EQ(runSql(options.databaseFile, "SELECT count(*) FROM orders").toInt(), 3);
+    EXPECT_EQ(runSql(options.databaseFile, "SELECT count(*) FROM orders").toInt(), 4);
 }
 
 } // namespace
