@@ -29,6 +29,11 @@ Ref<Texture> SequenceLoader::Content::texture(const std::string& path) const
     return bytes ? Texture::fromBytes(*bytes, path) : picture;
 }
 
+Ref<Texture> SequenceLoader::Content::takeTexture(const std::string& path)
+{
+    return bytes ? Texture::fromBytes(*std::exchange(bytes, std::nullopt), path) : picture;
+}
+
 void SequenceLoader::load(std::vector<std::string> urlArray, Done callback, std::string prefix)
 {
     paths_ = std::move(urlArray);
@@ -50,9 +55,9 @@ void SequenceLoader::loadNext()
             prefix_ + path, then([this, path](const Ref<Texture>& picture) { keep(path, {.picture = picture}); }));
         break;
     case Kind::Bytes:
-        FileLoader().load(prefix_ + path,
-            then([this, path](const std::optional<std::string>& bytes) { keep(path, {.bytes = bytes}); }),
-            FileLoader::BINARY);
+        // Pages of pictures run to megabytes.
+        Files::readAside(prefix_ + path,
+            then([this, path](std::optional<std::string> bytes) { keep(path, {.bytes = std::move(bytes)}); }));
         break;
     case Kind::Unknown: keep(path, {}); break;
     }

@@ -28,10 +28,13 @@ public:
 
         /// The picture, or one made from the bytes of a compressed texture file.
         Ref<Texture> texture(const std::string& path) const;
+        /// The same, moving the bytes into the texture rather than copying them: the content is left without them.
+        Ref<Texture> takeTexture(const std::string& path);
     };
     /// By path as listed, without the prefix; kept from one load to the next.
     using Results = std::map<std::string, Content>;
-    using Done = std::function<void(const Results&)>;
+    /// The results may be taken from.
+    using Done = std::function<void(Results&)>;
 
     /// An empty list calls back at once.
     void load(std::vector<std::string> urlArray, Done callback, std::string prefix = "");
