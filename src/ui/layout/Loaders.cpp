@@ -15,12 +15,12 @@ namespace vaq {
 
 void ImageLoader::load(const std::string& path, Done callBack)
 {
-    Files::readAsync(path, then([this, path, callBack, ticket = ++latest_](const std::optional<std::string>& bytes) {
+    Files::readAside(path, then([this, path, callBack, ticket = ++latest_](std::optional<std::string> bytes) {
         if (ticket != latest_)
             return;
         if (!bytes)
             Debug::Trace("[ImageLoader] 加载[" + path + "]io错误");
-        callBack(bytes ? Texture::fromBytes(*bytes, path) : nullptr);
+        callBack(bytes ? Texture::fromBytes(std::move(*bytes), path) : nullptr);
     }));
 }
 
