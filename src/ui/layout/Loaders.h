@@ -19,7 +19,7 @@ private:
     int latest_ = 0;
 };
 
-/// Loads a list of files one after another.
+/// Loads a list of files side by side, and calls back once all have come. A later load replaces an earlier one.
 class SequenceLoader : public Object {
 public:
     struct Content {
@@ -44,11 +44,12 @@ protected:
     virtual Kind kindOf(const std::string& path) const = 0;
 
 private:
-    void loadNext();
-    void keep(const std::string& path, Content content);
+    void start(int round, const std::string& path);
+    void keep(int round, const std::string& path, Content content);
 
     std::vector<std::string> paths_;
-    size_t next_ = 0;
+    size_t waiting_ = 0;
+    int round_ = 0;
     std::string prefix_;
     Done callback_;
     Results results_;
