@@ -15,8 +15,8 @@ void Picture::setSource(std::string location)
     setTexture({});
     source_ = std::move(location);
     if (!source_.empty())
-        Files::readAsync(source_,
-            then([this, request = request_](const std::optional<std::string>& bytes) { onRead(request, bytes); }));
+        Files::readAside(source_,
+            then([this, request = request_](std::optional<std::string> bytes) { onRead(request, std::move(bytes)); }));
 }
 
 void Picture::setTexture(Ref<Texture> texture)
@@ -26,12 +26,12 @@ void Picture::setTexture(Ref<Texture> texture)
     change(texture_, texture);
 }
 
-void Picture::onRead(int request, const std::optional<std::string>& bytes)
+void Picture::onRead(int request, std::optional<std::string> bytes)
 {
     if (request != request_)
         return;
     if (bytes)
-        change(texture_, Texture::fromBytes(*bytes, source_));
+        change(texture_, Texture::fromBytes(std::move(*bytes), source_));
     else
         Faults::content("missing picture " + source_);
     (texture_ ? loaded : failed).emit();

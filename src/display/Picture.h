@@ -38,7 +38,7 @@ protected:
 
 private:
     Rect box() const;
-    void onRead(int request, const std::optional<std::string>& bytes);
+    void onRead(int request, std::optional<std::string> bytes);
 
     std::string source_;
     Ref<Texture> texture_;

@@ -48,6 +48,14 @@ Decoding decodeAside(Texture::Reader read)
     });
 }
 
+// Handing megabytes of pixels back to the system costs a frame a few milliseconds: a thread of its own does it.
+void freeAside(std::optional<Bitmap>& pixels)
+{
+    static WorkerPool releaser(1);
+    releaser.post([bitmap = std::make_shared<Bitmap>(std::move(*pixels))]() mutable { bitmap.reset(); });
+    pixels.reset();
+}
+
 std::size_t bytesOf(PixelSize size, PixelFormat format)
 {
     return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height)
@@ -151,7 +159,7 @@ struct Texture::Page {
         Gl::fillRows(id, bitmap, rowsFilled, rows);
         rowsFilled += rows;
         if (rowsFilled == bitmap.size.height) {
-            pixels.reset();
+            freeAside(pixels);
             streaming = false;
         }
     }

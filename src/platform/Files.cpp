@@ -1,10 +1,12 @@
 #include "platform/Files.h"
 
 #include "base/PackFolder.h"
+#include "base/WorkerPool.h"
 #include "platform/Loop.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,39 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
+// Enough for the pages of one screen to be read side by side.
+constexpr int kReaders = 2;
+
+using Reading = Pending<std::optional<std::string>>;
+
+struct ReadAside {
+    Reading bytes;
+    Files::TakeCallback done;
+};
+
+std::deque<ReadAside>& readsAside()
+{
+    static std::deque<ReadAside> reads;
+    return reads;
+}
+
+// From the turn's poll; each completion is posted, as a reply's is.
+void completeReadsAside()
+{
+    auto& reads = readsAside();
+    while (!reads.empty() && reads.front().bytes.isReady()) {
+        ReadAside read = std::move(reads.front());
+        reads.pop_front();
+        std::optional<std::string> bytes;
+        try {
+            bytes = read.bytes.take();
+        } catch (const std::exception&) {
+            // Out of memory, say: the file reads as missing, as any other failure to read it does.
+        }
+        Loop::endIo();
+        Loop::post([done = std::move(read.done), bytes = std::move(bytes)]() mutable { done(std::move(bytes)); });
+    }
+}
 
 std::string userFolder(const char* variable, const char* underHome)
 {
@@ -109,6 +144,19 @@ void Files::readAsync(std::string location, ReadCallback done)
 {
     // Assets are small and local, so reading on the next turn of the loop is quicker than a thread, and repeatable.
     Loop::post([location = std::move(location), done = std::move(done)] { done(read(location)); });
+}
+
+void Files::readAside(std::string location, TakeCallback done)
+{
+    static WorkerPool readers(kReaders);
+    static const bool polling = (Loop::polled().connect(&completeReadsAside), true);
+    (void)polling;
+    // Resolved here: the folders belong to this thread.
+    auto path = resolve(location);
+    Loop::beginIo();
+    readsAside().push_back(
+        {Reading::run(readers, [path = std::move(path)] { return path ? readPath(*path) : std::nullopt; }),
+            std::move(done)});
 }
 
 std::optional<std::string> Files::readPath(const std::string& path)

@@ -33,6 +33,8 @@ public:
         std::string expansion; ///< empty until the expansion file is delivered
     };
     using ReadCallback = std::function<void(const std::optional<std::string>& bytes)>;
+    /// Hands the bytes over, so that a large file is not copied.
+    using TakeCallback = std::function<void(std::optional<std::string> bytes)>;
 
     /// May be changed before the application starts.
     static Folders& folders();
@@ -43,6 +45,9 @@ public:
     static std::optional<std::string> read(std::string_view location);
     /// Always completes, and never inside this call.
     static void readAsync(std::string location, ReadCallback done);
+    /// As readAsync, but reads on another thread, for files of a size that would hold a frame up: the pages of
+    /// pictures. Counted as I/O under way until it completes; completions come in the order of the calls.
+    static void readAside(std::string location, TakeCallback done);
 
     /// These take paths on disk that the client built itself. Writing makes missing folders.
     static std::optional<std::string> readPath(const std::string& path);

@@ -1,5 +1,6 @@
 // The events hall, played by touch against the local server: the strip and the swipe, the badge, and the pages.
 #include "base/Text.h"
+#include "core/Config.h"
 #include "core/Lang.h"
 #include "data/manager/ManagerActivity.h"
 #include "data/player/Player.h"
@@ -227,6 +228,58 @@ TEST_F(EventsJourney, TheStripAndTheSwipeReachEveryOpenPage)
     tap("MenuBar/img_1");
     openHall();
     EXPECT_EQ(shownPage(), ActivityView::ACTIVITY_CASH_TREE);
+}
+
+// The pages are built as they are first shown: the login prizes before the hall's own resize, the others after it.
+// Each must stretch its background's clip by the extra height exactly once; these pages share one frame, so a page
+// stretched twice or not at all stands out against the others.
+class TallEventsJourney : public testing::Test, public GameDriver {
+protected:
+    TallEventsJourney()
+        : GameDriver(GameSetup{.width = 720, .height = 1280})
+    {
+    }
+
+    void openHall()
+    {
+        tap("MenuBar/img_22");
+        waitForScreen(Screen::ActivityView);
+        settle();
+    }
+};
+
+TEST_F(TallEventsJourney, EveryPageIsStretchedOnceWheneverItIsBuilt)
+{
+    constexpr const char* kFramed[] = {ActivityView::ACTIVITY_LOGIN_PRIZE, ActivityView::ACTIVITY_FIRST_RECHARGE,
+        ActivityView::ACTIVITY_EXCHANGE_CODE, ActivityView::ACTIVITY_SECOND_KILL};
+    enterAs();
+    openHall();
+    const auto hall = ActivityView::instance();
+    ASSERT_GT(Global::viewManager->viewHeight, Config::GameHeight);
+    std::map<std::string, double> clips;
+    for (const char* id : kFramed) {
+        tap("strip/icon_" + std::string(id));
+        settle();
+        ASSERT_EQ(hall->shownPage(), id);
+        const auto page = hall->pageOf(id);
+        ASSERT_TRUE(page && page->bgImage) << id;
+        // The clip keeps 12 units off each end of the stretched frame.
+        EXPECT_DOUBLE_EQ(page->maskRect.height, page->bgImage->height() - 24) << id;
+        clips[id] = page->maskRect.height;
+    }
+    for (const char* id : kFramed)
+        EXPECT_DOUBLE_EQ(clips[id], clips[ActivityView::ACTIVITY_LOGIN_PRIZE]) << id;
+
+    // Leaving and coming back stretches nothing again.
+    tap("MenuBar/img_1");
+    waitForScreen(Screen::HomeView);
+    openHall();
+    for (const char* id : kFramed)
+        EXPECT_DOUBLE_EQ(hall->pageOf(id)->maskRect.height, clips[id]) << id;
+    int visible = 0;
+    for (const Ref<Node>& page : node("ActivityView/pages").as<Sprite>()->children())
+        visible += page->visible() ? 1 : 0;
+    EXPECT_EQ(visible, 1);
 }
 
 TEST_F(EventsJourney, TheStripsTagsFollowTheServerAndATapAsksForThemAgain)

@@ -1,8 +1,11 @@
 #include "platform/Files.h"
+#include "platform/Loop.h"
 #include "platform/Store.h"
 #include "tests/support/Folders.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vaq::test {
 namespace {
@@ -31,6 +34,34 @@ TEST_F(StorageTest, NoLocationLeavesItsFolder)
     EXPECT_TRUE(isBareFileName("fight_boss.mp3"));
     for (const char* name : {"", ".", "..", "a/b", "a\\b", "file:x"})
         EXPECT_FALSE(isBareFileName(name)) << name;
+}
+
+// A large file and the failures, each in its place: a slow read must not let a later one overtake it.
+TEST_F(StorageTest, ReadsAsideCompleteOnLaterTurnsInTheOrderAsked)
+{
+    const std::string large(3 << 20, 'x');
+    ASSERT_TRUE(Files::replace(root + "/pack/large", large));
+    ASSERT_TRUE(Files::replace(root + "/pack/small", "s"));
+    ASSERT_TRUE(Files::replace(root + "/secret", "secret"));
+    const int ioBefore = Loop::pendingIo();
+    std::vector<std::pair<std::string, std::optional<std::string>>> arrived;
+    for (const char* location : {"large", "missing", "../secret", "small"})
+        Files::readAside(location,
+            [&, location](std::optional<std::string> bytes) { arrived.emplace_back(location, std::move(bytes)); });
+    EXPECT_TRUE(arrived.empty());
+    EXPECT_EQ(Loop::pendingIo(), ioBefore + 4);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (arrived.size() < 4 && std::chrono::steady_clock::now() < deadline) {
+        Loop::turn();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(arrived.size(), 4U);
+    EXPECT_EQ(arrived[0], std::pair(std::string("large"), std::optional(large)));
+    EXPECT_EQ(arrived[1], std::pair(std::string("missing"), std::optional<std::string>()));
+    EXPECT_EQ(arrived[2], std::pair(std::string("../secret"), std::optional<std::string>()));
+    EXPECT_EQ(arrived[3], std::pair(std::string("small"), std::optional<std::string>("s")));
+    EXPECT_EQ(Loop::pendingIo(), ioBefore);
 }
 
 TEST_F(StorageTest, TheStoreIsWrittenThrough)

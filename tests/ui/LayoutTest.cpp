@@ -1,6 +1,10 @@
 #include "base/Xml.h"
 #include "display/MovieClip.h"
+#include "platform/Files.h"
+#include "platform/Loop.h"
+#include "tests/support/BareClient.h"
 #include "tests/support/FaultWatch.h"
+#include "ui/layout/Loaders.h"
 #include "ui/layout/UIParser.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +95,41 @@ TEST(Layout, MissingSourcesAndCirclesAreSkipped)
     EXPECT_EQ(file->getUI("a")->numChildren(), 2);
     EXPECT_EQ(file->getUI("a")->group("inner")->numChildren(), 0);
     EXPECT_THAT(takeFaults(), testing::IsSupersetOf({HasSubstr("lost"), HasSubstr("noClip"), HasSubstr("place a")}));
+}
+
+struct PageLoaderTest : testing::Test, BareClient {
+    void write(const std::string& name, const std::string& bytes)
+    {
+        ASSERT_TRUE(Files::replace(Files::folders().storage + "/" + name, bytes));
+    }
+};
+
+// The pages of a layout are asked for together, so that their reads overlap, and answered once all have come; a
+// load that replaces an unfinished one leaves it unanswered.
+TEST_F(PageLoaderTest, PagesAreReadTogetherAndAnsweredOnceForTheLatestList)
+{
+    write("a.atf", std::string(1 << 20, 'a'));
+    write("b.atf", "b");
+    const int ioBefore = Loop::pendingIo();
+    std::vector<SequenceLoader::Results> answers;
+    const auto note = [&](const SequenceLoader::Results& results) { answers.push_back(results); };
+    const auto loader = make<FileLoadLite>();
+    loader->load(
+        {"a.atf"}, [&](const SequenceLoader::Results&) { FAIL() << "a replaced load was answered"; }, "app-storage:/");
+    loader->load({"a.atf", "missing.atf", "b.atf"}, note, "app-storage:/");
+    EXPECT_EQ(Loop::pendingIo(), ioBefore + 4);
+    EXPECT_TRUE(answers.empty());
+    settle();
+    ASSERT_EQ(answers.size(), 1U);
+    SequenceLoader::Results& results = answers.front();
+    ASSERT_EQ(results.size(), 3U);
+    EXPECT_EQ(results["a.atf"].bytes, std::string(1 << 20, 'a'));
+    EXPECT_EQ(results["missing.atf"].bytes, std::nullopt);
+    EXPECT_EQ(results["b.atf"].bytes, "b");
+
+    std::vector<std::string> empty;
+    loader->load(empty, note);
+    EXPECT_EQ(answers.size(), 2U); // nothing to wait for
 }
 
 } // namespace

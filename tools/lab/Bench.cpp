@@ -14,8 +14,8 @@ using namespace bench;
 constexpr int kSceneRuns = 3;
 constexpr int kStarts = 7;
 constexpr int kQuickStarts = 3;
-constexpr const char* kOrder[] = {"frame_over_floor", "logic_ms_p99", "start_over_floor", "open_ms_max", "idle_frames",
-    "list_5000_over_50", "rss_over_floor_mb", "soak_growth_pct"};
+constexpr const char* kOrder[] = {"frame_over_floor", "logic_ms_p99", "start_over_floor", "open_ms_max",
+    "open_over_floor", "idle_frames", "list_5000_over_50", "rss_over_floor_mb", "soak_growth_pct"};
 
 Figures medians(const std::vector<Figures>& runs)
 {

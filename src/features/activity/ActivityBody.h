@@ -5,10 +5,11 @@
 //   // ActWishView.cpp
 //   const ActivityPage<ActWishView> kPage(ActivityView::ACTIVITY_WISH, "child_10");
 //
-// The hall then builds it once, at its own first showing, from that node of its layout (group "ActivityView" of
+// The hall then builds it once, when it is first shown, from that node of its layout (group "ActivityView" of
 // "activity/01.ui") with the constructor `ActWishView(const Ref<UI>& view, const std::string& page)`. It calls
-// `onResize(width, height)` once, right after, and `show()` every time the page is brought up (the page is made
-// visible first). A page whose id has no class opens the login-prize page in its place.
+// `onResize(width, height)` once, right after (or, for the page built before the hall's own first resize, then), and
+// `show()` every time the page is brought up (the page is made visible first). A page whose id has no class opens the
+// login-prize page in its place.
 //
 // A page with a background names the node that carries it and, optionally, a picture in it that stretches with
 // the view, before the base builds its clip:

@@ -36,19 +36,26 @@ void ActivityView::showUI(const Ref<UI>& group)
     pageContainer_ = add<Sprite>();
     pageContainer_->setName("pages");
     swipe_ = make<ScrollControl>(pageContainer_, [this](int step) { onSwipe(step); });
-    buildPages();
     gotoPage(head_->page());
 }
 
-void ActivityView::buildPages()
+// Building all twenty pages at once held the hall's first frame up; most of them are never looked at in a visit.
+Ref<ActivityBody> ActivityView::builtPage(const std::string& page)
 {
-    for (const ActivityPageEntry& entry : activityPages()) {
-        const auto page = entry.make(skin->group(entry.node), entry.page);
-        page->setName("page_" + entry.page);
-        page->setVisible(false);
-        pages_[entry.page] = page;
-        pageContainer_->addChild(page);
-    }
+    if (const auto built = pageOf(page))
+        return built;
+    const auto& entries = activityPages();
+    const auto entry = std::ranges::find(entries, page, &ActivityPageEntry::page);
+    if (entry == entries.end())
+        return nullptr;
+    const auto built = entry->make(skin->group(entry->node), entry->page);
+    built->setName("page_" + entry->page);
+    built->setVisible(false);
+    pages_[entry->page] = built;
+    pageContainer_->addChild(built);
+    if (size_)
+        built->onResize(size_->width, size_->height);
+    return built;
 }
 
 void ActivityView::show(const ViewData& data)
@@ -79,9 +86,9 @@ void ActivityView::gotoPage(const std::string& page)
     currentPage = page;
     hideMoneyTreeAnimation();
 
-    auto shown = pageOf(page);
+    auto shown = builtPage(page);
     if (!shown)
-        shown = pageOf(ACTIVITY_LOGIN_PRIZE);
+        shown = builtPage(ACTIVITY_LOGIN_PRIZE);
     if (!shown) {
         shown_.clear();
         return;
@@ -145,7 +152,9 @@ void ActivityView::closePages(std::initializer_list<const char*> pages)
 
 void ActivityView::onResize(double width, double height)
 {
-    // The exchange-code page stands outside the container now; every page is resized once all the same.
+    // Once, at the first showing. The pages built until then are resized now, the others when they are built, so
+    // that each is resized once, whether it stands in the container or not.
+    size_ = Size{width, height};
     for (const auto& [id, page] : pages_)
         page->onResize(width, height);
 }

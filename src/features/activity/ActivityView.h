@@ -7,6 +7,7 @@
 #include "ui/widgets/ScrollControl.h"
 
 #include <map>
+#include <optional>
 
 namespace vaq {
 
@@ -55,14 +56,20 @@ public:
     /// Asks for the activity list again and shows its tags on the strip and the lobby's menu.
     void refreshHeadTag();
 
-    /// The page of that id, when it has been built.
+    /// The page of that id, once it has been built: each is built when it is first shown.
     Ref<ActivityBody> pageOf(const std::string& page) const;
     const Ref<ActivityHead>& head() const { return head_; }
     /// The page on show.
     const std::string& shownPage() const { return shown_; }
 
 private:
-    void buildPages();
+    struct Size {
+        double width;
+        double height;
+    };
+
+    /// The page of that id, built now if it has not been; null for an id that has no page class.
+    Ref<ActivityBody> builtPage(const std::string& page);
     void onSwipe(int step);
     void closePages(std::initializer_list<const char*> pages);
 
@@ -71,6 +78,7 @@ private:
     Ref<ScrollControl> swipe_;
     std::map<std::string, Ref<ActivityBody>, std::less<>> pages_;
     std::string shown_;
+    std::optional<Size> size_; // from the first resize, for the pages built after it
     bool hasOpened_ = false;
 };
 

@@ -15,12 +15,12 @@ namespace vaq {
 
 void ImageLoader::load(const std::string& path, Done callBack)
 {
-    Files::readAsync(path, then([this, path, callBack, ticket = ++latest_](const std::optional<std::string>& bytes) {
+    Files::readAside(path, then([this, path, callBack, ticket = ++latest_](std::optional<std::string> bytes) {
         if (ticket != latest_)
             return;
         if (!bytes)
             Debug::Trace("[ImageLoader] 加载[" + path + "]io错误");
-        callBack(bytes ? Texture::fromBytes(*bytes, path) : nullptr);
+        callBack(bytes ? Texture::fromBytes(std::move(*bytes), path) : nullptr);
     }));
 }
 
@@ -29,39 +29,49 @@ Ref<Texture> SequenceLoader::Content::texture(const std::string& path) const
     return bytes ? Texture::fromBytes(*bytes, path) : picture;
 }
 
+Ref<Texture> SequenceLoader::Content::takeTexture(const std::string& path)
+{
+    return bytes ? Texture::fromBytes(*std::exchange(bytes, std::nullopt), path) : picture;
+}
+
 void SequenceLoader::load(std::vector<std::string> urlArray, Done callback, std::string prefix)
 {
     paths_ = std::move(urlArray);
     callback_ = std::move(callback);
     prefix_ = std::move(prefix);
-    next_ = 0;
-    loadNext();
+    waiting_ = paths_.size();
+    const int round = ++round_;
+    if (paths_.empty())
+        return call(std::exchange(callback_, {}), results_);
+    // All asked for at once, so that the files are read side by side rather than a turn's wait after each other.
+    for (const std::string& path : std::vector(paths_))
+        start(round, path);
 }
 
-void SequenceLoader::loadNext()
+void SequenceLoader::start(int round, const std::string& path)
 {
-    if (next_ >= paths_.size())
-        return call(std::exchange(callback_, {}), results_);
-
-    const std::string path = paths_[next_++];
     switch (kindOf(path)) {
     case Kind::Picture:
-        make<ImageLoader>()->load(
-            prefix_ + path, then([this, path](const Ref<Texture>& picture) { keep(path, {.picture = picture}); }));
+        make<ImageLoader>()->load(prefix_ + path,
+            then([this, round, path](const Ref<Texture>& picture) { keep(round, path, {.picture = picture}); }));
         break;
     case Kind::Bytes:
-        FileLoader().load(prefix_ + path,
-            then([this, path](const std::optional<std::string>& bytes) { keep(path, {.bytes = bytes}); }),
-            FileLoader::BINARY);
+        // Pages of pictures run to megabytes.
+        Files::readAside(prefix_ + path, then([this, round, path](std::optional<std::string> bytes) {
+            keep(round, path, {.bytes = std::move(bytes)});
+        }));
         break;
-    case Kind::Unknown: keep(path, {}); break;
+    case Kind::Unknown: keep(round, path, {}); break;
     }
 }
 
-void SequenceLoader::keep(const std::string& path, Content content)
+void SequenceLoader::keep(int round, const std::string& path, Content content)
 {
+    if (round != round_)
+        return; // of a list that a later load replaced
     results_[path] = std::move(content);
-    loadNext();
+    if (--waiting_ == 0)
+        call(std::exchange(callback_, {}), results_);
 }
 
 SequenceLoader::Kind MixLoadLite::kindOf(const std::string& path) const

@@ -19,7 +19,7 @@ private:
     int latest_ = 0;
 };
 
-/// Loads a list of files one after another.
+/// Loads a list of files side by side, and calls back once all have come. A later load replaces an earlier one.
 class SequenceLoader : public Object {
 public:
     struct Content {
@@ -28,10 +28,13 @@ public:
 
         /// The picture, or one made from the bytes of a compressed texture file.
         Ref<Texture> texture(const std::string& path) const;
+        /// The same, moving the bytes into the texture rather than copying them: the content is left without them.
+        Ref<Texture> takeTexture(const std::string& path);
     };
     /// By path as listed, without the prefix; kept from one load to the next.
     using Results = std::map<std::string, Content>;
-    using Done = std::function<void(const Results&)>;
+    /// The results may be taken from.
+    using Done = std::function<void(Results&)>;
 
     /// An empty list calls back at once.
     void load(std::vector<std::string> urlArray, Done callback, std::string prefix = "");
@@ -41,11 +44,12 @@ protected:
     virtual Kind kindOf(const std::string& path) const = 0;
 
 private:
-    void loadNext();
-    void keep(const std::string& path, Content content);
+    void start(int round, const std::string& path);
+    void keep(int round, const std::string& path, Content content);
 
     std::vector<std::string> paths_;
-    size_t next_ = 0;
+    size_t waiting_ = 0;
+    int round_ = 0;
     std::string prefix_;
     Done callback_;
     Results results_;

@@ -153,8 +153,8 @@ void SkinManager::reloadPages(const std::string& path)
         if (page->isLoaded())
             continue;
         const std::string location = TextureAndXmlLoader::locationOfPage(path, name, usePng);
-        Files::readAsync(location, then([this, path, location, page = page](const std::optional<std::string>& bytes) {
-            if (bytes && page->refill(*bytes))
+        Files::readAside(location, then([this, path, location, page = page](std::optional<std::string> bytes) {
+            if (bytes && page->refill(std::move(*bytes)))
                 reloadPages(path);
             else
                 finish(path, location);

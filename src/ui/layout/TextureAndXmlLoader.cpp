@@ -33,13 +33,13 @@ void TextureAndXmlLoader::onDocument(const std::optional<std::string>& text)
     loader->load(locations, then(&TextureAndXmlLoader::onPages));
 }
 
-void TextureAndXmlLoader::onPages(const SequenceLoader::Results& results)
+void TextureAndXmlLoader::onPages(SequenceLoader::Results& results)
 {
     const std::string step = usePng_ ? "TextureAndXmlLoader.onGetImages" : "TextureAndXmlLoader.onGetAtfs";
     Debug::Trace(step + "1");
     for (const Xml& atlas : result_.document.child("textures").children) {
         const std::string location = locationOfPage(uiPath_, atlas.text("page"), usePng_);
-        if (const auto texture = results.at(location).texture(location))
+        if (const auto texture = results.at(location).takeTexture(location))
             result_.pages[atlas.text("page")] = texture;
         else if (result_.failedPath.empty())
             result_.failedPath = location;

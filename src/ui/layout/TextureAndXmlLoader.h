@@ -24,7 +24,7 @@ public:
 
 private:
     void onDocument(const std::optional<std::string>& text);
-    void onPages(const SequenceLoader::Results& results);
+    void onPages(SequenceLoader::Results& results);
 
     std::string uiPath_;
     Done callback_;

@@ -293,6 +293,8 @@ void measureScenes(Figures& report, bool quick)
     report["frame_over_floor"] = worst;
     report["logic_ms_p99"] = percentile(logic, 0.99);
     report["open_ms_max"] = openings.longest();
+    // Over the same run's floor, so that it moves less with the machine and its load than the time itself.
+    report["open_over_floor"] = openings.longest() / median(home.floors);
     report["list_5000_over_50"] = listRatio(game);
     report["idle_frames"] = framesDrawnWhileStill(game);
 }
