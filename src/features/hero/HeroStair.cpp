@@ -156,7 +156,7 @@ void HeroStair::onRisen(const Ref<HeroData>& hero, const Value& row)
     HardGuideManager::stopGuide();
     const int formerId = hero->championId;
     if (const auto left = stairToLeave(*hero))
-        Global::player->recruitCard -= left->lvUpNeedCard;
+        Global::player->recruitCard = satSub(Global::player->recruitCard, left->lvUpNeedCard);
     HeroService::importIfHero(*hero, row);
 
     if (hero->championId == formerId) {
