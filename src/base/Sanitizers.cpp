@@ -15,10 +15,12 @@ extern "C" const char* __ubsan_default_options()
     return "abort_on_error=1:print_stacktrace=1";
 }
 
-// Fontconfig keeps its data behind offsets, which the leak check cannot follow.
+// Fontconfig keeps its data behind offsets, which the leak check cannot follow. The message bus library, which the
+// window library opens under X, keeps a buffer it never frees; naming its module lets through only what it allocated.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\n"
+           "leak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options()

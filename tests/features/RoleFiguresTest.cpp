@@ -10,6 +10,8 @@
 #include "features/roleInfo/RoleProperty.h"
 #include "tests/data/DataFixture.h"
 
+#include <limits>
+
 namespace vaq::test {
 namespace {
 using testing::ElementsAre;
@@ -106,6 +108,25 @@ TEST_F(RoleFigures, AnotherPlayerGetsNoSkillBonus)
     player.initEquipProperty();
     EXPECT_EQ(RoleStats::own().values[2], 110); // 100, the item's 3 and its skill's 7
     EXPECT_EQ(RoleStats::other(1, {record(1, 1620101, 2)}).values[2], 103);
+}
+
+TEST_F(RoleFigures, NumbersAtTheBoundsOfAnIntNeitherWrapNorWalk)
+{
+    using Int = std::numeric_limits<int>;
+    player.hp = Int::max();
+    player.equipedHp = Int::max();
+    player.atk = Int::min();
+    player.equipedAtk = -1;
+    const RoleStats own = RoleStats::own();
+    EXPECT_EQ(own.values[0], 2.0 * Int::max());
+    EXPECT_EQ(own.values[1], Int::min() - 1.0);
+
+    // Neither end of the level's range makes the search for a limit walk or wrap.
+    player.level = Int::min();
+    EXPECT_EQ(LvUpTextarea::neededRoleLevel(EquipmentTemplate::kTreasure, 10), 4);
+    player.level = Int::max();
+    EXPECT_EQ(LvUpTextarea::neededRoleLevel(EquipmentTemplate::kTreasure, 10), Int::max());
+    EXPECT_EQ(RoleStats::other(Int::max(), {}).values[2], 0);
 }
 
 TEST_F(RoleFigures, AchievementProgressIsWholeOnlyForItsType)

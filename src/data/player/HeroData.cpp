@@ -1,5 +1,6 @@
 #include "data/player/HeroData.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Global.h"
 #include "core/Lang.h"
@@ -146,7 +147,7 @@ int HeroData::sortId() const
 
 bool HeroData::checkExpFull() const
 {
-    return !checkLevelMax() && exp >= ManagerHero::getChampion(championId, level + 1)->needExp;
+    return !checkLevelMax() && exp >= ManagerHero::getChampion(championId, satAdd(level, 1))->needExp;
 }
 
 bool HeroData::checkLevelMax() const

@@ -1,6 +1,7 @@
 // Rows of the tables of role levels, VIP levels, quick-buy offers and rewards.
 #pragma once
 
+#include "base/Saturating.h"
 #include "data/BaseData.h"
 
 namespace vaq {
@@ -8,6 +9,8 @@ namespace vaq {
 struct RoleLevelTemplate : BaseData {
     /// A row's id is this plus its level.
     static constexpr int kIdBase = 100000;
+    /// A level from a reply may lie at the bound of an int.
+    static constexpr int idOf(int level) { return satAdd(kIdBase, level); }
 
     int level = 0;
     int needExp = 0; ///< to rise from the level below

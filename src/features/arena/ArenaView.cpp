@@ -19,7 +19,7 @@ namespace {
 
 int mostChallenges()
 {
-    const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::kIdBase + Global::player->level);
+    const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::idOf(Global::player->level));
     return row ? row->ap : 0;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/chat/ChatRoom.h"
 
 #include "base/Durations.h"
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/IOManager.h"
 #include "core/Lang.h"
@@ -92,7 +93,7 @@ void ChatRoom::tick()
     Player& player = *Global::player;
     player.recoverHorn();
     showHorns();
-    const int64_t seconds = (player.lastHornRecover + player.recoverHornTime - Clock::epoch()) / kSecondMs;
+    const int64_t seconds = satSub(satAdd(player.lastHornRecover, player.recoverHornTime), Clock::epoch()) / kSecondMs;
     bar_->text("child_7")->setText(player.horn < player.maxHorn ? fmt::format("{}:{}", seconds / 60, seconds % 60)
                                                                 : getLang("functions.chat.ChatRoom_6"));
 }

@@ -1,5 +1,6 @@
 #include "features/hero/HeroAllProperty.h"
 
+#include "base/Saturating.h"
 #include "data/manager/ManagerJob.h"
 #include "features/growth/ComponentExp.h"
 #include "features/growth/HeroLooks.h"
@@ -28,7 +29,7 @@ void JobInfoControl::show(int jobId, int level, int exp)
         view->text("txt_exp")->setText("");
         return bar_->setFraction(0);
     }
-    const bool hasNext = static_cast<bool>(ManagerJob::getJobTypeModel(jobId, level + 1, 0));
+    const bool hasNext = static_cast<bool>(ManagerJob::getJobTypeModel(jobId, satAdd(level, 1), 0));
     view->text("txt_exp")->setText(hasNext ? fmt::format("{}/{}", exp, row->needExp) : "MAX");
     showExpShare(*bar_, exp, row->needExp);
 }

@@ -1,5 +1,6 @@
 #include "features/hero/HeroStair.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Lang.h"
 #include "core/ObjectPool.h"
@@ -63,7 +64,7 @@ void HeroStair::show(const ViewData& data)
 Ref<StairTemplate> HeroStair::stairToLeave(const HeroData& hero) const
 {
     const auto row = hero.getTemplate();
-    const bool hasNext = row && ManagerHero::getStair(hero.stairLevel + 1, row->fiveElem);
+    const bool hasNext = row && ManagerHero::getStair(satAdd(hero.stairLevel, 1), row->fiveElem);
     return hasNext ? ManagerHero::getStair(hero.stairLevel, row->fiveElem) : nullptr;
 }
 
@@ -155,7 +156,7 @@ void HeroStair::onRisen(const Ref<HeroData>& hero, const Value& row)
     HardGuideManager::stopGuide();
     const int formerId = hero->championId;
     if (const auto left = stairToLeave(*hero))
-        Global::player->recruitCard -= left->lvUpNeedCard;
+        Global::player->recruitCard = satSub(Global::player->recruitCard, left->lvUpNeedCard);
     HeroService::importIfHero(*hero, row);
 
     if (hero->championId == formerId) {

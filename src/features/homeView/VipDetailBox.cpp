@@ -1,6 +1,7 @@
 #include "features/homeView/VipDetailBox.h"
 
 #include "base/Durations.h"
+#include "base/Saturating.h"
 #include "core/Lang.h"
 #include "data/player/Player.h"
 #include "features/vip/VipComponent.h"
@@ -13,7 +14,7 @@ namespace vaq {
 void VipDetailBox::Meter::show(int amount, int most, int64_t nextPointAt) const
 {
     bar->setFraction(amount, most);
-    const int64_t remaining = nextPointAt - Clock::epoch();
+    const int64_t remaining = satSub(nextPointAt, Clock::epoch());
     const int64_t seconds = remaining / kSecondMs;
     const bool isRecovering = remaining > 0 && amount < most;
     text->setText(isRecovering ? fmt::format("{:02}:{:02}{}", seconds / 60, seconds % 60, suffix) : getLang(fullKey));
@@ -59,8 +60,8 @@ void VipDetailBox::refresh()
     player.recoverSp();
     player.recoverEp();
     const auto level = player.getCurrentLevel();
-    stamina_.show(player.sp, level->sp, player.lastSpRecover + player.recoverSpTime);
-    energy_.show(player.ep, level->ep, player.lastEpRecover + player.recoverEpTime);
+    stamina_.show(player.sp, level->sp, satAdd(player.lastSpRecover, player.recoverSpTime));
+    energy_.show(player.ep, level->ep, satAdd(player.lastEpRecover, player.recoverEpTime));
 }
 
 } // namespace vaq

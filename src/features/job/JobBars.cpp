@@ -1,5 +1,6 @@
 #include "features/job/JobBars.h"
 
+#include "base/Saturating.h"
 #include "core/Lang.h"
 #include "data/manager/ManagerHero.h"
 
@@ -54,7 +55,7 @@ void expBar::showValue(const HeroData& hero)
         bar_->setFraction(0);
         return;
     }
-    const auto next = ManagerHero::getChampion(hero.championId, hero.level + 1);
+    const auto next = ManagerHero::getChampion(hero.championId, satAdd(hero.level, 1));
     const int need = next ? next->needExp : 0;
     const int exp = std::min(hero.exp, need);
     view_->text("txt_value")->setText(std::to_string(exp) + "/" + std::to_string(need));

@@ -1,5 +1,6 @@
 #include "features/ki/KiStrengThen.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Lang.h"
 #include "core/Service.h"
@@ -75,14 +76,14 @@ void KiStrengThen::showPreview()
     int gain = 0;
     for (const auto& ki : selected_) {
         if (const auto food = ManagerProp::getKiById(ki->kiId))
-            gain += food->provideRate;
+            gain = satAdd(gain, food->provideRate);
     }
     const auto row = ManagerProp::getKiById(base_->kiId);
     if (row)
         showKi(*baseCell_, *row);
     else
         baseCell_->clear();
-    showExp(base_->exp + gain, row ? row->fullRate : 0);
+    showExp(satAdd(base_->exp, gain), row ? row->fullRate : 0);
     showCoins(gain);
     addExpBtn_->setEnabled(!selected_.empty());
 }

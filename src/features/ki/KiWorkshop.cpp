@@ -1,5 +1,6 @@
 #include "features/ki/KiWorkshop.h"
 
+#include "base/Saturating.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
@@ -85,7 +86,7 @@ void KiCondense::onReply(const std::string& text)
     switch (reply.has("state") ? reply["state"].toInt() : -1) {
     case kCondensed:
         if (held_)
-            held_->num -= kCondenseCount;
+            held_->num = satSub(held_->num, kCondenseCount);
         show({});
         views.addPopUp(Screen::KiReward, KiRewardData{getLang("functions.ki.KiCondense_4"), reply["reward"].toText()});
         break;

@@ -1,5 +1,6 @@
 #include "features/meet/MeetManager.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Parser.h"
 #include "core/Service.h"
@@ -15,12 +16,12 @@ constexpr int kFightAnswer = 2;
 
 int64_t MeetManager::recoveryCount()
 {
-    return std::max<int64_t>(0, nextRecovery_ - Clock::now());
+    return std::max<int64_t>(0, satSub(nextRecovery_, Clock::now()));
 }
 
 void MeetManager::setRecoveryCount(int64_t ms)
 {
-    nextRecovery_ = Clock::now() + ms;
+    nextRecovery_ = satAdd(Clock::now(), ms);
 }
 
 void MeetManager::setEventId(const Value& events)

@@ -345,7 +345,7 @@ void MeetView::realShowEvent()
 
 void MeetView::showAmount(const MeetEventTemplate& event, bool isStamina)
 {
-    const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::kIdBase + Global::player->level);
+    const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::idOf(Global::player->level));
     if (!row)
         return;
     const double base = isStamina ? row->meetBaseSp : row->meetBaseExp;

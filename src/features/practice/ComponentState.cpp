@@ -1,5 +1,6 @@
 #include "features/practice/ComponentState.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Lang.h"
 #include "data/manager/ManagerJob.h"
@@ -75,7 +76,7 @@ void ComponentState::showLayout(Layout layout, const std::string& detail)
 void ComponentState::showLevels(int level, const char* nowSuffixKey, const char* nextSuffixKey)
 {
     view->text("txt_level")->setText(std::to_string(level) + getLang(nowSuffixKey));
-    view->text("txt_nextLevel")->setText(std::to_string(level + 1) + getLang(nextSuffixKey));
+    view->text("txt_nextLevel")->setText(std::to_string(satAdd(level, 1)) + getLang(nextSuffixKey));
 }
 
 } // namespace vaq

@@ -1,5 +1,6 @@
 #include "features/practice/PracticeControl.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -28,7 +29,7 @@ constexpr const char* kFillEvent = "快速补满经验";
 
 Ref<ChampionTemplate> nextRowOf(const HeroData& hero)
 {
-    return hero.checkLevelMax() ? nullptr : ManagerHero::getChampion(hero.championId, hero.level + 1);
+    return hero.checkLevelMax() ? nullptr : ManagerHero::getChampion(hero.championId, satAdd(hero.level, 1));
 }
 } // namespace
 

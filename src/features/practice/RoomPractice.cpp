@@ -1,5 +1,6 @@
 #include "features/practice/RoomPractice.h"
 
+#include "base/Saturating.h"
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
@@ -161,7 +162,7 @@ void RoomPractice::showMode(bool isDetail)
 void RoomPractice::showDetail(const Ref<HeroData>& hero)
 {
     showMode(true);
-    const auto row = ManagerHero::getChampionOrLast(hero->championId, hero->level + 1);
+    const auto row = ManagerHero::getChampionOrLast(hero->championId, satAdd(hero->level, 1));
     portrait_->setSource(portraitOf(row));
     if (row) {
         const int need = hero->checkLevelMax() ? ComponentExp::kTopLevel : row->needExp;

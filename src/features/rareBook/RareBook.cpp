@@ -1,5 +1,6 @@
 #include "features/rareBook/RareBook.h"
 
+#include "base/Saturating.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
@@ -177,7 +178,7 @@ void RareBook::protect()
     Service::Instance().prop_protect(then([this, book](const std::string& text) {
         if (!RobManager::accepted(text))
             return Global::viewManager->floatTip(getLang("functions.rarebook.RareBook_0"));
-        Global::player->nowProtection += book->protecting == 1 ? 1 : -1;
+        Global::player->nowProtection = satAdd(Global::player->nowProtection, book->protecting == 1 ? 1 : -1);
         book->protecting = book->protecting == 1 ? 0 : 1;
         list_->refresh();
         if (current_ && current_->owned == book)

@@ -10,6 +10,7 @@
 #include "features/roleInfo/EquipItem.h"
 #include "features/roleInfo/RoleFigures.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace vaq {
@@ -48,8 +49,9 @@ int LvUpTextarea::neededRoleLevel(int type, int templateLevel)
 {
     const int own = Global::player->level;
     const int rows = static_cast<int>(ManagerPlayer::roleLevelTable.size());
-    for (int level = own; level < rows; ++level) {
-        const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::kIdBase + level);
+    // Levels below the first have no row: a reply's level far below it would walk billions of them.
+    for (int level = std::max(own, 0); level < rows; ++level) {
+        const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::idOf(level));
         if (row && levelLimit(*row, type) > templateLevel)
             return row->level;
     }

@@ -26,16 +26,17 @@ RoleStats RoleStats::of(const EquipmentTemplate& row)
 RoleStats RoleStats::own()
 {
     const Player& p = *Global::player;
-    return {{static_cast<double>(p.hp + p.equipedHp), static_cast<double>(p.atk + p.equipedAtk),
-        static_cast<double>(p.speed + p.equipedSpeed), static_cast<double>(p.def + p.equipedDef),
-        p.critRate + p.equipedCritRate, p.hitRate + p.equipedHitRate, p.resistance + p.equipedResistance,
-        p.evadeRate + p.equipedEvadeRate}};
+    // Summed as doubles: either part may stand at the bound of an int.
+    const auto whole = [](int base, int equipped) { return static_cast<double>(base) + equipped; };
+    return {{whole(p.hp, p.equipedHp), whole(p.atk, p.equipedAtk), whole(p.speed, p.equipedSpeed),
+        whole(p.def, p.equipedDef), p.critRate + p.equipedCritRate, p.hitRate + p.equipedHitRate,
+        p.resistance + p.equipedResistance, p.evadeRate + p.equipedEvadeRate}};
 }
 
 RoleStats RoleStats::other(int level, const std::vector<Ref<EquipData>>& equips)
 {
     RoleStats sum;
-    if (const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::kIdBase + level))
+    if (const auto row = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::idOf(level)))
         sum = of(*row);
     for (const auto& item : equips) {
         if (const auto row = item->equipId > 0 ? ManagerProp::getEquipModel(item->equipId) : nullptr)

@@ -1,5 +1,6 @@
 #include "features/roleInfo/RoleProperty.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/FilePathHelper.h"
@@ -101,7 +102,7 @@ void RoleProperty::showOther()
     const Value& reply = RoleInfoView::lastTargetInfo;
     const Value& info = reply["info"];
     const int level = toInt(parseInt(info["level"].toText()));
-    const auto next = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::kIdBase + level + 1);
+    const auto next = ManagerPlayer::getRoleLevelModel(RoleLevelTemplate::idOf(satAdd(level, 1)));
     exp_->show(info["name"].toText(), level, info["exp"].toInt(), next ? next->needExp : ComponentExp::kTopLevel,
         info["quality"].toInt());
 

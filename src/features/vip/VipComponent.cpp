@@ -1,5 +1,6 @@
 #include "features/vip/VipComponent.h"
 
+#include "base/Saturating.h"
 #include "core/Global.h"
 #include "core/Lang.h"
 #include "data/DataManager.h"
@@ -55,10 +56,10 @@ void VipComponent::show()
 
     double fraction = 0;
     std::string progress = "MAX";
-    if (const auto next = DataManager::vipTable.at(level + 1)) {
+    if (const auto next = DataManager::vipTable.at(satAdd(level, 1))) {
         view_->text("txt_next")
             ->setText(getLang("functions.vip.VipComponent_0") + std::to_string(next->needCash - recharged)
-                + getLang("functions.vip.VipComponent_1") + std::to_string(level + 1));
+                + getLang("functions.vip.VipComponent_1") + std::to_string(satAdd(level, 1)));
         fraction = next->needCash > 0 ? std::clamp(1.0 * recharged / next->needCash, 0.0, 1.0) : 1;
         progress = std::to_string(recharged) + "/" + std::to_string(next->needCash);
     }

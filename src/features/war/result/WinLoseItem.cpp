@@ -1,5 +1,6 @@
 #include "features/war/result/WinLoseItem.h"
 
+#include "base/Saturating.h"
 #include "core/Global.h"
 #include "data/Income.h"
 #include "data/manager/ManagerHero.h"
@@ -93,7 +94,7 @@ void WinLoseItem::showHero(const ItemData& unit)
         bloodBar_->setFraction(0);
         return showNoGain("0/0");
     }
-    const auto nextLevel = ManagerHero::getChampion(unit.id, std::min(unit.level + 1, kTopHeroLevel));
+    const auto nextLevel = ManagerHero::getChampion(unit.id, std::min(satAdd(unit.level, 1), kTopHeroLevel));
     const int need = nextLevel ? nextLevel->needExp : 0;
     showProgress(hero->exp, need);
     if (hero->checkLevelMax()) {
