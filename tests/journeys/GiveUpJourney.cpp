@@ -1,6 +1,7 @@
 // Requests that the player gives up on the retry panel, where the screen before has gone and the reply was to put up
 // the next one: the player is left on a screen from which the game goes on.
 #include "core/Config.h"
+#include "core/Service.h"
 #include "features/lobby/MenuBar.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
@@ -75,6 +76,40 @@ TEST(GiveUpJourney, AFirstFightWhoseStartIsGivenUpLeavesTheNewcomerOnTheCampaign
             EXPECT_EQ(game.sent("adv_startTask"), 2);
         });
     }
+}
+
+// A screen that asked and is still on show keeps the give-up as it is: no other screen comes, and the call never runs.
+TEST(GiveUpJourney, AGiveUpLeavesAScreenThatIsStillOnShowAndOnlyAnEmptyStageGetsTheHome)
+{
+    GameDriver game;
+    game.enterAs();
+    game.show(Screen::BagView);
+    bool isAnswered = false;
+    const auto askAndGiveUp = [&] {
+        game.wire.dropOnce("prop_getAll");
+        Service::Instance().prop_getAll([&](const std::string&) { isAnswered = true; });
+        giveUp(game, Failure::Dropped);
+    };
+    askAndGiveUp();
+    EXPECT_EQ(Global::viewManager->currentViewClass(), Screen::BagView);
+    EXPECT_TRUE(game.isOn(Screen::BagView));
+
+    Global::viewManager->removePopUp(Screen::Lobby);
+    askAndGiveUp();
+    game.waitForScreen(Screen::HomeView);
+    EXPECT_TRUE(game.isOn(Screen::Lobby));
+    EXPECT_FALSE(isAnswered);
+}
+
+// Before the login there is no player yet: the way on is the door.
+TEST(GiveUpJourney, AnEmptyStageBeforeTheLoginGetsTheZoneScreen)
+{
+    GameDriver game;
+    Global::viewManager->removePopUp(Screen::SelectZoneControl);
+    game.wire.dropOnce("account_login");
+    Service::Instance().account_login([](const std::string&) {}, kVeteran, kPassword, "yor5", "");
+    giveUp(game, Failure::Dropped);
+    game.waitForScreen(Screen::SelectZoneControl);
 }
 
 } // namespace
