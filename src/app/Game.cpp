@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/GiveUps.h"
 #include "app/Main.h"
 #include "app/MsgListeners.h"
 #include "app/ScreenTable.h"
@@ -40,6 +41,7 @@ void Game::onAddedToStage()
 
     IOManager::init();
     initMsgListeners();
+    watchGiveUps();
     Resource::init();
     Global::skinManager = make<SkinManager>();
     Global::skinManager->usePng = Config::usePng;

@@ -62,6 +62,9 @@ public:
     virtual Ref<ViewBase> instanceOf(Screen screen) const = 0;
     /// Whether the screen was asked for and has not left since.
     virtual bool isShown(Screen screen) const = 0;
+    /// Whether the player has a screen to go on from, on show or on its way: the lobby, a pop-up or a talk. Boxes,
+    /// the guide's overlay and the top layer do not count, since none of them leads anywhere by itself.
+    virtual bool holdsAScreen() const = 0;
 
     /// The one battle hand-over record, cleared by every read.
     virtual Ref<FightViewData> fighViewData() = 0;

@@ -90,6 +90,21 @@ bool ScreenManager::isShown(Screen screen) const
     return std::ranges::count(shown_, screen) > 0;
 }
 
+bool ScreenManager::holdsAScreen() const
+{
+    if (!Global::scene) // the layers come later in the start
+        return true;
+    // The comic is on the talk layer without being one of these screens.
+    if (Global::scene->numChildren() > 0 || Global::talkContainer->numChildren() > 0)
+        return true;
+    // A main screen that waits for the lobby counts through the lobby's own loading.
+    return std::ranges::any_of(entries_, [](const auto& each) {
+        const Entry& entry = each.second;
+        return entry.isFetching && !entry.waiting.empty() && entry.waiting.front().place != Place::Help
+            && entry.waiting.front().place != Place::Top;
+    });
+}
+
 Ref<FightViewData> ScreenManager::fighViewData()
 {
     fightViewData_->reset();

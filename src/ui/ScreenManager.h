@@ -34,6 +34,7 @@ public:
     Ref<ViewBase> lastView() const override { return instanceOf(last_); }
     Ref<ViewBase> instanceOf(Screen screen) const override;
     bool isShown(Screen screen) const override;
+    bool holdsAScreen() const override;
 
     Ref<FightViewData> fighViewData() override;
 

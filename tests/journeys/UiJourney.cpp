@@ -11,6 +11,7 @@
 #include "ui/guide/ViewUnlockManager.h"
 #include "ui/layout/SkinManager.h"
 #include "ui/talk/TalkScene.h"
+#include "ui/talk/TalkView.h"
 
 #include <filesystem>
 
@@ -75,6 +76,34 @@ TEST_F(UiJourney, AScreenAskedForTwiceWhileLoadingIsShownTwiceAndOneRemovedMeanw
     EXPECT_TRUE(game.sees("100%"));
     EXPECT_FALSE(game.isOn(Screen::GetView));
     EXPECT_EQ(Loading::Instance().showCount(), 0);
+}
+
+// What a give-up falls back on when nothing is left: a box, the guide's overlay or the top layer lead nowhere.
+TEST_F(UiJourney, TheStageHoldsAScreenWhileOneIsOnShowOrOnItsWay)
+{
+    EXPECT_TRUE(views.holdsAScreen());
+    views.removePopUp(Screen::Lobby);
+    game.settle();
+    EXPECT_FALSE(views.holdsAScreen());
+    views.alert("หนึ่ง");
+    views.addTopPopUp(Screen::ExitBox, Callback());
+    game.waitForScreen(Screen::ExitBox);
+    EXPECT_FALSE(views.holdsAScreen());
+    views.removePopUp(Screen::ExitBox);
+
+    views.addPopUp(Screen::GetView, RewardList{});
+    EXPECT_TRUE(views.holdsAScreen()); // its pictures still load
+    game.settle();
+    EXPECT_TRUE(views.holdsAScreen());
+    views.removePopUp(Screen::GetView);
+    EXPECT_FALSE(views.holdsAScreen());
+
+    TalkView::open();
+    EXPECT_TRUE(views.holdsAScreen());
+    views.removePopUp(Screen::TalkView);
+    views.show(Screen::HomeView);
+    EXPECT_TRUE(views.holdsAScreen());
+    game.waitForScreen(Screen::HomeView);
 }
 
 TEST_F(UiJourney, PagesAreReleasedWithTheLastScreenOfTheirFileAndComeBack)

@@ -23,6 +23,8 @@ public:
     Box lastBox;
     /// The busy indicator's count.
     int busy = 0;
+    /// What holdsAScreen answers.
+    bool hasScreen = true;
 
     void show(Screen screen, ViewData data, bool) override { opened("show", screen, data); }
     void back() override { calls_.push_back("back"); }
@@ -40,6 +42,7 @@ public:
     Ref<ViewBase> lastView() const override { return nullptr; }
     Ref<ViewBase> instanceOf(Screen) const override { return nullptr; }
     bool isShown(Screen) const override { return false; }
+    bool holdsAScreen() const override { return hasScreen; }
     Ref<FightViewData> fighViewData() override { return nullptr; }
     void popupAddBg(const Ref<ViewBase>&, double) override {}
     void centerPopUp(const Ref<SkinView>&) override {}

@@ -34,6 +34,9 @@ constexpr int kLongestBusy = 300; // steps
 constexpr size_t kMostRequestsAStep = 100;
 constexpr int kLongestAtTheDoor = 200; // steps on the entry screens before the monkey logs in by itself
 constexpr int kMostNodes = 200'000;
+// How often a hostile monkey that came in by the door gives up a failed request, beside its random taps: a give-up
+// is where a player can be left without a screen.
+constexpr double kGiveUpPercent = 40;
 
 constexpr std::pair<int, int> kSizes[] = {{768, 1024}, {720, 1280}, {540, 1200}, {1000, 1000}};
 constexpr const char* kTyped[] = {"WELCOME", "น้ำ", " ", "a~b&c#d%", "😀", "<b>", "0", "-1", "99999999999999999999"};
@@ -152,7 +155,7 @@ public:
         if (!startsAtTheDoor(plan.seed))
             enter();
         if (plan.isHostile) {
-            saboteur_ = make<Saboteur>(game_, chance_.bits());
+            saboteur_ = make<Saboteur>(game_, chance_.bits(), startsAtTheDoor(plan.seed));
             saboteur_->struck.connect([this](const std::string& what) { note("  (" + what + ")"); });
         }
         Faults::reported().connect([this](Faults::Kind, const std::string& message) {
@@ -257,6 +260,8 @@ private:
 
     void act()
     {
+        if (const auto cancel = giveUpAt())
+            return tap(*cancel, "the retry panel's cancel", false);
         const int roll = chance_.below(1000);
         if (TextInput::focused() && roll < 600)
             type();
@@ -268,6 +273,16 @@ private:
             drag();
         else
             disturb(roll % 5);
+    }
+
+    /// Where to tap to give up, when the monkey chooses to.
+    std::optional<Point> giveUpAt()
+    {
+        if (!plan_.isHostile || !startsAtTheDoor(plan_.seed) || !game_.isOn(Screen::RetryPanel)
+            || !chance_.percent(kGiveUpPercent))
+            return std::nullopt;
+        const auto cancel = game_.find("RetryPanel/child_2");
+        return cancel ? touchPoint(cancel) : std::nullopt;
     }
 
     void tap(Point point, const std::string& what, bool twice)

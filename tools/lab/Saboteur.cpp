@@ -6,6 +6,11 @@
 namespace vaq::test {
 namespace {
 constexpr double kSpoiledPercent = 20;
+// Of the requests on the way in, those that fail, in one of the ways that a request can fail.
+constexpr double kWayInFailedPercent = 25;
+constexpr std::int64_t kFirstHourMs = 3'600'000;
+constexpr int kFailureKinds = 4;
+constexpr int kRefusedStatus = 503;
 constexpr int kMostMangledFields = 4;
 constexpr int kShownBytes = 300;
 constexpr int kShownValueBytes = 20;
@@ -54,9 +59,11 @@ void collectTimeNames(const Value& value, std::set<std::string>& names)
 }
 } // namespace
 
-Saboteur::Saboteur(GameDriver& game, uint64_t seed)
+Saboteur::Saboteur(GameDriver& game, uint64_t seed, bool failsTheWayIn)
     : game_(game)
     , chance_(seed)
+    , failsTheWayIn_(failsTheWayIn)
+    , firstHourEnds_(Clock::now() + kFirstHourMs)
 {
     game.wire.received.connect(this, &Saboteur::onRequest);
 }
@@ -64,21 +71,38 @@ Saboteur::Saboteur(GameDriver& game, uint64_t seed)
 void Saboteur::onRequest(const ScriptedServer::Request& request)
 {
     const bool isEntry = request.method == "game_activ" || request.method.starts_with("account_");
-    if (isResting || isEntry || repeats(request) || !chance_.percent(kSpoiledPercent))
+    if (isResting)
         return;
-    ScriptedServer& wire = game_.wire;
-    switch (chance_.below(12)) {
-    case 0: wire.dropOnce(request.method); return struck.emit(request.method + " dropped");
-    case 1: wire.loseReplyOnce(request.method); return struck.emit(request.method + " lost its reply");
-    case 2: wire.stallOnce(request.method); return struck.emit(request.method + " stalled");
-    }
+    if (isOnTheWayIn(isEntry) && chance_.percent(kWayInFailedPercent))
+        return fail(request.method, chance_.below(kFailureKinds));
+    if (isEntry || repeats(request) || !chance_.percent(kSpoiledPercent))
+        return;
+    // Refusals come on the way in only, so that the kinds here keep their shares and a seed plays as it did.
+    if (const int kind = chance_.below(kSpoilKinds); kind < kFailureKinds - 1)
+        return fail(request.method, kind);
     const std::string honest = game_.world().answer(request.query);
     change_.clear();
     const std::string spoiled = spoil(honest);
     otherReply_ = honest;
-    wire.replyOnce(request.method, spoiled);
+    game_.wire.replyOnce(request.method, spoiled);
     const std::string again = chance_.percent(kRepeatedPercent) ? keepSaying(request.method, spoiled) : "";
     struck.emit(request.method + " answered " + (change_.empty() ? textPrefix(spoiled, kShownBytes) : change_) + again);
+}
+
+bool Saboteur::isOnTheWayIn(bool isEntry) const
+{
+    return failsTheWayIn_ && (isEntry || Clock::now() < firstHourEnds_);
+}
+
+void Saboteur::fail(const std::string& method, int kind)
+{
+    ScriptedServer& wire = game_.wire;
+    switch (kind) {
+    case 0: wire.dropOnce(method); return struck.emit(method + " dropped");
+    case 1: wire.loseReplyOnce(method); return struck.emit(method + " lost its reply");
+    case 2: wire.stallOnce(method); return struck.emit(method + " stalled");
+    default: wire.replyOnce(method, "", kRefusedStatus); return struck.emit(method + " refused");
+    }
 }
 
 // The world still acts on each request, as a server would whose replies go wrong on the way out.

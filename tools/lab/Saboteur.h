@@ -1,6 +1,7 @@
 // Spoils some of the server's replies, as a poor network or a broken server would. A spoiled reply may come back
 // for the calls that follow, as from a server that keeps saying it: a client that asks again at once on a bad
-// reply then asks without end.
+// reply then asks without end. A monkey that comes in by the door may have its way in fail too: the entry's requests
+// and those of the first hour.
 #pragma once
 
 #include "base/Chance.h"
@@ -10,7 +11,7 @@ namespace vaq::test {
 
 class Saboteur : public Object {
 public:
-    Saboteur(GameDriver& game, uint64_t seed);
+    Saboteur(GameDriver& game, uint64_t seed, bool failsTheWayIn = false);
 
     /// What it has done to a reply.
     Signal<const std::string&> struck;
@@ -25,6 +26,8 @@ private:
     };
 
     void onRequest(const ScriptedServer::Request& request);
+    bool isOnTheWayIn(bool isEntry) const;
+    void fail(const std::string& method, int kind);
     bool repeats(const ScriptedServer::Request& request);
     std::string keepSaying(const std::string& method, const std::string& reply);
     std::string spoil(const std::string& reply);
@@ -39,6 +42,8 @@ private:
     std::string otherReply_ = "{}";
     std::string change_;
     std::map<std::string, Repeat> repeats_;
+    bool failsTheWayIn_;
+    std::int64_t firstHourEnds_;
 };
 
 } // namespace vaq::test
