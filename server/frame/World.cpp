@@ -87,6 +87,8 @@ std::string World::answer(std::string_view query, int zone)
         }
     } catch (const Refusal& refusal) {
         return refusal.reply.json();
+    } catch (const HashesBusy&) { // a crowd of logins, not worth a line each
+        return record(kServerError).json();
     } catch (const std::exception& error) {
         fmt::print(stderr, "vaq-server: {}: {}\n", percentEncode(query.substr(0, query.find('~')), "="), error.what());
         return record(kServerError).json();

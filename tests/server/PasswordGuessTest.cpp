@@ -34,6 +34,27 @@ int loginCode(const Value& reply)
     return 0;
 }
 
+struct OthersWait {
+    std::chrono::milliseconds median{};
+    int unanswered = 0;
+};
+
+// How long another player waits for its own requests meanwhile.
+OthersWait askMeanwhile(LoopbackPlayer& other)
+{
+    std::vector<Clock::duration> waits;
+    OthersWait waited;
+    for (int i = 0; i < kAskedWhileGuessed; ++i) {
+        const Clock::time_point start = Clock::now();
+        const auto reply = other.send("player_getInfo", {0});
+        waits.push_back(Clock::now() - start);
+        waited.unanswered += reply && !recordOf(*reply, kPlayerInfo).isMissing() ? 0 : 1;
+    }
+    std::ranges::nth_element(waits, waits.begin() + kAskedWhileGuessed / 2);
+    waited.median = std::chrono::duration_cast<std::chrono::milliseconds>(waits[kAskedWhileGuessed / 2]);
+    return waited;
+}
+
 TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
 {
     Options options = serverOptions();
@@ -58,23 +79,49 @@ TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
     }
     std::this_thread::sleep_for(200ms);
 
-    std::vector<Clock::duration> waits;
-    int unanswered = 0;
-    for (int i = 0; i < kAskedWhileGuessed; ++i) {
-        const Clock::time_point start = Clock::now();
-        const auto reply = other.send("player_getInfo", {0});
-        waits.push_back(Clock::now() - start);
-        unanswered += reply && !recordOf(*reply, kPlayerInfo).isMissing() ? 0 : 1;
-    }
+    const OthersWait waited = askMeanwhile(other);
     isDone = true;
     guessers.clear();
 
-    std::ranges::nth_element(waits, waits.begin() + kAskedWhileGuessed / 2);
-    const auto median = std::chrono::duration_cast<std::chrono::milliseconds>(waits[kAskedWhileGuessed / 2]);
-    EXPECT_LT(median, kLongestMedian);
-    EXPECT_EQ(unanswered, 0) << "requests of another player timed out";
+    EXPECT_LT(waited.median, kLongestMedian);
+    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
     // The first wait holds every guesser, and each later one twice as long.
     EXPECT_LE(checked, PasswordTries::kFreeTries + 3);
+}
+
+// Each first login of a new name costs a hash. A crowd of them larger than the server has workers waits for its
+// turns aside, and beyond a bound on those waiting a login is refused at once rather than hold a worker.
+TEST(PasswordGuessing, AFloodOfFirstLoginsHoldsUpNoOtherPlayer)
+{
+    // Twice the most workers that the server starts on this machine.
+    const int flood = 2 * 4 * static_cast<int>(std::max(8U, std::thread::hardware_concurrency()));
+    Options options = serverOptions();
+    options.cheapHashes = false;
+    const LocalServer server(options);
+    LoopbackPlayer other(server, "other");
+    ASSERT_FALSE(other.session.empty());
+
+    std::atomic<bool> isDone = false;
+    std::atomic<int> loggedIn = 0;
+    std::vector<std::jthread> newcomers;
+    for (int i = 0; i < flood; ++i) {
+        newcomers.emplace_back([&, i] {
+            for (int n = 0; !isDone; ++n) {
+                const auto reply =
+                    askOverLoopback(server, "account_login", {fmt::format("new-{}-{}", i, n), "pw", "", ""});
+                loggedIn += reply && loginCode(*reply) == kLoggedIn ? 1 : 0;
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+
+    const OthersWait waited = askMeanwhile(other);
+    isDone = true;
+    newcomers.clear();
+
+    EXPECT_LT(waited.median, kLongestMedian);
+    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
+    EXPECT_GT(loggedIn, 0);
 }
 
 // On the server's clock: wrong tries in a row make the account wait, never for long, and its owner then gets in.
