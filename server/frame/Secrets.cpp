@@ -35,10 +35,12 @@ public:
         std::unique_lock lock(slots.mutex);
         if (slots.asked >= slots.reached + kMostWaitingToHash)
             throw HashesBusy();
-        const uint64_t turn = slots.asked++;
-        if (turn < slots.reached)
+        if (slots.asked < slots.reached) {
+            ++slots.asked;
             return;
-        const WaitingAside aside;
+        }
+        const WaitingAside aside; // before the turn is taken, which nobody would give back if this threw
+        const uint64_t turn = slots.asked++;
         slots.freed.wait(lock, [turn] { return turn < slots.reached; });
     }
     HashSlot(const HashSlot&) = delete;
