@@ -157,6 +157,21 @@ TEST(PasswordGuessing, WrongTriesInARowMakeTheAccountWaitALittleLongerEachTime)
     EXPECT_EQ(login(kPassword), kLoggedIn);
 }
 
+// Registering a name that is taken tries no password, so it makes its owner wait for nothing.
+TEST(PasswordGuessing, RegisteringATakenNameIsNoWrongTry)
+{
+    constexpr int kNameTaken = 102;
+    vaq::Clock::useManual(1'700'000'000'000);
+    World world(serverOptions());
+    WirePlayer(world, "owner");
+    for (int i = 0; i <= PasswordTries::kFreeTries + 1; ++i) {
+        const Value reply =
+            Value::parse(world.answer(wireQuery("account_register", {"owner", "guess", "", ""}, 1))).value();
+        ASSERT_FALSE(recordOf(reply, kNameTaken).isMissing()) << "try " << i;
+    }
+    EXPECT_EQ(loginCode(WirePlayer(world, "owner").loginReply), kLoggedIn);
+}
+
 // The first logins of one new name at the same time make one account, whose password the others do not have.
 TEST(PasswordGuessing, FirstLoginsOfOneNameAtOnceMakeOneAccount)
 {
