@@ -25,6 +25,14 @@ constexpr int kLoggedIn = 110;
 constexpr int kCannotLogInNow = 111;
 constexpr int kLoginCodes[] = {kRegistered, kWrongPassword, kLoggedIn, kCannotLogInNow};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kIsSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
 int loginCode(const Value& reply)
 {
     for (const int code : kLoginCodes) {
@@ -93,6 +101,9 @@ TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
 // turns aside, and beyond a bound on those waiting a login is refused at once rather than hold a worker.
 TEST(PasswordGuessing, AFloodOfFirstLoginsHoldsUpNoOtherPlayer)
 {
+    // There making each new player takes many times as long under the world's lock, which the others then wait for.
+    if (kIsSanitized)
+        GTEST_SKIP() << "timed only without the sanitizers";
     // Twice the most workers that the server starts on this machine.
     const int flood = 2 * 4 * static_cast<int>(std::max(8U, std::thread::hardware_concurrency()));
     Options options = serverOptions();
