@@ -1,5 +1,7 @@
 #include "server/frame/Http.h"
 
+#include "server/frame/Aside.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -38,6 +40,8 @@ class Workers final : public httplib::TaskQueue {
 public:
     /// When the connection that this worker serves was accepted.
     static Clock::time_point acceptedAt() { return tAcceptedAt; }
+    /// The pool of the worker that runs this thread; none on any other thread.
+    static Workers* ofThisThread() { return tPool; }
 
     Workers()
         : fewest_(std::max<size_t>(kFewestWorkers, std::thread::hardware_concurrency()))
@@ -53,10 +57,23 @@ public:
         {
             const std::lock_guard lock(mutex_);
             connections_.push_back({std::move(connection), Clock::now()});
-            if (connections_.size() > free_ && threads_.size() < most_)
-                start();
+            startIfHeld();
         }
         wake_.notify_one();
+    }
+
+    // A worker that waits aside counts for none of the most, which stays free for the connections behind it.
+    void setAside()
+    {
+        const std::lock_guard lock(mutex_);
+        ++aside_;
+        startIfHeld();
+    }
+
+    void takeBack()
+    {
+        const std::lock_guard lock(mutex_);
+        --aside_;
     }
 
     // Serves what was accepted before it returns.
@@ -73,6 +90,13 @@ public:
 
 private:
     // Under the lock.
+    void startIfHeld()
+    {
+        if (connections_.size() > free_ && threads_.size() < most_ + aside_)
+            start();
+    }
+
+    // Under the lock.
     void start()
     {
         ++free_;
@@ -81,6 +105,7 @@ private:
 
     void work()
     {
+        tPool = this;
         std::unique_lock lock(mutex_);
         for (;;) {
             wake_.wait(lock, [this] { return isStopping_ || !connections_.empty(); });
@@ -102,6 +127,7 @@ private:
         Clock::time_point at;
     };
     static thread_local Clock::time_point tAcceptedAt;
+    static thread_local Workers* tPool;
 
     const size_t fewest_;
     const size_t most_;
@@ -110,10 +136,12 @@ private:
     std::deque<Accepted> connections_;
     std::vector<std::thread> threads_;
     size_t free_ = 0; // workers that wait, or are about to
+    size_t aside_ = 0; // workers that wait aside
     bool isStopping_ = false;
 };
 
 thread_local Clock::time_point Workers::tAcceptedAt;
+thread_local Workers* Workers::tPool = nullptr;
 
 int millisecondsUntil(Clock::time_point deadline)
 {
@@ -221,6 +249,19 @@ httplib::Server::HandlerResponse refuseLargeBodies(const httplib::Request& reque
     return httplib::Server::HandlerResponse::Handled;
 }
 } // namespace
+
+WaitingAside::WaitingAside()
+    : pool_(Workers::ofThisThread())
+{
+    if (pool_ != nullptr)
+        static_cast<Workers*>(pool_)->setAside();
+}
+
+WaitingAside::~WaitingAside()
+{
+    if (pool_ != nullptr)
+        static_cast<Workers*>(pool_)->takeBack();
+}
 
 Http::Http()
 {

@@ -1,6 +1,9 @@
 #include "server/frame/Secrets.h"
 
+#include "server/frame/Aside.h"
+
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <sodium.h>
 #include <stdexcept>
@@ -9,12 +12,17 @@ namespace vaq::server {
 namespace {
 // A hash takes 64 MiB for about a tenth of a second. Hashed outside the world's lock, a crowd of logins would
 // otherwise take that many times over, all at once.
-constexpr std::ptrdiff_t kMostHashesAtOnce = 4;
+constexpr uint64_t kMostHashesAtOnce = 4;
+// Each login that waits for its turn holds a thread, aside of the workers; beyond these it is refused at once, so
+// that a flood of logins can take neither the workers nor the threads.
+constexpr uint64_t kMostWaitingToHash = 64;
 
+// Turns are taken in the order asked, so that a crowd of guessers cannot keep another login waiting for long.
 struct HashSlots {
     std::mutex mutex;
     std::condition_variable freed;
-    std::ptrdiff_t taken = 0;
+    uint64_t asked = 0; // turns given out
+    uint64_t reached = kMostHashesAtOnce; // the turns below it may hash
 };
 HashSlots slots;
 
@@ -25,17 +33,24 @@ public:
     HashSlot()
     {
         std::unique_lock lock(slots.mutex);
-        slots.freed.wait(lock, [] { return slots.taken < kMostHashesAtOnce; });
-        ++slots.taken;
+        if (slots.asked >= slots.reached + kMostWaitingToHash)
+            throw HashesBusy();
+        if (slots.asked < slots.reached) {
+            ++slots.asked;
+            return;
+        }
+        const WaitingAside aside; // before the turn is taken, which nobody would give back if this threw
+        const uint64_t turn = slots.asked++;
+        slots.freed.wait(lock, [turn] { return turn < slots.reached; });
     }
     HashSlot(const HashSlot&) = delete;
     ~HashSlot()
     {
         {
             const std::lock_guard lock(slots.mutex);
-            --slots.taken;
+            ++slots.reached;
         }
-        slots.freed.notify_one();
+        slots.freed.notify_all();
     }
 };
 
@@ -52,6 +67,11 @@ std::string toHex(const unsigned char (&bytes)[N])
     return sodium_bin2hex(hex, sizeof hex, bytes, N);
 }
 } // namespace
+
+HashesBusy::HashesBusy()
+    : std::runtime_error("too many passwords wait to be hashed")
+{
+}
 
 std::string hashPassword(const std::string& password, bool cheaply)
 {

@@ -13,6 +13,8 @@ constexpr int kSessionEnded = 4;
 constexpr std::string_view kMethodPrefix = "method=";
 // A password that changes each time it has been checked is given up on after this many checks.
 constexpr int kMostPasswordChecks = 3;
+// Makes an account, and refuses a name that is taken.
+constexpr std::string_view kRegisterMethod = "account_register";
 
 // Inside a list, this record takes the client back to its login screen; alone it would only show a box.
 Refusal sessionEnded()
@@ -87,6 +89,8 @@ std::string World::answer(std::string_view query, int zone)
         }
     } catch (const Refusal& refusal) {
         return refusal.reply.json();
+    } catch (const HashesBusy&) { // a crowd of logins, not worth a line each
+        return record(kServerError).json();
     } catch (const std::exception& error) {
         fmt::print(stderr, "vaq-server: {}: {}\n", percentEncode(query.substr(0, query.find('~')), "="), error.what());
         return record(kServerError).json();
@@ -112,6 +116,9 @@ std::optional<PasswordCheck> World::checkPassword(const Request& request, int zo
         return check;
     }
     check.storedHash = known[0].toText();
+    // A taken name is refused unchecked: neither a hash, nor a wrong try that would keep the owner out.
+    if (request.fields[0].substr(kMethodPrefix.size()) == kRegisterMethod)
+        return check;
     const auto outcome = tries_->attempt(zone, *account, [&] { return passwordMatches(check.storedHash, *password); });
     check.matches = outcome == PasswordTries::Outcome::Matches;
     check.isWaiting = outcome == PasswordTries::Outcome::Waiting;

@@ -25,6 +25,14 @@ constexpr int kLoggedIn = 110;
 constexpr int kCannotLogInNow = 111;
 constexpr int kLoginCodes[] = {kRegistered, kWrongPassword, kLoggedIn, kCannotLogInNow};
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kIsSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
 int loginCode(const Value& reply)
 {
     for (const int code : kLoginCodes) {
@@ -32,6 +40,27 @@ int loginCode(const Value& reply)
             return code;
     }
     return 0;
+}
+
+struct OthersWait {
+    std::chrono::milliseconds median{};
+    int unanswered = 0;
+};
+
+// How long another player waits for its own requests meanwhile.
+OthersWait askMeanwhile(LoopbackPlayer& other)
+{
+    std::vector<Clock::duration> waits;
+    OthersWait waited;
+    for (int i = 0; i < kAskedWhileGuessed; ++i) {
+        const Clock::time_point start = Clock::now();
+        const auto reply = other.send("player_getInfo", {0});
+        waits.push_back(Clock::now() - start);
+        waited.unanswered += reply && !recordOf(*reply, kPlayerInfo).isMissing() ? 0 : 1;
+    }
+    std::ranges::nth_element(waits, waits.begin() + kAskedWhileGuessed / 2);
+    waited.median = std::chrono::duration_cast<std::chrono::milliseconds>(waits[kAskedWhileGuessed / 2]);
+    return waited;
 }
 
 TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
@@ -58,23 +87,52 @@ TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
     }
     std::this_thread::sleep_for(200ms);
 
-    std::vector<Clock::duration> waits;
-    int unanswered = 0;
-    for (int i = 0; i < kAskedWhileGuessed; ++i) {
-        const Clock::time_point start = Clock::now();
-        const auto reply = other.send("player_getInfo", {0});
-        waits.push_back(Clock::now() - start);
-        unanswered += reply && !recordOf(*reply, kPlayerInfo).isMissing() ? 0 : 1;
-    }
+    const OthersWait waited = askMeanwhile(other);
     isDone = true;
     guessers.clear();
 
-    std::ranges::nth_element(waits, waits.begin() + kAskedWhileGuessed / 2);
-    const auto median = std::chrono::duration_cast<std::chrono::milliseconds>(waits[kAskedWhileGuessed / 2]);
-    EXPECT_LT(median, kLongestMedian);
-    EXPECT_EQ(unanswered, 0) << "requests of another player timed out";
+    EXPECT_LT(waited.median, kLongestMedian);
+    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
     // The first wait holds every guesser, and each later one twice as long.
     EXPECT_LE(checked, PasswordTries::kFreeTries + 3);
+}
+
+// Each first login of a new name costs a hash. A crowd of them larger than the server has workers waits for its
+// turns aside, and beyond a bound on those waiting a login is refused at once rather than hold a worker.
+TEST(PasswordGuessing, AFloodOfFirstLoginsHoldsUpNoOtherPlayer)
+{
+    // There making each new player takes many times as long under the world's lock, which the others then wait for.
+    if (kIsSanitized)
+        GTEST_SKIP() << "timed only without the sanitizers";
+    // Twice the most workers that the server starts on this machine.
+    const int flood = 2 * 4 * static_cast<int>(std::max(8U, std::thread::hardware_concurrency()));
+    Options options = serverOptions();
+    options.cheapHashes = false;
+    const LocalServer server(options);
+    LoopbackPlayer other(server, "other");
+    ASSERT_FALSE(other.session.empty());
+
+    std::atomic<bool> isDone = false;
+    std::atomic<int> loggedIn = 0;
+    std::vector<std::jthread> newcomers;
+    for (int i = 0; i < flood; ++i) {
+        newcomers.emplace_back([&, i] {
+            for (int n = 0; !isDone; ++n) {
+                const auto reply =
+                    askOverLoopback(server, "account_login", {fmt::format("new-{}-{}", i, n), "pw", "", ""});
+                loggedIn += reply && loginCode(*reply) == kLoggedIn ? 1 : 0;
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+
+    const OthersWait waited = askMeanwhile(other);
+    isDone = true;
+    newcomers.clear();
+
+    EXPECT_LT(waited.median, kLongestMedian);
+    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
+    EXPECT_GT(loggedIn, 0);
 }
 
 // On the server's clock: wrong tries in a row make the account wait, never for long, and its owner then gets in.
@@ -108,6 +166,21 @@ TEST(PasswordGuessing, WrongTriesInARowMakeTheAccountWaitALittleLongerEachTime)
     EXPECT_EQ(login(kPassword), kLoggedIn) << "after the longest wait";
     EXPECT_EQ(login("guess"), kWrongPassword) << "the right password starts the count again";
     EXPECT_EQ(login(kPassword), kLoggedIn);
+}
+
+// Registering a name that is taken tries no password, so it makes its owner wait for nothing.
+TEST(PasswordGuessing, RegisteringATakenNameIsNoWrongTry)
+{
+    constexpr int kNameTaken = 102;
+    vaq::Clock::useManual(1'700'000'000'000);
+    World world(serverOptions());
+    WirePlayer(world, "owner");
+    for (int i = 0; i <= PasswordTries::kFreeTries + 1; ++i) {
+        const Value reply =
+            Value::parse(world.answer(wireQuery("account_register", {"owner", "guess", "", ""}, 1))).value();
+        ASSERT_FALSE(recordOf(reply, kNameTaken).isMissing()) << "try " << i;
+    }
+    EXPECT_EQ(loginCode(WirePlayer(world, "owner").loginReply), kLoggedIn);
 }
 
 // The first logins of one new name at the same time make one account, whose password the others do not have.
