@@ -1,6 +1,7 @@
 #include "features/rareBook/BookRob.h"
 
 #include "base/Durations.h"
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Lang.h"
@@ -106,7 +107,7 @@ void BookRob::fillTarget(const Value& reply)
     for (const auto& cell : targetCells_)
         cell->clear();
     for (const Value& unit : reply["targetChampions"].items()) {
-        const int slot = unit["state"].toInt() - 1;
+        const int slot = satSub(unit["state"].toInt(), 1);
         if (slot < 0 || slot >= kSlots)
             continue;
         const Ref<GridHero>& cell = targetCells_[slot];

@@ -1,5 +1,6 @@
 #include "features/roleInfo/EquipLevelUp.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
@@ -143,7 +144,7 @@ void EquipLevelUp::onFed(const std::string& reply)
     const Value record = Parser::parse(reply);
     switch (record["msg"].toInt()) {
     case EquipMsg::kFed: {
-        const int gained = record["nowExp"].toInt() - base_->exp;
+        const int gained = satSub(record["nowExp"].toInt(), base_->exp);
         Global::viewManager->floatTip(getLang("functions.roleInfo.EquipLevelUp_1") + std::to_string(gained));
         base_->exp = record["nowExp"].toInt();
         Global::player->coin = record["nowCoin"].toInt64();
