@@ -580,6 +580,27 @@ TEST_F(BattleJourney, TheResultKeepsItsButtonOnAWindowResizedUnderIt)
     expectOnStage(kSizes[0]);
 }
 
+TEST_F(BattleJourney, AFightLeftForAnotherScreenTakesItsResultAlong)
+{
+    game.enterAs();
+    // As the rare books' robbing opens its fight: in the lobby's place, not over it.
+    const auto fight = Global::viewManager->fighViewData();
+    fight->fightData = make<WarData>();
+    fight->fightData->initWarData(
+        recordOfSteps(Value::array({step(0, kEclipse, hitEntry(4, 1, 9)), step(0, kSwordSkill, hitEntry(4, 1, 8))})),
+        WarData::kPlain);
+    fight->overView = Screen::WinView;
+    fight->backView = Screen::HomeView;
+    Global::viewManager->show(Screen::WarScene, fight);
+    game.waitForScreen(Screen::WarScene);
+    waitForResult();
+    Global::viewManager->show(Screen::JobView); // as the exit box's jobs button does
+    game.waitForScreen(Screen::JobView);
+    game.settle();
+    EXPECT_FALSE(game.find("WinView"));
+    EXPECT_FALSE(game.isOn(Screen::WarScene));
+}
+
 TEST_F(BattleJourney, TwoHundredFightsLeaveNothingBehind)
 {
     game.enterAs();

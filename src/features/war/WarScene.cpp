@@ -60,6 +60,10 @@ void WarScene::onClose()
     isExeRound_ = isAwaitingWave_ = false;
     speedBar_->setVisible(false);
     AddBlood::HiddenBtns();
+    // Left for another screen (the exit box's jobs) with its result on show or on its way: that result's button
+    // would answer a fight that is over, and stay up for good.
+    if (fightData_.overView != Screen::None && Global::viewManager->isShown(fightData_.overView))
+        Global::viewManager->removePopUp(fightData_.overView);
     fightData_.reset();
     WarSceneBase::onClose();
 }
