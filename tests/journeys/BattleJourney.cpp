@@ -7,6 +7,7 @@
 #include "features/war/field/NumberValue.h"
 #include "features/war/field/SkillsLayer.h"
 #include "features/war/resources/SkillManager.h"
+#include "platform/Loop.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
@@ -425,6 +426,34 @@ TEST_F(BattleJourney, LargeEffectsComeFromDiskOneActionAhead)
         EXPECT_EQ(inMemory(), expected) << action;
     }
     waitForResult();
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+}
+
+// A fight left while its pages are still being read: the pages that come late are let go, and the next fight loads
+// them all anew.
+TEST_F(BattleJourney, AFightLeftWhileItsPagesAreReadLeavesNothingBehind)
+{
+    game.enterAs();
+    const Value record = recordOfSteps(Value::array({step(0, kSwordSkill, hitEntry(4, 1, 8))}));
+    const auto level = [] { return std::pair(Node::liveCount() - NumberValue::spareCount(), Texture::livePages()); };
+    const auto playOut = [&] {
+        play(record);
+        waitForResult();
+        game.tap("img_SubmitkBtn");
+        game.advance(11'000);
+    };
+    playOut();
+    const auto before = level();
+    play(record);
+    game.waitsForIo = false;
+    while (game.find("LoaderBarWar") && Loop::pendingIo() == 0)
+        game.step();
+    ASSERT_GT(Loop::pendingIo(), 0);
+    Global::viewManager->removePopUp(Screen::WarScene);
+    game.waitsForIo = true;
+    game.advance(11'000);
+    playOut();
+    EXPECT_EQ(level(), before);
     EXPECT_THAT(takeFaults(), testing::IsEmpty());
 }
 

@@ -101,7 +101,7 @@ public:
             queue(Kind::Unit, unit->SkinNO);
         for (const Ref<SkillModel>& skill : warData.needSkillModelList.values())
             queue(skill);
-        read(SkillManager::getPath(Kind::Background, warData.scenes).texture, &Sequence::onBackground);
+        readPage(SkillManager::getPath(Kind::Background, warData.scenes).texture, &Sequence::onBackground);
         loadNext();
     }
 
@@ -127,6 +127,15 @@ private:
         FileLoader().load(path, then(onRead), FileLoader::BINARY);
     }
 
+    // Pages run to megabytes: they are read on another thread and their bytes handed to the page, not copied.
+    void readPage(const std::string& path, void (Sequence::*take)(const std::string&, Bytes))
+    {
+        Files::readAside(path, then([this, path, take](Bytes bytes) {
+            if (current == this)
+                (this->*take)(path, std::move(bytes));
+        }));
+    }
+
     void loadNext()
     {
         if (current != this)
@@ -137,7 +146,7 @@ private:
         if (step_ < files_.size() && !cache.descriptions.contains(paths.description))
             read(paths.description, &Sequence::onDescription);
         else if (step_ >= files_.size() && !cache.textures.containsKey(paths.texture))
-            read(paths.texture, &Sequence::onTexture);
+            readPage(paths.texture, &Sequence::onTexture);
         else
             finishStep();
     }
@@ -160,9 +169,9 @@ private:
         finishStep();
     }
 
-    void onTexture(const std::string& path, const Bytes& bytes)
+    void onTexture(const std::string& path, Bytes bytes)
     {
-        if (const auto texture = bytes ? Texture::fromBytes(*bytes, path) : nullptr) {
+        if (const auto texture = bytes ? Texture::fromBytes(std::move(*bytes), path) : nullptr) {
             const auto onDisk = Files::resolve(path);
             // Only the large ones: making and freeing a page takes a frame milliseconds.
             if (cache.effectPaths.contains(path) && onDisk && texture->pageBytes() >= kEvictableBytes)
@@ -178,9 +187,9 @@ private:
         finishStep();
     }
 
-    void onBackground(const std::string& path, const Bytes& bytes)
+    void onBackground(const std::string& path, Bytes bytes)
     {
-        if (const auto texture = bytes ? Texture::fromBytes(*bytes, path) : nullptr) {
+        if (const auto texture = bytes ? Texture::fromBytes(std::move(*bytes), path) : nullptr) {
             texture->prepare();
             cache.background = texture->region(kBackgroundRegion, {}, "b_00");
         }
