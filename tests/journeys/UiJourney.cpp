@@ -3,6 +3,7 @@
 #include "display/Quad.h"
 #include "platform/Files.h"
 #include "tests/journeys/Journey.h"
+#include "ui/ViewBase.h"
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/Loading.h"
 #include "ui/boxes/RateCost.h"
@@ -104,6 +105,33 @@ TEST_F(UiJourney, TheStageHoldsAScreenWhileOneIsOnShowOrOnItsWay)
     views.show(Screen::HomeView);
     EXPECT_TRUE(views.holdsAScreen());
     game.waitForScreen(Screen::HomeView);
+}
+
+// The board is kept between showings, and fitted to the window's height whenever that changes: built in one window
+// and shown in a shorter one, its close button would be below the screen.
+TEST_F(UiJourney, TheNoticeBoardFitsEveryWindowItIsShownIn)
+{
+    struct Size {
+        int width, height;
+    };
+    constexpr Size kSizes[] = {{720, 1280}, {768, 1024}, {1000, 1000}, {540, 1200}, {720, 1280}, {768, 1024}};
+    views.addPopUp(Screen::NoticeView);
+    game.waitForScreen(Screen::NoticeView);
+    const double shortest = game.find("NoticeView/child_5")->height();
+    for (const Size& size : kSizes) {
+        game.resize(size.width, size.height);
+        const Rect button = game.find("NoticeView/ToggleTextButton")->stageBounds();
+        EXPECT_GE(button.y, 0) << size.width << "x" << size.height;
+        EXPECT_LE(button.bottom(), size.height) << size.width << "x" << size.height;
+        EXPECT_DOUBLE_EQ(game.find("NoticeView/child_5")->height(), shortest + extraHeight() / 2)
+            << size.width << "x" << size.height;
+    }
+    game.tap("NoticeView/ToggleTextButton");
+    game.waitUntilGone(Screen::NoticeView);
+    game.resize(kSizes[0].width, kSizes[0].height);
+    views.addPopUp(Screen::NoticeView);
+    game.waitForScreen(Screen::NoticeView);
+    EXPECT_DOUBLE_EQ(game.find("NoticeView/child_5")->height(), shortest + extraHeight() / 2);
 }
 
 TEST_F(UiJourney, PagesAreReleasedWithTheLastScreenOfTheirFileAndComeBack)
