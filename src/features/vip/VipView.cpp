@@ -41,16 +41,21 @@ void VipView::buildRows()
     list_->setPosition(model->position());
     model->removeFromParent();
 
-    const auto levels = DataManager::vipTable.values();
-    double y = 0;
-    for (const auto& level : levels) {
-        if (level->vipLev == 0 && level != levels.back())
-            continue;
+    auto levels = DataManager::vipTable.values();
+    std::erase_if(levels, [last = levels.empty() ? nullptr : levels.back()](const auto& level) {
+        return level->vipLev == 0 && level != last;
+    });
+    collectable_.assign(levels.size(), false);
+    // Each row lays out its privileges to know its height.
+    const double shown = kListHeight + extraHeight();
+    building_.start(*list_, static_cast<int>(levels.size()), shown, [this, model, levels](int at, double top) {
+        const auto& level = levels[static_cast<size_t>(at)];
         const auto row = list_->add<VipItem>(model->clone(), *level, [this, lev = level->vipLev] { collect(lev); });
-        row->setY(y);
-        y += row->height();
+        row->setY(top);
+        row->setCollectable(collectable_[static_cast<size_t>(at)]);
         rows_.push_back(row);
-    }
+        return row->height();
+    });
 }
 
 void VipView::onResize(double, double)
@@ -68,13 +73,11 @@ void VipView::show(const ViewData&)
 
 void VipView::showList(const Value& flags)
 {
-    bool hasPrize = false;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const bool isCollectable = i < flags.items().size() && flags[i].toInt() == 0;
-        rows_[i]->setCollectable(isCollectable);
-        hasPrize = hasPrize || isCollectable;
-    }
-    btnCollectAll_->setEnabled(hasPrize);
+    for (size_t i = 0; i < collectable_.size(); ++i)
+        collectable_[i] = i < flags.items().size() && flags[i].toInt() == 0;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        rows_[i]->setCollectable(collectable_[i]);
+    btnCollectAll_->setEnabled(std::ranges::find(collectable_, true) != collectable_.end());
 }
 
 void VipView::collect(int vipLev)

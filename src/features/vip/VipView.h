@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/SkinView.h"
+#include "ui/widgets/PacedRows.h"
 
 namespace vaq {
 
@@ -24,7 +25,10 @@ private:
 
     Ref<VipComponent> bar_;
     Ref<Scroller> list_;
+    PacedRows building_;
     std::vector<Ref<VipItem>> rows_;
+    // By row, from the last list of prizes: a row built after it takes its own from here.
+    std::vector<bool> collectable_;
     Ref<Node> btnBack_;
     Ref<ToggleTextButton> btnCollectAll_;
 };
