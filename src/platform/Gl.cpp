@@ -102,7 +102,10 @@ Device& device()
     glDisable(GL_DITHER);
     // Rows of 16-bit pixels need not fill whole words.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    return current.emplace(made);
+    current.emplace(made);
+    // So that the first large page finds it ready.
+    Gl::startMaking();
+    return *current;
 }
 
 GLenum pixelType(PixelFormat format)

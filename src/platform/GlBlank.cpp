@@ -193,6 +193,11 @@ Gl::Blank Gl::makeBlank(PixelSize size, PixelFormat format)
     return blank;
 }
 
+void Gl::startMaking()
+{
+    maker().isReady();
+}
+
 void Gl::stopMaking()
 {
     maker().stop();
