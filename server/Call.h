@@ -92,6 +92,9 @@ public:
     void asPlayer(int64_t otherId, const std::function<void()>& work);
     /// Everyone with an account in this zone.
     std::vector<int64_t> playerIds() const;
+    /// Whether a role of this zone goes by `name`, as stored: found at once however many players there are. Throws
+    /// while a role of the zone cannot be read, whose name might be that one.
+    bool isRoleNameTaken(const std::string& name);
 
     /// Days since the epoch at the edition's midnight (UTC+7), for what is reset daily.
     int64_t day() const;

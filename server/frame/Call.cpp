@@ -208,6 +208,24 @@ std::vector<int64_t> Call::playerIds() const
     return ids;
 }
 
+// The expressions are those that the indexes of role names and of unreadable roles are made on, so that they are used.
+bool Call::isRoleNameTaken(const std::string& name)
+{
+    const Value unreadable = database_.query("SELECT owner FROM state WHERE part = 'role' AND NOT json_valid(json)");
+    for (const Value& row : unreadable.items()) {
+        const int64_t owner = row[0].toInt64();
+        if (database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {owner, zone_}).size() > 0)
+            load(owner, "role"); // throws, but for a part that became missing
+    }
+    return database_
+               .query("SELECT 1 FROM state JOIN accounts ON accounts.id = state.owner WHERE state.part = 'role' "
+                      "AND (CASE WHEN json_valid(state.json) THEN json_extract(state.json, '$.name') END) = ? "
+                      "AND accounts.zone = ? LIMIT 1",
+                   {name, zone_})
+               .size()
+        > 0;
+}
+
 int64_t Call::day() const
 {
     return (now + kAheadOfUtcMs) / kDayMs;

@@ -14,6 +14,9 @@ constexpr const char* kSchema = R"(
             session_hash TEXT, last_request_hash TEXT, last_reply TEXT, UNIQUE (zone, name));
         CREATE TABLE IF NOT EXISTS state (
             owner INTEGER NOT NULL, part TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (owner, part));
+        CREATE INDEX IF NOT EXISTS role_names ON state (
+            CASE WHEN json_valid(json) THEN json_extract(json, '$.name') END) WHERE part = 'role';
+        CREATE INDEX IF NOT EXISTS unreadable_roles ON state (owner) WHERE part = 'role' AND NOT json_valid(json);
         CREATE TABLE IF NOT EXISTS orders (
             zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, PRIMARY KEY (zone, id));
     )";

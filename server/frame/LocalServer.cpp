@@ -3,6 +3,8 @@
 #include "server/World.h"
 #include "server/frame/Http.h"
 
+#include <algorithm>
+#include <sys/resource.h>
 #include <thread>
 
 namespace vaq::server {
@@ -12,6 +14,8 @@ constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kZoneNames[World::kZoneCount] = {"หุบเขาดอกท้อ", "ทะเลสาบจันทรา"};
 constexpr int kRunning = 1;
 constexpr int kRecommended = 2;
+// More than any peer on this machine holds open at once, short of taking the system's own limit.
+constexpr rlim_t kMostDescriptors = 1 << 16;
 
 std::string zonePath(int zone)
 {
@@ -23,6 +27,20 @@ std::string_view rawQuery(const httplib::Request& request)
 {
     const size_t mark = request.target.find('?');
     return mark == std::string::npos ? std::string_view() : std::string_view(request.target).substr(mark + 1);
+}
+
+// Each connection that a peer holds open takes a descriptor until it is dropped, and at the limit the connections
+// behind it wait unaccepted for seconds. A process often starts with a low limit that it may raise itself.
+void takeMoreDescriptors()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t wanted = std::min(limit.rlim_max, kMostDescriptors);
+    if (limit.rlim_cur < wanted) {
+        limit.rlim_cur = wanted;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 Value zoneList(const LocalServer& server)
@@ -53,6 +71,7 @@ struct LocalServer::Parts {
 LocalServer::LocalServer(Options options)
     : parts_(std::make_unique<Parts>(std::move(options)))
 {
+    takeMoreDescriptors();
     Http& http = parts_->http;
 
     http.Get("/mxserver/main.php",

@@ -28,14 +28,6 @@ struct GuideGift {
 
 constexpr GuideGift kGuideGifts[] = {{2001, 12, 4021}, {3001, 5, 4022}, {16001, 1, 4023}};
 
-bool isNameTaken(Call& call, const std::string& name)
-{
-    bool isTaken = false;
-    for (const int64_t id : call.playerIds())
-        call.asPlayer(id, [&] { isTaken = isTaken || Role(call).name() == name; });
-    return isTaken;
-}
-
 void greet(Call& call)
 {
     announce(call, fmt::format("ยินดีต้อนรับท่าน {} สู่ยุทธภพ", Role(call).name()));
@@ -51,7 +43,7 @@ Value nameRole(Call& call)
     if (role.initState() != Role::kUnnamed || std::ranges::count(kAvatars, call.text("avatar")) == 0)
         throw Refusal(kNotAllowed);
     const std::string& name = call.nameText("name", kLongestName, kNameRefused);
-    if (isNameTaken(call, name))
+    if (call.isRoleNameTaken(name))
         throw Refusal(kNameRefused);
     role.setIdentity(name, call.text("avatar"));
     role.reachInitState(Role::kBeforeFirstFight);

@@ -5,8 +5,12 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/WirePlayer.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace vaq::test {
 namespace {
@@ -31,6 +35,10 @@ constexpr int kWaitingRequests = 300;
 // Longer than a request may take to arrive.
 constexpr auto kWorldHeld = 3s;
 constexpr auto kAnsweredWithin = 5s;
+// Peers that connect and send nothing, many more than the server has workers.
+constexpr int kIdlePeers = 400;
+// What the server may take, at a low limit, besides the descriptors that it holds already.
+constexpr rlim_t kServersShare = 40;
 constexpr std::string_view kTrickled = "GET /mxserver/main.php?trickle HTTP/1.1\r\nHost: 127.0.0.1\r\n";
 
 // The body of a whole reply of status 200, whose length is the one announced.
@@ -51,6 +59,51 @@ void expectZoneList(int port, Clock::duration within)
     const auto zoneList = zones.readToEnd(within);
     ASSERT_TRUE(zoneList) << "the zone list was not answered in time";
     EXPECT_EQ(bodyOf(*zoneList).items().size(), 2U);
+}
+
+size_t descriptorsInUse()
+{
+    const std::filesystem::directory_iterator open("/proc/self/fd");
+    return static_cast<size_t>(std::distance(begin(open), end(open)));
+}
+
+// The limit of descriptors lowered while it lives, as a process may be started with, then set back.
+class LowDescriptorLimit {
+public:
+    explicit LowDescriptorLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        rlimit low = before_;
+        low.rlim_cur = std::min(limit, before_.rlim_max);
+        isLowered_ = setrlimit(RLIMIT_NOFILE, &low) == 0;
+    }
+    ~LowDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &before_); }
+    bool isLowered() const { return isLowered_; }
+
+private:
+    rlimit before_{};
+    bool isLowered_ = false;
+};
+
+// Runs in a process of its own, whose descriptors the server's limit does not count: holds `count` connections open
+// without sending, then asks for the zone list. Whether that was answered in time is its exit status.
+[[noreturn]] void holdThenAsk(int port, int count)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    try {
+        std::vector<std::unique_ptr<LoopbackPeer>> idle;
+        for (int i = 0; i < count; ++i)
+            idle.emplace_back(std::make_unique<LoopbackPeer>(port));
+        const LoopbackPeer zones(port);
+        zones.send(getRequest("/mxserver/main.php"));
+        const auto zoneList = zones.readToEnd(kAnsweredWithin);
+        _exit(zoneList && zoneList->starts_with("HTTP/1.1 200") ? 0 : 1);
+    } catch (...) {
+        _exit(2);
+    }
 }
 
 server::Options anyPort()
@@ -91,6 +144,24 @@ TEST(SlowPeers, ABurstOfConnectionsIsTakenAtOnce)
         slowest = std::max(slowest, Clock::now() - start);
     }
     EXPECT_LT(slowest, kConnectedWithin);
+}
+
+// Each connection held open takes a descriptor of the server's for as long as a request may take to arrive; at the
+// process's limit the others would wait unaccepted behind them, and only a few are let go each time.
+TEST(SlowPeers, PeersThatHoldManyConnectionsLeaveRoomForAnother)
+{
+    const LowDescriptorLimit low(descriptorsInUse() + kServersShare);
+    ASSERT_TRUE(low.isLowered());
+    const server::LocalServer server(anyPort());
+    const pid_t peer = fork();
+    ASSERT_GE(peer, 0);
+    if (peer == 0)
+        holdThenAsk(server.port(), kIdlePeers);
+    int status = 0;
+    ASSERT_EQ(waitpid(peer, &status, 0), peer); // the peer's own wait has its deadline
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the peer could not connect";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the zone list was not answered in time";
 }
 
 // Requests that came whole, but waited longer than a request may take to arrive while the world was busy, are
