@@ -1,6 +1,5 @@
 // Large textures are made on a thread of their own, whose context shares the frame thread's textures.
 #include "platform/Gl.h"
-#include "platform/TraceOutput.h"
 #include "platform/Window.h"
 
 #include <GLES2/gl2.h>
@@ -106,7 +105,6 @@ private:
     void serve()
     {
         if (!Window::useOnThisThread(context_)) {
-            TraceOutput::write("large textures are made on the frame thread: no second context can be used");
             state_ = State::Refused;
             return;
         }
