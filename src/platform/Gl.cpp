@@ -102,10 +102,7 @@ Device& device()
     glDisable(GL_DITHER);
     // Rows of 16-bit pixels need not fill whole words.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    current.emplace(made);
-    // So that the first large page finds it ready.
-    Gl::startMaking();
-    return *current;
+    return current.emplace(made);
 }
 
 GLenum pixelType(PixelFormat format)

@@ -82,8 +82,6 @@ public:
 
     // For the window: its context is gone, and every texture with it.
     static void forgetContext();
-    // Starts the thread that makes large textures, once a context is current; drawing starts it too.
-    static void startMaking();
 
 private:
     // On the thread whose context is current.

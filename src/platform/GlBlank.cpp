@@ -193,11 +193,6 @@ Gl::Blank Gl::makeBlank(PixelSize size, PixelFormat format)
     return blank;
 }
 
-void Gl::startMaking()
-{
-    maker().isReady();
-}
-
 void Gl::stopMaking()
 {
     maker().stop();
