@@ -74,9 +74,6 @@ struct Texture::Page {
     Decoding decoding; // dropped, it is abandoned: the frame thread never waits for a page it no longer wants
     std::optional<Bitmap> pixels;
     Gl::TextureId id = 0;
-    // A large page's texture, made without pixels while they are decoded.
-    Gl::Blank blank;
-    PixelSize blankSize;
     Texture::Reader reader;
     bool evicted = false;
     int rowsFilled = 0; // of `id`, while `pixels` are still being copied
@@ -98,7 +95,6 @@ struct Texture::Page {
     {
         loadedPages -= std::exchange(loaded, false);
         Gl::deleteTexture(std::exchange(id, 0));
-        blank = {};
         std::string().swap(file);
         decoding = {};
         pixels.reset();
@@ -118,21 +114,11 @@ struct Texture::Page {
                 decodeAside([bytes = std::exchange(file, {})]() mutable { return std::optional(std::move(bytes)); });
         else if (std::exchange(evicted, false))
             decoding = decodeAside(reader);
-        if (decoding.valid() && pixelBytes() > kAtOnceBytes)
-            makeBlank(info.size);
-    }
-    void makeBlank(PixelSize size)
-    {
-        if (!id && (!blank.valid() || blankSize != size)) {
-            blank = Gl::makeBlank(size, format);
-            blankSize = size;
-        }
     }
 
     void fail(std::string_view why = kUnreadable)
     {
         Gl::deleteTexture(std::exchange(id, 0));
-        blank = {};
         pixels.reset();
         streaming = false;
         faultReported = true;
@@ -160,24 +146,14 @@ struct Texture::Page {
         return pixels.has_value();
     }
 
-    // Copies at least one row, and about `budget` bytes of them, once the page's texture is made; false
-    // while it is not. `patience` waits for it.
-    bool fill(std::size_t budget, std::chrono::milliseconds patience = {})
+    // Copies at least one row, and about `budget` bytes of them.
+    void fill(std::size_t budget)
     {
         const Bitmap& bitmap = *pixels;
-        if (!id) {
-            makeBlank(bitmap.size);
-            if (!blank.waitUntil(std::chrono::steady_clock::now() + patience)) {
-                if (patience.count() > 0)
-                    fail("its texture was never made");
-                return false;
-            }
-            id = blank.take();
-        }
-        if (!id) {
-            fail();
-            return false;
-        }
+        if (!id)
+            id = Gl::createTexture(bitmap.size, bitmap.format);
+        if (!id)
+            return fail();
         const std::size_t rowBytes = bytesOf({bitmap.size.width, 1}, bitmap.format);
         const int rows = std::clamp(static_cast<int>(budget / rowBytes), 1, bitmap.size.height - rowsFilled);
         Gl::fillRows(id, bitmap, rowsFilled, rows);
@@ -186,7 +162,6 @@ struct Texture::Page {
             freeAside(pixels);
             streaming = false;
         }
-        return true;
     }
 };
 
@@ -267,7 +242,6 @@ void Texture::evict()
     if (!page.reader || !page.loaded || page.evicted || page.faultReported)
         return;
     Gl::deleteTexture(std::exchange(page.id, 0));
-    page.blank = {};
     std::string().swap(page.file);
     page.decoding = {};
     page.pixels.reset();
@@ -386,9 +360,8 @@ void Texture::streamPages(std::chrono::microseconds time)
     decodeAhead();
     for (const std::weak_ptr<Page>& each : std::vector(waitingPages())) {
         const auto page = each.lock();
-        while (page && page->streaming && page->hasPixels() && std::chrono::steady_clock::now() < until
-            && page->fill(kStreamedBytes)) {
-        }
+        while (page && page->streaming && page->hasPixels() && std::chrono::steady_clock::now() < until)
+            page->fill(kStreamedBytes);
         if (page && page->isInGraphicsMemory())
             Stage::requestRedraw();
     }
@@ -432,7 +405,7 @@ bool Texture::finishStreaming(std::chrono::milliseconds patience)
         if (!page->hasPixels())
             page->streaming = false;
         else
-            page->fill(page->pixelBytes(), patience);
+            page->fill(page->pixelBytes());
     }
     return true;
 }

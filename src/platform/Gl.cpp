@@ -140,12 +140,9 @@ Gl::TextureId Gl::createTexture(const Bitmap& bitmap)
 
 Gl::TextureId Gl::createTexture(PixelSize size, PixelFormat format)
 {
+    if (std::max(size.width, size.height) > device().maxTextureSize)
+        return 0;
     return newTexture(size, nullptr, format);
-}
-
-bool Gl::fits(PixelSize size)
-{
-    return std::max(size.width, size.height) <= device().maxTextureSize;
 }
 
 void Gl::fillRows(TextureId texture, const Bitmap& bitmap, int firstRow, int rowCount)
@@ -224,7 +221,6 @@ Bitmap Gl::readPixels()
 
 void Gl::forgetContext()
 {
-    stopMaking();
     current.reset();
 }
 

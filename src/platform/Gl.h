@@ -5,8 +5,6 @@
 #include "platform/Bitmap.h"
 
 #include <array>
-#include <chrono>
-#include <memory>
 #include <span>
 
 namespace vaq {
@@ -40,33 +38,10 @@ public:
         bool operator==(const State&) const = default;
     };
 
-    // A texture without pixels yet, made away from the frame thread where the platform allows a second context:
-    // setting aside and clearing a large page takes the driver milliseconds. `fillRows` then brings the pixels in
-    // parts, so that no frame has to copy a whole large page. Dropped before it is taken, the texture is deleted.
-    class Blank {
-    public:
-        struct Slot;
-
-        Blank() = default;
-        Blank(Blank&&) noexcept = default;
-        Blank& operator=(Blank&& other) noexcept;
-        ~Blank();
-
-        bool valid() const { return slot_ != nullptr; }
-        // Whether it was made by `deadline`.
-        bool waitUntil(std::chrono::steady_clock::time_point deadline) const;
-        // 0 where it could not be made. Leaves this empty.
-        TextureId take();
-
-    private:
-        friend class Gl;
-        void abandon();
-        std::shared_ptr<Slot> slot_;
-    };
-
     // 0 for a bitmap that is too large.
     static TextureId createTexture(const Bitmap& bitmap);
-    static Blank makeBlank(PixelSize size, PixelFormat format);
+    // Without pixels yet: `fillRows` brings them in parts, so that no frame has to copy a whole large page.
+    static TextureId createTexture(PixelSize size, PixelFormat format);
     static void fillRows(TextureId texture, const Bitmap& bitmap, int firstRow, int rowCount);
     static void deleteTexture(TextureId texture);
 
@@ -82,12 +57,6 @@ public:
 
     // For the window: its context is gone, and every texture with it.
     static void forgetContext();
-
-private:
-    // On the thread whose context is current.
-    static TextureId createTexture(PixelSize size, PixelFormat format);
-    static bool fits(PixelSize size);
-    static void stopMaking();
 };
 
 } // namespace vaq

@@ -3,7 +3,6 @@
 #include "platform/Application.h"
 #include "platform/Gl.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <algorithm>
 #include <stdexcept>
@@ -19,8 +18,6 @@ constexpr int kDefaultRefreshRate = 60;
 
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
-// Headless, a second context needs a surface of its own.
-SDL_Window* secondSurface = nullptr;
 bool shown = false;
 bool minimised = false;
 bool mouseDown = false;
@@ -197,7 +194,6 @@ void Window::close()
 {
     if (!window)
         return;
-    // Its textures are the window context's: the thread that makes them ends first.
     Gl::forgetContext();
     SDL_GL_DeleteContext(std::exchange(context, nullptr));
     SDL_DestroyWindow(std::exchange(window, nullptr));
@@ -253,45 +249,6 @@ void Window::requireGl()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("cannot draw headless");
     create({}, {1, 1}, SDL_WINDOW_HIDDEN);
-}
-
-Window::SharedContext Window::makeSharedContext()
-{
-    if (!context)
-        return nullptr;
-    if (!shown && !secondSurface)
-        secondSurface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    const SDL_GLContext shared = SDL_GL_CreateContext(window);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-    // Making it made it current here.
-    SDL_GL_MakeCurrent(window, context);
-    return shared;
-}
-
-bool Window::useOnThisThread(SharedContext shared)
-{
-    // Some platforms take a context without a surface; some report success and leave none current. A surface can
-    // be current on one thread only, but some platforms share a window's between contexts.
-    for (SDL_Window* surface : {static_cast<SDL_Window*>(nullptr), shown ? window : secondSurface}) {
-        if (SDL_GL_MakeCurrent(surface, shared) == 0 && glGetString(GL_VERSION))
-            return true;
-    }
-    releaseFromThisThread();
-    return false;
-}
-
-void Window::releaseFromThisThread()
-{
-    SDL_GL_MakeCurrent(nullptr, nullptr);
-}
-
-void Window::deleteSharedContext(SharedContext shared)
-{
-    if (shared)
-        SDL_GL_DeleteContext(shared);
-    if (secondSurface)
-        SDL_DestroyWindow(std::exchange(secondSurface, nullptr));
 }
 
 void Window::startTextEntry(double x, double y, double width, double height)

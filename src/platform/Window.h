@@ -39,15 +39,6 @@ public:
     // Makes sure that Gl can draw, headless too.
     static void requireGl();
 
-    // A second context that shares the first one's textures, for a thread of its own: null where the platform makes
-    // none. Made on the frame thread, where the first context stays current.
-    using SharedContext = void*;
-    static SharedContext makeSharedContext();
-    // On the thread that is to use it; false where the platform refuses.
-    static bool useOnThisThread(SharedContext context);
-    static void releaseFromThisThread();
-    static void deleteSharedContext(SharedContext context);
-
     // The box being typed in tells an input method where to put its candidates.
     static void startTextEntry(double x, double y, double width, double height);
     static void stopTextEntry();

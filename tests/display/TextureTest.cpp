@@ -378,11 +378,11 @@ TEST_F(TextureTest, AWaitForPicturesEndsAtItsDeadlineNamingThePage)
 }
 
 // Many small pages evicted, released, refilled and drawn at random while they decode all end as they should.
-// Pages of `side` pixels square, released, evicted, refilled and drawn at random, end each with its own picture.
-void dropPagesAtRandom(Stage& stage, Driver& driver, int side, int kActions)
+TEST_F(TextureTest, PagesDroppedAtRandomWhileTheyDecodeEndAsTheyShould)
 {
     constexpr std::size_t kPages = 48;
     constexpr std::size_t kColumns = 12;
+    constexpr int kActions = 4000;
     constexpr int kReaderTurns = 500;
     constexpr int kFrameTurns = 50;
     const int before = Texture::livePages();
@@ -393,7 +393,7 @@ void dropPagesAtRandom(Stage& stage, Driver& driver, int side, int kActions)
     std::vector<Ref<Texture>> pages;
     std::vector<std::string> files;
     for (std::size_t at = 0; at < kPages; ++at) {
-        files.push_back(plainPng(colorOf(at), {side, side}));
+        files.push_back(plainPng(colorOf(at), {12, 12}));
         pages.push_back(Texture::fromBytes(files.back(), fmt::format("page{}.png", at)));
         pages.back()->setReader([file = files.back()] {
             // Long enough that the frame thread often lets go of a page while it is read.
@@ -428,9 +428,7 @@ void dropPagesAtRandom(Stage& stage, Driver& driver, int side, int kActions)
         }
         const auto column = static_cast<double>(at % kColumns);
         const auto row = static_cast<double>(at / kColumns);
-        const auto image = stage.add<Image>(pages[at]);
-        image->setPosition(column * 20, row * 20);
-        image->setScale(12.0 / side);
+        place<Image>(stage, {column * 20, row * 20}, pages[at]);
     }
     const Bitmap picture = driver.picture();
     EXPECT_EQ(Texture::livePages(), before + static_cast<int>(kPages));
@@ -439,17 +437,6 @@ void dropPagesAtRandom(Stage& stage, Driver& driver, int side, int kActions)
         const auto y = static_cast<int>(at / kColumns * 20 + 6);
         EXPECT_EQ(picture.colorAt(x, y), colorOf(at)) << at;
     }
-}
-
-TEST_F(TextureTest, PagesDroppedAtRandomWhileTheyDecodeEndAsTheyShould)
-{
-    dropPagesAtRandom(stage, driver, 12, 4000);
-}
-
-// Their textures are made on another thread, and may be given up before they are made.
-TEST_F(TextureTest, LargePagesDroppedAtRandomWhileTheirTexturesAreMadeEndAsTheyShould)
-{
-    dropPagesAtRandom(stage, driver, 400, 1500);
 }
 
 } // namespace vaq::test
