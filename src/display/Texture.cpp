@@ -4,6 +4,7 @@
 #include "base/WorkerPool.h"
 #include "display/Stage.h"
 #include "platform/Gl.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
 #include <bit>
@@ -109,6 +110,8 @@ struct Texture::Page {
     bool canDecode() const { return !file.empty() || evicted; }
     void decode()
     {
+        if (canDecode())
+            Memory::setAside(pixelBytes());
         if (!file.empty())
             decoding =
                 decodeAside([bytes = std::exchange(file, {})]() mutable { return std::optional(std::move(bytes)); });
