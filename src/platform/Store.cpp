@@ -42,14 +42,20 @@ void Store::dropDrafts() const
     }
 }
 
+// Many a change puts back what is there already, as a box does when it opens and shows its switches: the file is
+// written, and the disk waited for, only when something changed or the last write failed.
 bool Store::set(std::string_view key, Value value)
 {
+    if (!stale_ && entries_.has(key) && entries_[key] == value)
+        return true;
     entries_.set(key, std::move(value));
     return flush();
 }
 
 bool Store::erase(std::string_view key)
 {
+    if (!stale_ && !entries_.has(key))
+        return true;
     entries_.erase(key);
     return flush();
 }
@@ -67,7 +73,8 @@ void Store::setAside()
 
 bool Store::flush()
 {
-    if (mayReplace_ && Files::replace(path_, entries_.json()))
+    stale_ = !(mayReplace_ && Files::replace(path_, entries_.json()));
+    if (!stale_)
         return true;
     if (!std::exchange(warned_, true))
         fmt::print(stderr, "vaq: cannot write {}; settings will not be remembered\n", path_);

@@ -25,6 +25,7 @@ private:
     std::string path_;
     Value entries_ = Value::object();
     bool mayReplace_ = true;
+    bool stale_ = false; // the file lacks a change: the last write failed
     bool warned_ = false;
 };
 

@@ -4,11 +4,15 @@
 #include "tests/support/Folders.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <thread>
 
 namespace vaq::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct StorageTest : testing::Test {
     StorageTest() { Files::folders() = {root + "/pack", root + "/storage", root + "/documents"}; }
@@ -72,6 +76,34 @@ TEST_F(StorageTest, TheStoreIsWrittenThrough)
     store.erase("gone");
     EXPECT_EQ(Store("s").get("names"), Value::array({"เหมย", 7}));
     EXPECT_TRUE(Store("s").get("gone").isMissing());
+}
+
+// Writing waits for the disk, for tens of milliseconds on a busy one: a change that changes nothing writes nothing.
+TEST_F(StorageTest, TheStoreIsWrittenOnlyWhenItChangesOrIsBehind)
+{
+    const std::string path = root + "/storage/s.json";
+    const auto fileId = [&] {
+        struct stat about {};
+        return ::stat(path.c_str(), &about) == 0 ? about.st_ino : 0;
+    };
+    Store store("s");
+    ASSERT_TRUE(store.set("music", "0"));
+    const auto written = fileId();
+    EXPECT_TRUE(store.set("music", "0"));
+    EXPECT_TRUE(store.erase("never set"));
+    EXPECT_EQ(fileId(), written);
+    EXPECT_TRUE(store.set("music", "1"));
+    EXPECT_NE(fileId(), written);
+    EXPECT_EQ(Store("s").get("music"), "1");
+
+    // A change that could not be written is written with the next, even one that changes nothing.
+    fs::rename(root + "/storage", root + "/away");
+    Files::replace(root + "/storage", "a file in the folder's place");
+    EXPECT_FALSE(store.set("music", "0"));
+    fs::remove(root + "/storage");
+    fs::rename(root + "/away", root + "/storage");
+    EXPECT_TRUE(store.set("music", "0"));
+    EXPECT_EQ(Store("s").get("music"), "0");
 }
 
 TEST_F(StorageTest, AnUnreadableStoreIsSetAsideEachTime)
