@@ -36,8 +36,26 @@ bool Faults::guard(std::string_view context, const Callback& work)
     }
 }
 
+namespace {
+constexpr int kMostFinishes = 4;
+void (*finishes[kMostFinishes])() = {};
+} // namespace
+
+void beforeEndProcess(void (*finish)())
+{
+    for (auto& slot : finishes)
+        if (!slot || slot == finish) {
+            slot = finish;
+            return;
+        }
+    std::abort();
+}
+
 void endProcess(int exitCode)
 {
+    for (const auto finish : finishes)
+        if (finish)
+            finish();
     std::fflush(nullptr);
 #ifdef VAQ_SANITIZE
     __lsan_do_leak_check();

@@ -24,7 +24,9 @@ public:
 };
 
 /// Flushes and ends the process without running static destructors: the client's state lives for the whole run.
-/// A sanitizer build looks for leaks first.
+/// Work that must not be lost, such as files still being written, ends first; a sanitizer build then looks for leaks.
 [[noreturn]] void endProcess(int exitCode);
+/// Called by endProcess, in the order registered.
+void beforeEndProcess(void (*finish)());
 
 } // namespace vaq

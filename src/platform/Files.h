@@ -53,6 +53,14 @@ public:
     static std::optional<std::string> readPath(const std::string& path);
     /// A crash leaves either the old content or the new.
     static bool replace(const std::string& path, std::string_view bytes);
+    /// As replace, on a thread of its own, so that no frame waits for the disk. Replacements are made in the order
+    /// asked; one that still waits is superseded by a later one for the same path.
+    static void replaceAside(const std::string& path, std::string bytes);
+    /// Whether the last replacement of `path` made aside failed.
+    static bool failedReplacing(const std::string& path);
+    /// Waits until every replacement asked for has been made. Reading a file replaced aside, and ending the process,
+    /// wait for this.
+    static void settleReplacements();
     static bool append(const std::string& path, std::string_view bytes);
     /// Makes the folder when it is missing; false when it cannot be written to.
     static bool ensureWritableFolder(const std::string& path);

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 Store::Store(const std::string& name)
     : path_(fmt::format("{}/{}.json", Files::folders().storage, name))
 {
+    Files::settleReplacements();
     const auto stored = Value::parse(Files::readPath(path_).value_or(""));
     std::error_code error;
     if (stored && stored->isObject())
@@ -43,10 +44,10 @@ void Store::dropDrafts() const
 }
 
 // Many a change puts back what is there already, as a box does when it opens and shows its switches: the file is
-// written, and the disk waited for, only when something changed or the last write failed.
+// written only when something changed or the last write failed.
 bool Store::set(std::string_view key, Value value)
 {
-    if (!stale_ && entries_.has(key) && entries_[key] == value)
+    if (entries_.has(key) && entries_[key] == value && !isBehind())
         return true;
     entries_.set(key, std::move(value));
     return flush();
@@ -54,10 +55,15 @@ bool Store::set(std::string_view key, Value value)
 
 bool Store::erase(std::string_view key)
 {
-    if (!stale_ && !entries_.has(key))
+    if (!entries_.has(key) && !isBehind())
         return true;
     entries_.erase(key);
     return flush();
+}
+
+bool Store::isBehind() const
+{
+    return !mayReplace_ || Files::failedReplacing(path_);
 }
 
 void Store::setAside()
@@ -73,8 +79,9 @@ void Store::setAside()
 
 bool Store::flush()
 {
-    stale_ = !(mayReplace_ && Files::replace(path_, entries_.json()));
-    if (!stale_)
+    if (mayReplace_)
+        Files::replaceAside(path_, entries_.json());
+    if (!isBehind())
         return true;
     if (!std::exchange(warned_, true))
         fmt::print(stderr, "vaq: cannot write {}; settings will not be remembered\n", path_);

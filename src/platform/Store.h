@@ -1,4 +1,5 @@
-// A small key-value store: one JSON file in the storage folder, replaced atomically on every change.
+// A small key-value store: one JSON file in the storage folder, replaced atomically on every change, away from the
+// frames.
 #pragma once
 
 #include "base/Value.h"
@@ -11,7 +12,7 @@ public:
     explicit Store(const std::string& name);
 
     const Value& get(std::string_view key) const { return entries_[key]; }
-    /// These answer false when the file could not be written; the change still holds for this run.
+    /// These answer false when the file could not be written the last time; the change still holds for this run.
     bool set(std::string_view key, Value value);
     bool erase(std::string_view key);
 
@@ -21,11 +22,11 @@ private:
     void setAside();
     void dropDrafts() const;
     bool flush();
+    bool isBehind() const;
 
     std::string path_;
     Value entries_ = Value::object();
     bool mayReplace_ = true;
-    bool stale_ = false; // the file lacks a change: the last write failed
     bool warned_ = false;
 };
 

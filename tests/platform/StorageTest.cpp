@@ -1,3 +1,4 @@
+#include "base/Faults.h"
 #include "platform/Files.h"
 #include "platform/Loop.h"
 #include "platform/Store.h"
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 
 namespace vaq::test {
@@ -78,17 +80,20 @@ TEST_F(StorageTest, TheStoreIsWrittenThrough)
     EXPECT_TRUE(Store("s").get("gone").isMissing());
 }
 
-// Writing waits for the disk, for tens of milliseconds on a busy one: a change that changes nothing writes nothing.
+// Writing waits for the disk, for tens of milliseconds on a busy one: a change that changes nothing writes nothing,
+// and the others are written away from the frames.
 TEST_F(StorageTest, TheStoreIsWrittenOnlyWhenItChangesOrIsBehind)
 {
     const std::string path = root + "/storage/s.json";
     const auto fileId = [&] {
+        Files::settleReplacements();
         struct stat about {};
         return ::stat(path.c_str(), &about) == 0 ? about.st_ino : 0;
     };
     Store store("s");
     ASSERT_TRUE(store.set("music", "0"));
     const auto written = fileId();
+    EXPECT_NE(written, 0u);
     EXPECT_TRUE(store.set("music", "0"));
     EXPECT_TRUE(store.erase("never set"));
     EXPECT_EQ(fileId(), written);
@@ -99,17 +104,42 @@ TEST_F(StorageTest, TheStoreIsWrittenOnlyWhenItChangesOrIsBehind)
     // A change that could not be written is written with the next, even one that changes nothing.
     fs::rename(root + "/storage", root + "/away");
     Files::replace(root + "/storage", "a file in the folder's place");
-    EXPECT_FALSE(store.set("music", "0"));
+    store.set("music", "0");
+    Files::settleReplacements();
+    EXPECT_TRUE(Files::failedReplacing(path));
     fs::remove(root + "/storage");
     fs::rename(root + "/away", root + "/storage");
-    EXPECT_TRUE(store.set("music", "0"));
+    store.set("music", "0");
     EXPECT_EQ(Store("s").get("music"), "0");
+    EXPECT_FALSE(Files::failedReplacing(path));
+}
+
+// The last content asked for each path is what the file holds once the process has ended.
+TEST_F(StorageTest, ReplacementsAsideEndWithTheLastOfEachPathBeforeTheProcessEnds)
+{
+    const std::string first = root + "/storage/first";
+    const std::string second = root + "/storage/second";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int round = 0; round < 50; ++round) {
+            Files::replaceAside(first, std::to_string(round));
+            Files::replaceAside(second, std::to_string(round * 2));
+        }
+        endProcess(0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Files::readPath(first), "49");
+    EXPECT_EQ(Files::readPath(second), "98");
 }
 
 TEST_F(StorageTest, AnUnreadableStoreIsSetAsideEachTime)
 {
     const std::string path = root + "/storage/s.json";
     for (const char* broken : {"{\"cut", "[1]"}) {
+        Files::settleReplacements();
         Files::replace(path, broken);
         EXPECT_TRUE(Store("s").set("a", 1));
     }
@@ -121,6 +151,8 @@ TEST_F(StorageTest, AStoreThatCannotBeWrittenSaysSoAndHoldsForTheRun)
 {
     Files::replace(root + "/storage", "a file in the folder's place");
     Store store("s");
+    store.set("a", 1);
+    Files::settleReplacements();
     EXPECT_FALSE(store.set("a", 1));
     EXPECT_EQ(store.get("a").toInt(), 1);
     EXPECT_FALSE(Files::ensureWritableFolder(root + "/storage"));
