@@ -33,13 +33,6 @@ namespace {
 constexpr int kLargeBlockBytes = 256 * 1024;
 
 [[maybe_unused]] const bool kLargeBlocksMapped = mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
-
-// The renderer frees a few megabytes at the top of the heap after each frame and takes them again in the next. With
-// the library's bound of 128 KB, each frame gave them back to the system: two to four system calls a frame, the page
-// faults of taking the memory anew, and each time a flush of the address cache of every core that draws.
-constexpr int kKeptTopBytes = 4 * 1024 * 1024;
-
-[[maybe_unused]] const bool kTopKept = mallopt(M_TRIM_THRESHOLD, kKeptTopBytes) == 1;
 #endif
 
 #ifdef VAQ_SETS_MEMORY_ASIDE

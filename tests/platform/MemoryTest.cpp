@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
@@ -128,22 +127,6 @@ TEST_F(MemoryTest, AForkedProcessAllocatesWhileItsParentKeepsItsBlock)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(Memory::setAsideCount(), 1);
-}
-
-// What a frame frees at the top of the heap stays for the next frame to take again.
-TEST(Memory, TheHeapKeepsTheMegabytesAFrameFrees)
-{
-    constexpr int kBlocks = 30;
-    constexpr std::size_t kBlockBytes = 100'000;
-    std::vector<void*> blocks;
-    for (int at = 0; at < kBlocks; ++at) {
-        blocks.push_back(std::malloc(kBlockBytes));
-        std::memset(blocks.back(), 1, kBlockBytes);
-    }
-    const std::size_t grown = mallinfo2().arena;
-    for (auto at = blocks.rbegin(); at != blocks.rend(); ++at)
-        std::free(*at);
-    EXPECT_GE(mallinfo2().arena + kBlockBytes * kBlocks / 10, grown);
 }
 
 } // namespace
