@@ -1,5 +1,6 @@
 #include "core/So.h"
 
+#include "platform/Files.h"
 #include "platform/Store.h"
 
 namespace vaq {
@@ -29,6 +30,11 @@ Value So::getValue(const std::string& name)
 bool So::has(const std::string& name)
 {
     return !store().get(name).isMissing();
+}
+
+void So::settle()
+{
+    Files::settleReplacements();
 }
 
 } // namespace vaq

@@ -1,4 +1,5 @@
-// The local store: the few things that the device remembers, written through at once. Never a password (see Secrets).
+// The local store: the few things that the device remembers, written through at once, away from the frames. Never a
+// password (see Secrets).
 #pragma once
 
 #include "base/Value.h"
@@ -12,6 +13,8 @@ public:
     /// Missing when nothing is stored.
     static Value getValue(const std::string& name);
     static bool has(const std::string& name);
+    /// Waits until what was saved is on the disk, for what must outlast a crash that comes right after.
+    static void settle();
 };
 
 } // namespace vaq

@@ -20,6 +20,8 @@ void keep(const Value& receipt)
     Value waiting = So::getValue(kWaitingReceipts);
     waiting.push(receipt);
     So::save(kWaitingReceipts, waiting);
+    // A payment that the server has not seen must not be lost to a crash.
+    So::settle();
 }
 
 void drop(const Value& receipt)

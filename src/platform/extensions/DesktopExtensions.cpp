@@ -120,6 +120,8 @@ private:
         deviceStore().set(ownedKey(product),
             Value::object({{"_json", receipt.json()}, {"_signature", "test-store"}, {"_orderId", order},
                 {"_payload", ""}, {"_purchaseState", 0}}));
+        // As a real store's, a purchase outlasts a crash that comes right after it.
+        Files::settleReplacements();
         dispatchStatus("PURCHASE_SUCCESS", product);
     }
 
