@@ -8,6 +8,21 @@
 #include <cmath>
 
 namespace vaq {
+namespace {
+
+// In screen pixels: an opaque piece smaller than a tile of the software renderer saves less than the batch it may
+// start costs.
+constexpr double kSmallestOpaqueSide = 64;
+
+// The pixels of a page of `side` that linear sampling reads for positions from `from` to `to`: it reaches half a pixel
+// beyond each sampled position, and stops at the page's edge.
+std::pair<int, int> sampledPixels(double from, double to, int side)
+{
+    return {std::max(0, static_cast<int>(std::floor(from - 0.5))),
+        std::min(side, static_cast<int>(std::floor(to - 0.5)) + 2)};
+}
+
+} // namespace
 
 void Painter::renderFrame(Node& root, PixelSize size)
 {
@@ -27,6 +42,14 @@ void Painter::gather(Node& root, PixelSize size)
     unhurried_ = false;
     TextField::prepareWaiting(*this);
     paint(root);
+}
+
+int Painter::unblendedQuads() const
+{
+    int quads = 0;
+    for (const Batch& batch : batches_)
+        quads += batch.state.blending ? 0 : batch.vertexCount / Gl::kVerticesPerQuad;
+    return quads;
 }
 
 void Painter::upload() const
@@ -98,8 +121,11 @@ void Painter::fill(const Rect& area, Color color)
         dot.pixels.assign(4, 255);
         white_ = Gl::createTexture(dot);
     }
-    if (canSee(area))
-        addQuad(area, {0, 0, 1, 1}, color, {.texture = white_});
+    if (!canSee(area))
+        return;
+    const Rect box = context_.matrix.mapRect(area);
+    addQuad(area, {0, 0, 1, 1}, color, {.texture = white_},
+        !context_.grey && box.width >= kSmallestOpaqueSide && box.height >= kSmallestOpaqueSide);
 }
 
 void Painter::drawTexture(const Texture& texture, const Rect& area, Color tint, bool smoothing)
@@ -134,15 +160,83 @@ void Painter::drawPart(const Texture& texture, const Rect& part, const Rect& are
     const Point unit = texture.unit_;
     const Rect uv{(region.x + frame.x + kept.x) * unit.x, (region.y + frame.y + kept.y) * unit.y, kept.width * unit.x,
         kept.height * unit.y};
-    addQuad(target, uv, tint, {.texture = page, .smoothing = smoothing, .repeat = texture.repeats()});
+    addPicture(texture, target, uv, tint, {.texture = page, .smoothing = smoothing, .repeat = texture.repeats()});
 }
 
-void Painter::addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state)
+void Painter::addPicture(const Texture& texture, const Rect& area, const Rect& uv, Color tint, Gl::State state)
+{
+    const Matrix& m = context_.matrix;
+    const bool upright = m.b == 0 && m.c == 0 && m.a != 0 && m.d != 0;
+    if (!upright || !context_.blending || context_.alpha < 1 || context_.grey)
+        return addQuad(area, uv, tint, state);
+    const Rect outer = m.mapRect(area);
+    if (outer.width < kSmallestOpaqueSide || outer.height < kSmallestOpaqueSide)
+        return addQuad(area, uv, tint, state);
+
+    const PixelSize page = texture.pagePixels();
+    const Rect pixels{uv.x * page.width, uv.y * page.height, uv.width * page.width, uv.height * page.height};
+    if (state.repeat)
+        return addQuad(area, uv, tint, state, texture.isOpaque(0, 0, page.width, page.height));
+    const auto [fromX, toX] = sampledPixels(pixels.x, pixels.right(), page.width);
+    const auto [fromY, toY] = sampledPixels(pixels.y, pixels.bottom(), page.height);
+    if (texture.isOpaque(fromX, fromY, toX, toY))
+        return addQuad(area, uv, tint, state, true);
+
+    // Else the pixels within the part may be opaque, while those just beyond its edge are not: sampling reads only the
+    // former from half a pixel inside the edge on. That core, widened to whole screen pixels, is drawn opaque, and
+    // the rim round it as before.
+    const int first[] = {static_cast<int>(std::ceil(pixels.x)), static_cast<int>(std::ceil(pixels.y))};
+    const int end[] = {static_cast<int>(std::floor(pixels.right())), static_cast<int>(std::floor(pixels.bottom()))};
+    if (!texture.isOpaque(first[0], first[1], end[0], end[1]))
+        return addQuad(area, uv, tint, state);
+    // From a position on the page to the screen, along one axis.
+    const auto toScreen = [&](double onPage, int axis) {
+        const double share =
+            axis == 0 ? (onPage / page.width - uv.x) / uv.width : (onPage / page.height - uv.y) / uv.height;
+        return axis == 0 ? m.a * (area.x + share * area.width) + m.tx : m.d * (area.y + share * area.height) + m.ty;
+    };
+    double core[2][2];
+    for (const int axis : {0, 1}) {
+        const double a = toScreen(first[axis] + 0.5, axis);
+        const double b = toScreen(end[axis] - 0.5, axis);
+        core[axis][0] = std::ceil(std::min(a, b));
+        core[axis][1] = std::floor(std::max(a, b));
+    }
+    if (core[0][1] - core[0][0] < kSmallestOpaqueSide || core[1][1] - core[1][0] < kSmallestOpaqueSide)
+        return addQuad(area, uv, tint, state);
+
+    // The core in the node's units; the rim keeps the quad's own edges, so that it covers the same pixels as before.
+    const auto toLocal = [&](double from, double to, int axis) {
+        const double a = axis == 0 ? (from - m.tx) / m.a : (from - m.ty) / m.d;
+        const double b = axis == 0 ? (to - m.tx) / m.a : (to - m.ty) / m.d;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto [coreLeft, coreRight] = toLocal(core[0][0], core[0][1], 0);
+    const auto [coreTop, coreBottom] = toLocal(core[1][0], core[1][1], 1);
+    const double left = std::min(area.x, area.right());
+    const double right = std::max(area.x, area.right());
+    const double top = std::min(area.y, area.bottom());
+    const double bottom = std::max(area.y, area.bottom());
+    const auto piece = [&](double x0, double y0, double x1, double y1, bool opaque) {
+        if (!(x1 > x0 && y1 > y0))
+            return;
+        const Rect part{uv.x + (x0 - area.x) / area.width * uv.width, uv.y + (y0 - area.y) / area.height * uv.height,
+            (x1 - x0) / area.width * uv.width, (y1 - y0) / area.height * uv.height};
+        addQuad({x0, y0, x1 - x0, y1 - y0}, part, tint, state, opaque);
+    };
+    piece(left, top, right, coreTop, false);
+    piece(left, coreBottom, right, bottom, false);
+    piece(left, coreTop, coreLeft, coreBottom, false);
+    piece(coreRight, coreTop, right, coreBottom, false);
+    piece(coreLeft, coreTop, coreRight, coreBottom, true);
+}
+
+void Painter::addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state, bool opaque)
 {
     const Rect& clip = context_.clip;
     state.scissor = {static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.right()),
         static_cast<int>(clip.bottom())};
-    state.blending = context_.blending || context_.alpha < 1;
+    state.blending = (context_.blending && !opaque) || context_.alpha < 1;
     state.grey = context_.grey;
     if (batches_.empty() || batches_.back().state != state)
         batches_.push_back({state, static_cast<int>(vertices_.size())});

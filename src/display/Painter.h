@@ -21,6 +21,8 @@ public:
     void gather(Node& root, PixelSize size);
     void upload() const;
     void drawBatches(PixelSize size) const;
+    // Of the frame last gathered, for tests.
+    int unblendedQuads() const;
 
     // Draws a child of the current node, moved by `offset`.
     void paint(Node& node, Point offset = {});
@@ -75,7 +77,10 @@ private:
     static inline std::chrono::microseconds textPerFrame_ = kTextPerFrame;
 
     void paintBlurred(Node& node);
-    void addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state);
+    // Where every pixel of the page that a part of the picture samples is opaque, that part is drawn without blending,
+    // which costs the renderer less and lets it leave out what lies beneath.
+    void addPicture(const Texture& texture, const Rect& area, const Rect& uv, Color tint, Gl::State state);
+    void addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state, bool opaque = false);
 
     Context context_;
     std::vector<Gl::Vertex> vertices_;

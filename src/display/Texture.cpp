@@ -2,6 +2,7 @@
 
 #include "base/Faults.h"
 #include "base/WorkerPool.h"
+#include "display/Opacity.h"
 #include "display/Stage.h"
 #include "platform/Gl.h"
 #include "platform/Memory.h"
@@ -37,15 +38,23 @@ constexpr std::size_t kDecodedAheadBytes = 8 * 1024 * 1024;
 // Pictures from files: what a text or a colour is drawn from keeps full colour.
 constexpr PixelFormat kFileFormat = PixelFormat::Rgba4444;
 
-using Decoding = Pending<std::optional<Bitmap>>;
+struct Decoded {
+    Bitmap pixels;
+    Opacity opacity;
+};
+using Decoding = Pending<std::optional<Decoded>>;
 
 // `read` runs on a decoding thread. The threads live as long as the process.
 Decoding decodeAside(Texture::Reader read)
 {
     static WorkerPool decoders(kDecoders);
-    return Decoding::run(decoders, [read = std::move(read)] {
+    return Decoding::run(decoders, [read = std::move(read)]() -> std::optional<Decoded> {
         const auto bytes = read();
-        return bytes ? Bitmap::decode(*bytes, kFileFormat) : std::nullopt;
+        auto pixels = bytes ? Bitmap::decode(*bytes, kFileFormat) : std::nullopt;
+        if (!pixels)
+            return std::nullopt;
+        Opacity opacity(*pixels);
+        return Decoded{std::move(*pixels), std::move(opacity)};
     });
 }
 
@@ -74,6 +83,7 @@ struct Texture::Page {
     std::string file;
     Decoding decoding; // dropped, it is abandoned: the frame thread never waits for a page it no longer wants
     std::optional<Bitmap> pixels;
+    Opacity opacity; // of the pixels last decoded; it outlasts them
     Gl::TextureId id = 0;
     Texture::Reader reader;
     bool evicted = false;
@@ -99,6 +109,7 @@ struct Texture::Page {
         std::string().swap(file);
         decoding = {};
         pixels.reset();
+        opacity = {};
         rowsFilled = 0;
         streaming = false;
     }
@@ -136,7 +147,10 @@ struct Texture::Page {
         if (!decoding.valid() || !decoding.isReady())
             return false;
         try {
-            pixels = decoding.take();
+            if (auto decoded = decoding.take()) {
+                pixels = std::move(decoded->pixels);
+                opacity = std::move(decoded->opacity);
+            }
         } catch (const std::exception& error) {
             fail(error.what());
             return false;
@@ -220,7 +234,11 @@ Ref<Texture> Texture::fromColor(int width, int height, Color color, double alpha
     const Color channels[] = {color >> 16 & 255, color >> 8 & 255, color & 255, 255};
     for (size_t at = 0; at < bitmap.pixels.size(); ++at)
         bitmap.pixels[at] = static_cast<std::uint8_t>(channels[at % 4] * alpha + 0.5);
-    return fromBitmap(std::move(bitmap));
+    const PixelSize size = bitmap.size;
+    Ref<Texture> texture = fromBitmap(std::move(bitmap));
+    if (alpha >= 1)
+        texture->page_->opacity = Opacity::whole(size);
+    return texture;
 }
 
 Ref<Texture> Texture::region(const Rect& area, const std::optional<Rect>& frame, std::string name) const
@@ -248,6 +266,7 @@ void Texture::evict()
     std::string().swap(page.file);
     page.decoding = {};
     page.pixels.reset();
+    page.opacity = {};
     page.rowsFilled = 0;
     page.streaming = false;
     page.evicted = true;
@@ -299,6 +318,16 @@ bool Texture::repeats() const
     const PictureInfo& info = page_->info;
     return page_->repeat && wraps(info.size.width) && wraps(info.size.height)
         && area_ == Rect{0, 0, info.size.width / info.density, info.size.height / info.density};
+}
+
+PixelSize Texture::pagePixels() const
+{
+    return page_->info.size;
+}
+
+bool Texture::isOpaque(int left, int top, int right, int bottom) const
+{
+    return page_->opacity.isOpaque(left, top, right, bottom);
 }
 
 int Texture::livePages()

@@ -16,6 +16,7 @@
 namespace vaq {
 
 struct Bitmap;
+struct PixelSize;
 
 class Texture : public Object {
     struct Page;
@@ -88,6 +89,9 @@ private:
     // Reports a page that is drawn after its release, once.
     bool isDrawable() const;
     bool repeats() const;
+    // The page's size in pixels, and whether its pixels in [left, right) x [top, bottom) are known to be opaque.
+    PixelSize pagePixels() const;
+    bool isOpaque(int left, int top, int right, int bottom) const;
 
     std::shared_ptr<Page> page_;
     Rect area_; // on the page

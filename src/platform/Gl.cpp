@@ -3,9 +3,11 @@
 #include "platform/Window.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 namespace vaq {
 namespace {
@@ -48,6 +50,8 @@ struct Device {
     GLuint framebufferTexture = 0;
     GLint maxTextureSize = 0;
     PixelSize size;
+    GLuint vertexBuffer = 0;
+    bool statesCompiled = false;
 };
 
 std::optional<Device> current;
@@ -85,6 +89,14 @@ void describeAttribute(Attribute attribute, GLint count, GLenum type, size_t off
         attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Gl::Vertex), reinterpret_cast<const void*>(offset));
 }
 
+void useVertices(GLuint buffer)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Gl::Vertex, x));
+    describeAttribute(kTexturePosition, 2, GL_FLOAT, offsetof(Gl::Vertex, u));
+    describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Gl::Vertex, color));
+}
+
 Device& device()
 {
     if (current)
@@ -92,12 +104,8 @@ Device& device()
     Window::requireGl();
     Device made{buildProgram(kPlainBody), buildProgram(kGreyBody)};
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &made.maxTextureSize);
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Gl::Vertex, x));
-    describeAttribute(kTexturePosition, 2, GL_FLOAT, offsetof(Gl::Vertex, u));
-    describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Gl::Vertex, color));
+    glGenBuffers(1, &made.vertexBuffer);
+    useVertices(made.vertexBuffer);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
     // Rows of 16-bit pixels need not fill whole words.
@@ -110,13 +118,25 @@ GLenum pixelType(PixelFormat format)
     return format == PixelFormat::Rgba4444 ? GL_UNSIGNED_SHORT_4_4_4_4 : GL_UNSIGNED_BYTE;
 }
 
-GLuint newTexture(PixelSize size, const void* pixels, PixelFormat format = PixelFormat::Rgba8888)
+GLuint newTexture(
+    PixelSize size, const void* pixels, PixelFormat format = PixelFormat::Rgba8888, GLenum order = GL_RGBA)
 {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, pixelType(format), pixels);
+    glTexImage2D(
+        GL_TEXTURE_2D, 0, static_cast<GLint>(order), size.width, size.height, 0, order, pixelType(format), pixels);
     return texture;
+}
+
+// A window's pixels are kept blue first, and the software renderer skips what an opaque quad covers only in that
+// order: the picture drawn without a window keeps them so too, where the driver can.
+GLenum ownBufferOrder()
+{
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool blueFirst =
+        extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    return blueFirst ? GL_BGRA_EXT : GL_RGBA;
 }
 
 void resizeOwnBuffer(Device& gpu)
@@ -125,8 +145,45 @@ void resizeOwnBuffer(Device& gpu)
         glGenFramebuffers(1, &gpu.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
     glDeleteTextures(1, &gpu.framebufferTexture);
-    gpu.framebufferTexture = newTexture(gpu.size, nullptr);
+    gpu.framebufferTexture = newTexture(gpu.size, nullptr, PixelFormat::Rgba8888, ownBufferOrder());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.framebufferTexture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteTextures(1, &gpu.framebufferTexture);
+        gpu.framebufferTexture = newTexture(gpu.size, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.framebufferTexture, 0);
+    }
+}
+
+// The software renderer compiles a shader for each drawing state the first time it draws with it, which takes it 10
+// to 45 ms; its disk cache keeps only some of them from one run to the next. The opaque states, which a screen's first
+// frame may well be the first to need, are compiled before the first frame, for the target that it draws into.
+// A state differs by the format of the page and by whether each of its sides is a power of two.
+void compileOpaqueStates(Device& gpu)
+{
+    gpu.statesCompiled = true;
+    // A triangle that covers no pixel, from a buffer of its own: the frame's vertices are already in the other.
+    constexpr Gl::Vertex kNothing[3]{};
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    useVertices(buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kNothing, kNothing, GL_STATIC_DRAW);
+    glUseProgram(gpu.plainProgram);
+    glDisable(GL_BLEND);
+    for (const PixelFormat format : {PixelFormat::Rgba8888, PixelFormat::Rgba4444}) {
+        for (const PixelSize size : {PixelSize{1, 1}, PixelSize{1, 3}, PixelSize{3, 1}, PixelSize{3, 3}}) {
+            GLuint texture = newTexture(size, nullptr, format);
+            for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+            for (const GLint filter : {GL_LINEAR, GL_NEAREST}) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+            }
+            glDeleteTextures(1, &texture);
+        }
+    }
+    useVertices(gpu.vertexBuffer);
+    glDeleteBuffers(1, &buffer);
 }
 
 } // namespace
@@ -174,6 +231,8 @@ void Gl::beginFrame(PixelSize size)
             glUniform2f(glGetUniformLocation(program, "pixel"), 2.0f / size.width, -2.0f / size.height);
         }
     }
+    if (!gpu.statesCompiled)
+        compileOpaqueStates(gpu);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
