@@ -34,7 +34,8 @@ void Painter::renderFrame(Node& root, PixelSize size)
 void Painter::gather(Node& root, PixelSize size)
 {
     context_ = {.clip = {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}};
-    vertices_.clear();
+    quads_.clear();
+    quadBatches_.clear();
     batches_.clear();
     Texture::streamPages(kStreamingPerFrame);
     textTime_ = {};
@@ -42,6 +43,48 @@ void Painter::gather(Node& root, PixelSize size)
     unhurried_ = false;
     TextField::prepareWaiting(*this);
     paint(root);
+    arrange();
+}
+
+// Each draw call costs the software renderer tens of microseconds. A quad joins an earlier batch of its state when no
+// quad drawn after that batch overlaps it, since it then looks the same drawn before them.
+Painter::Batch& Painter::batchFor(const Gl::State& state, const Rect& bounds)
+{
+    const int last = static_cast<int>(batches_.size()) - 1;
+    for (int at = last; at >= 0 && at > last - kBatchesLookedBack; --at) {
+        Batch& batch = batches_[static_cast<size_t>(at)];
+        if (batch.state == state) {
+            batch.bounds = batch.bounds.united(bounds);
+            quadBatches_.push_back(at);
+            return batch;
+        }
+        if (!batch.bounds.intersected(bounds).isEmpty())
+            break;
+    }
+    quadBatches_.push_back(last + 1);
+    return batches_.emplace_back(Batch{state, bounds});
+}
+
+void Painter::arrange()
+{
+    int first = 0;
+    for (Batch& batch : batches_) {
+        batch.firstVertex = first;
+        first += batch.vertexCount;
+        batch.vertexCount = 0;
+    }
+    vertices_.resize(quads_.size());
+    for (size_t quad = 0; quad < quadBatches_.size(); ++quad) {
+        Batch& batch = batches_[static_cast<size_t>(quadBatches_[quad])];
+        std::copy_n(&quads_[quad * Gl::kVerticesPerQuad], Gl::kVerticesPerQuad,
+            &vertices_[static_cast<size_t>(batch.firstVertex + batch.vertexCount)]);
+        batch.vertexCount += Gl::kVerticesPerQuad;
+    }
+}
+
+int Painter::batchCount() const
+{
+    return static_cast<int>(batches_.size());
 }
 
 int Painter::unblendedQuads() const
@@ -238,9 +281,7 @@ void Painter::addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State st
         static_cast<int>(clip.bottom())};
     state.blending = (context_.blending && !opaque) || context_.alpha < 1;
     state.grey = context_.grey;
-    if (batches_.empty() || batches_.back().state != state)
-        batches_.push_back({state, static_cast<int>(vertices_.size())});
-    batches_.back().vertexCount += Gl::kVerticesPerQuad;
+    batchFor(state, context_.matrix.mapRect(area).intersected(clip)).vertexCount += Gl::kVerticesPerQuad;
 
     const auto faded = [&](Color channel) { return static_cast<std::uint8_t>((channel & 255) * context_.alpha + 0.5); };
     const std::array color{faded(tint >> 16), faded(tint >> 8), faded(tint), faded(255)};
@@ -251,7 +292,7 @@ void Painter::addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State st
     };
     const Gl::Vertex topRight = corner(1, 0);
     const Gl::Vertex bottomLeft = corner(0, 1);
-    vertices_.insert(vertices_.end(), {corner(0, 0), topRight, bottomLeft, topRight, corner(1, 1), bottomLeft});
+    quads_.insert(quads_.end(), {corner(0, 0), topRight, bottomLeft, topRight, corner(1, 1), bottomLeft});
 }
 
 } // namespace vaq

@@ -22,6 +22,7 @@ public:
     void upload() const;
     void drawBatches(PixelSize size) const;
     // Of the frame last gathered, for tests.
+    int batchCount() const;
     int unblendedQuads() const;
 
     // Draws a child of the current node, moved by `offset`.
@@ -65,9 +66,12 @@ private:
     };
     struct Batch {
         Gl::State state;
+        Rect bounds; // on the screen, of all its quads
         int firstVertex = 0;
         int vertexCount = 0;
     };
+    // How far back a quad looks for a batch of its state to join.
+    static constexpr int kBatchesLookedBack = 16;
 
     // What a frame may spend on copying new pages to graphics memory: where that is slow, a large page takes a few
     // frames to appear, and no frame is held up by it.
@@ -81,9 +85,15 @@ private:
     // which costs the renderer less and lets it leave out what lies beneath.
     void addPicture(const Texture& texture, const Rect& area, const Rect& uv, Color tint, Gl::State state);
     void addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state, bool opaque = false);
+    // The batch that a quad with these bounds joins, or a new one.
+    Batch& batchFor(const Gl::State& state, const Rect& bounds);
+    // Lays the quads out batch by batch.
+    void arrange();
 
     Context context_;
-    std::vector<Gl::Vertex> vertices_;
+    std::vector<Gl::Vertex> quads_; // in the order painted
+    std::vector<int> quadBatches_; // the batch of each
+    std::vector<Gl::Vertex> vertices_; // batch by batch
     std::vector<Batch> batches_;
     Gl::TextureId white_ = 0;
     std::chrono::steady_clock::duration textTime_{};
