@@ -43,7 +43,7 @@ void Painter::gather(Node& root, PixelSize size)
     unhurried_ = false;
     TextField::prepareWaiting(*this);
     paint(root);
-    arrange();
+    arrange(size);
 }
 
 // Each draw call costs the software renderer tens of microseconds. A quad joins an earlier batch of its state when no
@@ -65,16 +65,44 @@ Painter::Batch& Painter::batchFor(const Gl::State& state, const Rect& bounds)
     return batches_.emplace_back(Batch{state, bounds});
 }
 
-void Painter::arrange()
+// The last quad that hides all before it: drawn without blending, upright, over the whole screen.
+size_t Painter::firstShownQuad(PixelSize size) const
 {
+    const auto width = static_cast<float>(size.width);
+    const auto height = static_cast<float>(size.height);
+    for (size_t quad = quadBatches_.size(); quad-- > 0;) {
+        const Gl::State& state = batches_[static_cast<size_t>(quadBatches_[quad])].state;
+        if (state.blending || state.scissor != Gl::Scissor{0, 0, size.width, size.height})
+            continue;
+        const Gl::Vertex* corners = &quads_[quad * Gl::kVerticesPerQuad];
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[4].x});
+        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[4].y});
+        const bool upright = std::all_of(corners, corners + Gl::kVerticesPerQuad, [&](const Gl::Vertex& corner) {
+            return (corner.x == left || corner.x == right) && (corner.y == top || corner.y == bottom);
+        });
+        if (upright && left <= 0 && top <= 0 && right >= width && bottom >= height)
+            return quad;
+    }
+    return 0;
+}
+
+// Batch by batch, leaving out what an opaque quad over the whole screen hides: the screen beneath a full-screen one,
+// which would still cost the renderer its draw calls.
+void Painter::arrange(PixelSize size)
+{
+    const size_t shown = firstShownQuad(size);
+    for (Batch& batch : batches_)
+        batch.vertexCount = 0;
+    for (size_t quad = shown; quad < quadBatches_.size(); ++quad)
+        batches_[static_cast<size_t>(quadBatches_[quad])].vertexCount += Gl::kVerticesPerQuad;
     int first = 0;
     for (Batch& batch : batches_) {
         batch.firstVertex = first;
         first += batch.vertexCount;
         batch.vertexCount = 0;
     }
-    vertices_.resize(quads_.size());
-    for (size_t quad = 0; quad < quadBatches_.size(); ++quad) {
+    vertices_.resize(static_cast<size_t>(first));
+    for (size_t quad = shown; quad < quadBatches_.size(); ++quad) {
         Batch& batch = batches_[static_cast<size_t>(quadBatches_[quad])];
         std::copy_n(&quads_[quad * Gl::kVerticesPerQuad], Gl::kVerticesPerQuad,
             &vertices_[static_cast<size_t>(batch.firstVertex + batch.vertexCount)]);
@@ -84,7 +112,7 @@ void Painter::arrange()
 
 int Painter::batchCount() const
 {
-    return static_cast<int>(batches_.size());
+    return static_cast<int>(std::ranges::count_if(batches_, [](const Batch& batch) { return batch.vertexCount > 0; }));
 }
 
 int Painter::unblendedQuads() const
@@ -103,8 +131,10 @@ void Painter::upload() const
 void Painter::drawBatches(PixelSize size) const
 {
     Gl::beginFrame(size);
-    for (const Batch& batch : batches_)
-        Gl::draw(batch.firstVertex, batch.vertexCount, batch.state);
+    for (const Batch& batch : batches_) {
+        if (batch.vertexCount > 0)
+            Gl::draw(batch.firstVertex, batch.vertexCount, batch.state);
+    }
 }
 
 void Painter::paint(Node& node, Point offset)

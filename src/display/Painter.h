@@ -87,8 +87,8 @@ private:
     void addQuad(const Rect& area, const Rect& uv, Color tint, Gl::State state, bool opaque = false);
     // The batch that a quad with these bounds joins, or a new one.
     Batch& batchFor(const Gl::State& state, const Rect& bounds);
-    // Lays the quads out batch by batch.
-    void arrange();
+    size_t firstShownQuad(PixelSize size) const;
+    void arrange(PixelSize size);
 
     Context context_;
     std::vector<Gl::Vertex> quads_; // in the order painted

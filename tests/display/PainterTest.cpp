@@ -3,6 +3,8 @@
 #include "display/Texture.h"
 #include "tests/display/DisplayTest.h"
 
+#include <functional>
+
 namespace vaq::test {
 namespace {
 
@@ -41,6 +43,36 @@ TEST_F(PainterTest, BatchesAPictureAcrossOthersOnlyWhereNothingBetweenOverlapsIt
             each.secondRedAt < each.blueAt + 30 ? kRed : kBlue);
         stage.removeChildren();
     }
+}
+
+// An opaque quad over the whole screen hides what lies beneath it, which is left out; one that lets anything through
+// is not enough.
+TEST_F(PainterTest, LeavesOutWhatAnOpaqueScreenHides)
+{
+    place<Image>(stage, {0, 0}, Texture::fromColor(30, 30, kRed));
+    place<Image>(stage, {50, 0}, Texture::fromColor(30, 30, kRed, 0.5));
+    const auto cover = place(stage, {0, 0}, 400, 400, kBlue);
+    place<Image>(stage, {100, 0}, Texture::fromColor(30, 30, kRed));
+    EXPECT_EQ(batchesOf(stage), 2);
+    EXPECT_EQ(driver.picture().colorAt(10, 10), kBlue);
+
+    const auto seeThrough = [&](const std::function<void()>& change, const std::function<void()>& undo) {
+        change();
+        EXPECT_EQ(batchesOf(stage), 4);
+        undo();
+    };
+    seeThrough([&] { cover->setAlpha(0.99); }, [&] { cover->setAlpha(1); });
+    seeThrough([&] { cover->setX(1); }, [&] { cover->setX(0); });
+    seeThrough(
+        [&] {
+            cover->setRotation(0.01);
+            cover->setScale(2);
+        },
+        [&] {
+            cover->setRotation(0);
+            cover->setScale(1);
+        });
+    EXPECT_EQ(batchesOf(stage), 2);
 }
 
 } // namespace
