@@ -23,7 +23,7 @@ public:
     static std::string locationOfPage(const std::string& uiPath, const std::string& page, bool usePng);
 
 private:
-    void onDocument(const std::optional<std::string>& text);
+    void onDocument(std::optional<Xml> document);
     void onPages(SequenceLoader::Results& results);
 
     std::string uiPath_;
