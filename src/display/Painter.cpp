@@ -243,7 +243,7 @@ void Painter::addPicture(const Texture& texture, const Rect& area, const Rect& u
     if (!upright || !context_.blending || context_.alpha < 1 || context_.grey)
         return addQuad(area, uv, tint, state);
     const Rect outer = m.mapRect(area);
-    if (outer.width < kSmallestOpaqueSide || outer.height < kSmallestOpaqueSide)
+    if (!(outer.width >= kSmallestOpaqueSide && outer.height >= kSmallestOpaqueSide))
         return addQuad(area, uv, tint, state);
 
     const PixelSize page = texture.pagePixels();
@@ -275,7 +275,7 @@ void Painter::addPicture(const Texture& texture, const Rect& area, const Rect& u
         core[axis][0] = std::ceil(std::min(a, b));
         core[axis][1] = std::floor(std::max(a, b));
     }
-    if (core[0][1] - core[0][0] < kSmallestOpaqueSide || core[1][1] - core[1][0] < kSmallestOpaqueSide)
+    if (!(core[0][1] - core[0][0] >= kSmallestOpaqueSide && core[1][1] - core[1][0] >= kSmallestOpaqueSide))
         return addQuad(area, uv, tint, state);
 
     // The core in the node's units; the rim keeps the quad's own edges, so that it covers the same pixels as before.
