@@ -75,8 +75,12 @@ size_t Painter::firstShownQuad(PixelSize size) const
         if (state.blending || state.scissor != Gl::Scissor{0, 0, size.width, size.height})
             continue;
         const Gl::Vertex* corners = &quads_[quad * Gl::kVerticesPerQuad];
-        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[4].x});
-        const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[4].y});
+        const auto across = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[4].x});
+        const auto down = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[4].y});
+        const float left = across.first;
+        const float right = across.second;
+        const float top = down.first;
+        const float bottom = down.second;
         const bool upright = std::all_of(corners, corners + Gl::kVerticesPerQuad, [&](const Gl::Vertex& corner) {
             return (corner.x == left || corner.x == right) && (corner.y == top || corner.y == bottom);
         });
