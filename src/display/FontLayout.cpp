@@ -29,6 +29,10 @@ constexpr gunichar kSaraAm = 0x0E33;
 constexpr double kSameScale = 1e-4;
 // Within this share of the box's width, rounding could break lines otherwise than a layout at another size foretells.
 constexpr double kForetoldShare = 0.01;
+// Pango loads the fonts anew for every size it meets, at a few milliseconds each, and a screen's first frame meets
+// several. Without hinting a layout is the same at every size but for its scale, so every text is laid out at this
+// one size and scaled to its own.
+constexpr double kLayoutEm = 100;
 
 template <auto release>
 struct Releaser {
@@ -61,9 +65,10 @@ void setSource(cairo_t* canvas, Color color, double alpha)
         canvas, (color >> 16 & 255) / 255.0, (color >> 8 & 255) / 255.0, (color & 255) / 255.0, alpha);
 }
 
-Rect toRect(const PangoRectangle& r)
+// `unit`: the text's units in one of the layout's.
+Rect toRect(const PangoRectangle& r, double unit)
 {
-    return Matrix{1.0 / PANGO_SCALE, 0, 0, 1.0 / PANGO_SCALE}.mapRect(
+    return Matrix{unit / PANGO_SCALE, 0, 0, unit / PANGO_SCALE}.mapRect(
         {1.0 * r.x, 1.0 * r.y, 1.0 * r.width, 1.0 * r.height});
 }
 
@@ -127,7 +132,8 @@ public:
         setFont();
         setContent(spans);
         if (format.wrap) {
-            pango_layout_set_width(layout_.get(), pango_units_from_double(std::min(box.width, kMaxPictureSide)));
+            pango_layout_set_width(
+                layout_.get(), pango_units_from_double(std::min(box.width, kMaxPictureSide) / unit()));
             pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
         }
         for (GSList* entry = pango_layout_get_lines_readonly(layout_.get()); entry; entry = entry->next) {
@@ -135,8 +141,8 @@ public:
             PangoRectangle logical;
             auto* line = static_cast<PangoLayoutLine*>(entry->data);
             pango_layout_line_get_extents(line, &ink, &logical);
-            lines_.push_back({line, toRect(ink)});
-            lineWidths_.push_back(toRect(logical).width);
+            lines_.push_back({line, toRect(ink, unit())});
+            lineWidths_.push_back(toRect(logical, unit()).width);
         }
     }
 
@@ -177,7 +183,7 @@ public:
             const Owned<PangoLayout, g_object_unref> scaled(pango_layout_copy(layout_.get()));
             if (format_.wrap) {
                 pango_layout_set_width(
-                    scaled.get(), pango_units_from_double(std::min(box_.width, kMaxPictureSide) / ratio * slack));
+                    scaled.get(), pango_units_from_double(std::min(box_.width, kMaxPictureSide) / ratio * slack / unit()));
             }
             const int lines = pango_layout_get_line_count(scaled.get());
             if (lineCount && *lineCount != lines)
@@ -187,7 +193,7 @@ public:
             for (GSList* entry = pango_layout_get_lines_readonly(scaled.get()); entry; entry = entry->next) {
                 PangoRectangle logical;
                 pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(entry->data), nullptr, &logical);
-                width = std::max(width, toRect(logical).width);
+                width = std::max(width, toRect(logical, unit()).width);
             }
             widest = std::min(widest, width);
         }
@@ -212,6 +218,7 @@ private:
     };
 
     double em() const { return format_.size * kEmPerSize; }
+    double unit() const { return em() / kLayoutEm; }
 
     void setFont()
     {
@@ -219,7 +226,7 @@ private:
         const std::string families = format_.fontName.empty() ? kDefaultFonts : format_.fontName + "," + kDefaultFonts;
         pango_font_description_set_family(font.get(), families.c_str());
         pango_font_description_set_weight(font.get(), format_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(font.get(), em() * PANGO_SCALE);
+        pango_font_description_set_absolute_size(font.get(), kLayoutEm * PANGO_SCALE);
         pango_layout_set_font_description(layout_.get(), font.get());
     }
 
@@ -301,8 +308,12 @@ private:
         cairo_push_group(canvas.get());
         for (int index = 0, shown = shownLines(); index < shown; ++index) {
             const Point start = baseline(index) - Point{area.x, area.y};
-            cairo_move_to(canvas.get(), start.x, std::round(start.y * scale) / scale);
+            cairo_save(canvas.get());
+            cairo_translate(canvas.get(), start.x, std::round(start.y * scale) / scale);
+            cairo_scale(canvas.get(), unit(), unit());
+            cairo_move_to(canvas.get(), 0, 0);
             pango_cairo_show_layout_line(canvas.get(), lines_[static_cast<size_t>(index)].line);
+            cairo_restore(canvas.get());
         }
         paintGroup(canvas.get(), format_.bold ? 0 : kThickening * em());
         if (format_.shadow.alpha > 0)

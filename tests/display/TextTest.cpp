@@ -32,6 +32,39 @@ TEST_F(TextTest, ThaiWrapsBetweenWordsAndTheBoxSaysWhenItIsTooSmall)
     EXPECT_TRUE(field->isCutOff());
 }
 
+// A text measures, wraps and is drawn alike at every size but for its scale.
+TEST_F(TextTest, ATextScalesWithItsSize)
+{
+    const std::string line = "โรงเรียน ID:42";
+    const auto inkRows = [&](double size) {
+        const auto field = place<TextField>(stage, {0, 0}, 400, 300, line, "", size, 0xFF0000);
+        const Bitmap picture = driver.picture();
+        field->removeFromParent();
+        int top = 400;
+        int bottom = -1;
+        for (int at = 0; at < 400 * 400; ++at) {
+            const Color color = picture.colorAt(at % 400, at / 400);
+            if ((color >> 16 & 255) > 128 && (color >> 8 & 255) < 64) {
+                top = std::min(top, at / 400);
+                bottom = std::max(bottom, at / 400);
+            }
+        }
+        return bottom - top;
+    };
+    const double width = make<TextField>(4000, 100, line, "", 20)->textWidth();
+    const int lines = make<TextField>(width * 0.8, 1000, line + " " + line, "", 20)->numLines();
+    const int rows = inkRows(20);
+    ASSERT_GT(lines, 2);
+    for (const double size : {11.0, 17.5, 33.0, 64.0}) {
+        SCOPED_TRACE(size);
+        const double ratio = size / 20;
+        EXPECT_NEAR(make<TextField>(4000, 100, line, "", size)->textWidth(), width * ratio, 0.5 + 0.01 * width);
+        const auto wrapped = make<TextField>(width * ratio * 0.8, 1000, line + " " + line, "", size);
+        EXPECT_EQ(wrapped->numLines(), lines);
+        EXPECT_NEAR(inkRows(size), rows * ratio, 2 + 0.05 * rows * ratio);
+    }
+}
+
 TEST_F(TextTest, TextIsRasterisedOnlyWhenDrawnAndKeepsItsMarksColoursAndHalo)
 {
     const int before = Texture::livePages();
