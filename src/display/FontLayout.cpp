@@ -83,21 +83,67 @@ void paintGroup(cairo_t* canvas, double reach)
     }
 }
 
+// The letters' coverage, with a clear pixel round it so that a sample between pixels never reads outside.
+struct Coverage {
+    PixelSize size; // of the letters
+    std::vector<std::uint8_t> padded;
+    int stride() const { return size.width + 2; }
+};
+
+// The letters' coverage, moved by `offset` and sampled between pixels, laid over `mask` as a paint laid through
+// them would be. Done here rather than by Cairo, whose stamps at fractional offsets cost several times as much.
+void stamp(const Coverage& letters, Point offset, std::uint8_t* mask, int stride)
+{
+    constexpr int kOne = 256; // a whole share, in the fixed point of the weights
+    const int left = static_cast<int>(std::floor(offset.x));
+    const int up = static_cast<int>(std::floor(offset.y));
+    // A pixel's sample lies between the letters' pixels `x - left - 1` and `x - left`, by these shares.
+    const int shareX = static_cast<int>(std::lround((offset.x - left) * kOne));
+    const int shareY = static_cast<int>(std::lround((offset.y - up) * kOne));
+    const PixelSize size = letters.size;
+    const int firstX = std::max(0, left);
+    const int endX = std::min(size.width, size.width + left + 1);
+    const int firstY = std::max(0, up);
+    const int endY = std::min(size.height, size.height + up + 1);
+    const int pitch = letters.stride();
+    for (int y = firstY; y < endY; ++y) {
+        std::uint8_t* row = mask + static_cast<std::ptrdiff_t>(y) * stride;
+        const std::uint8_t* below = &letters.padded[static_cast<size_t>((y - up + 1) * pitch + firstX - left)];
+        const std::uint8_t* above = below - pitch;
+        for (int x = firstX, at = 0; x < endX; ++x, ++at) {
+            const int top = shareX * above[at] + (kOne - shareX) * above[at + 1];
+            const int bottom = shareX * below[at] + (kOne - shareX) * below[at + 1];
+            const int cover = (shareY * top + (kOne - shareY) * bottom + kOne * kOne / 2) / (kOne * kOne);
+            row[x] = static_cast<std::uint8_t>(cover + (row[x] * (255 - cover) + 127) / 255);
+        }
+    }
+}
+
 // Stamping the letters round a circle is ten times faster than stroking their outlines.
 void addShadow(cairo_surface_t* letters, PixelSize size, const TextShadow& shadow, double scale)
 {
+    cairo_surface_flush(letters);
+    Coverage coverage{size, std::vector<std::uint8_t>(static_cast<size_t>(size.width + 2) * (size.height + 2))};
+    for (int y = 0; y < size.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            cairo_image_surface_get_data(letters) + y * cairo_image_surface_get_stride(letters));
+        for (int x = 0; x < size.width; ++x)
+            coverage.padded[static_cast<size_t>((y + 1) * coverage.stride() + x + 1)] = static_cast<std::uint8_t>(row[x] >> 24);
+    }
     const Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, size.width, size.height));
-    const Canvas stamper(cairo_create(mask.get()));
+    cairo_surface_flush(mask.get());
+    std::uint8_t* pixels = cairo_image_surface_get_data(mask.get());
+    const int stride = cairo_image_surface_get_stride(mask.get());
     const Point middle = shadow.offset * scale;
-    cairo_mask_surface(stamper.get(), letters, middle.x, middle.y);
+    stamp(coverage, middle, pixels, stride);
     for (double radius = shadow.spread * scale; radius > 0.3; radius -= 2) {
         const int stamps = std::clamp(static_cast<int>(radius * 5), 8, 24);
         for (int index = 0; index < stamps; ++index) {
             const double angle = 2 * std::numbers::pi * index / stamps;
-            cairo_mask_surface(
-                stamper.get(), letters, middle.x + radius * std::cos(angle), middle.y + radius * std::sin(angle));
+            stamp(coverage, middle + Point{radius * std::cos(angle), radius * std::sin(angle)}, pixels, stride);
         }
     }
+    cairo_surface_mark_dirty(mask.get());
     const Canvas canvas(cairo_create(letters));
     cairo_set_operator(canvas.get(), CAIRO_OPERATOR_DEST_OVER);
     setSource(canvas.get(), shadow.color, shadow.alpha);

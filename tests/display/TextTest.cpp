@@ -7,6 +7,7 @@
 #include "tests/display/DisplayTest.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vaq::test {
@@ -86,6 +87,45 @@ TEST_F(TextTest, TextIsRasterisedOnlyWhenDrawnAndKeepsItsMarksColoursAndHalo)
     EXPECT_GT(*rowsOf[0x0000FF].rbegin(), *rowsOf[0xFF0000].rbegin());
     field->removeFromParent();
     EXPECT_EQ(Texture::livePages(), before);
+}
+
+// A halo reaches its spread beyond the letters on every side; a shadow lies off them by its offset.
+TEST_F(TextTest, AHaloSpreadsEvenlyAndAShadowLiesByItsOffset)
+{
+    constexpr double kScale = 2;
+    struct Case {
+        double spread;
+        Point offset;
+    };
+    for (const Case& each : {Case{4, {}}, Case{0.5, {3, 2}}}) {
+        SCOPED_TRACE(each.spread);
+        const auto field = place<TextField>(stage, {20, 100}, 160, 60, "ทองคำ", "", 30, 0xFF0000, true);
+        if (each.offset == Point{})
+            field->setHalo(0x0000FF, 1, each.spread);
+        else
+            field->setShadow(0x0000FF, 1, each.offset);
+        field->setScale(kScale);
+        const Bitmap picture = driver.picture();
+        field->removeFromParent();
+        // The extents of each colour's strong pixels: left, top, right, bottom.
+        std::map<Color, std::array<int, 4>> extents;
+        for (int at = 0; at < 400 * 400; ++at) {
+            const Color color = picture.colorAt(at % 400, at / 400);
+            const Color strong = (color >> 16 & 255) > 200 ? 0xFF0000 : (color & 255) > 200 ? 0x0000FF : 0;
+            auto [box, added] = extents.try_emplace(strong, std::array{400, 400, -1, -1});
+            box->second = {std::min(box->second[0], at % 400), std::min(box->second[1], at / 400),
+                std::max(box->second[2], at % 400), std::max(box->second[3], at / 400)};
+        }
+        ASSERT_TRUE(extents.contains(0xFF0000) && extents.contains(0x0000FF));
+        const auto& letters = extents[0xFF0000];
+        const auto& halo = extents[0x0000FF];
+        const double reach = each.spread * kScale;
+        const Point shift = each.offset * kScale;
+        EXPECT_NEAR(letters[0] - halo[0], reach - shift.x, 1.5);
+        EXPECT_NEAR(letters[1] - halo[1], reach - shift.y, 1.5);
+        EXPECT_NEAR(halo[2] - letters[2], reach + shift.x, 1.5);
+        EXPECT_NEAR(halo[3] - letters[3], reach + shift.y, 1.5);
+    }
 }
 
 TEST_F(TextTest, APreparedTextHasItsPictureBeforeItIsDrawnAndLooksAsIfDrawnFirst)
