@@ -77,7 +77,9 @@ private:
     // frames to appear, and no frame is held up by it.
     static constexpr std::chrono::microseconds kStreamingPerFrame{400};
     // A screen's first frame would otherwise lay out and rasterise all its texts, which takes a few frames' time.
-    static constexpr std::chrono::microseconds kTextPerFrame{2000};
+    // A text takes a tenth of a millisecond or so, a large one with a halo half a millisecond: a screen's texts come
+    // within a few frames, and the frame that takes on the last of them still ends in time.
+    static constexpr std::chrono::microseconds kTextPerFrame{1000};
     static inline std::chrono::microseconds textPerFrame_ = kTextPerFrame;
 
     void paintBlurred(Node& node);
