@@ -33,6 +33,8 @@ constexpr double kForetoldShare = 0.01;
 // several. Without hinting a layout is the same at every size but for its scale, so every text is laid out at this
 // one size and scaled to its own.
 constexpr double kLayoutEm = 100;
+// In the layout's units, far beyond any text's picture and within Pango's whole numbers.
+constexpr double kWidestLayout = 1e6;
 
 template <auto release>
 struct Releaser {
@@ -128,7 +130,8 @@ void addShadow(cairo_surface_t* letters, PixelSize size, const TextShadow& shado
         const auto* row = reinterpret_cast<const std::uint32_t*>(
             cairo_image_surface_get_data(letters) + y * cairo_image_surface_get_stride(letters));
         for (int x = 0; x < size.width; ++x)
-            coverage.padded[static_cast<size_t>((y + 1) * coverage.stride() + x + 1)] = static_cast<std::uint8_t>(row[x] >> 24);
+            coverage.padded[static_cast<size_t>((y + 1) * coverage.stride() + x + 1)] =
+                static_cast<std::uint8_t>(row[x] >> 24);
     }
     const Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, size.width, size.height));
     cairo_surface_flush(mask.get());
@@ -178,8 +181,7 @@ public:
         setFont();
         setContent(spans);
         if (format.wrap) {
-            pango_layout_set_width(
-                layout_.get(), pango_units_from_double(std::min(box.width, kMaxPictureSide) / unit()));
+            pango_layout_set_width(layout_.get(), layoutWidth(std::min(box.width, kMaxPictureSide)));
             pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
         }
         for (GSList* entry = pango_layout_get_lines_readonly(layout_.get()); entry; entry = entry->next) {
@@ -229,7 +231,7 @@ public:
             const Owned<PangoLayout, g_object_unref> scaled(pango_layout_copy(layout_.get()));
             if (format_.wrap) {
                 pango_layout_set_width(
-                    scaled.get(), pango_units_from_double(std::min(box_.width, kMaxPictureSide) / ratio * slack / unit()));
+                    scaled.get(), layoutWidth(std::min(box_.width, kMaxPictureSide) / ratio * slack));
             }
             const int lines = pango_layout_get_line_count(scaled.get());
             if (lineCount && *lineCount != lines)
@@ -265,6 +267,8 @@ private:
 
     double em() const { return format_.size * kEmPerSize; }
     double unit() const { return em() / kLayoutEm; }
+    // A width of the text's own in the layout's units, within what Pango can hold even for a text of a tiny size.
+    int layoutWidth(double width) const { return pango_units_from_double(std::min(width / unit(), kWidestLayout)); }
 
     void setFont()
     {
