@@ -78,14 +78,10 @@ void WarSceneBase::prepareSkillNames()
     }
     // A banner keeps a text for each name it has shown: a new one for each fight keeps only this fight's.
     fontFootWall::Dispose();
-    const auto loadingScreen = LoaderBarWar::Instance();
-    loadingScreen->enterFrame.disconnect(this);
-    loadingScreen->enterFrame.connect(this, [this, names = std::move(names)]() mutable {
-        if (names.empty())
-            return LoaderBarWar::Instance()->enterFrame.disconnect(this);
-        fontFootWall::prepareSkillName(names.front(), *this);
-        names.pop_front();
-    });
+    if (const auto before = std::exchange(namesAhead_, nullptr))
+        before->removeFromParent();
+    // Over the loading screen's cards, so that the texts on show come first.
+    namesAhead_ = LoaderBarWar::Instance()->add<SkillNamesAhead>(std::move(names), *this);
 }
 
 void WarSceneBase::stackLayers()
