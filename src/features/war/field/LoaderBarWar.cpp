@@ -81,6 +81,12 @@ void LoaderBarWar::leave()
     call(callback);
 }
 
+void LoaderBarWar::prepareCover() const
+{
+    if (const auto& cover = backdrop_->texture())
+        cover->prepare();
+}
+
 void LoaderBarWar::cancel()
 {
     if (const auto leaving = std::exchange(leaving_, nullptr))
