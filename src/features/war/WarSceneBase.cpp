@@ -81,7 +81,8 @@ void WarSceneBase::prepareSkillNames()
     if (const auto before = std::exchange(namesAhead_, nullptr))
         before->removeFromParent();
     // Over the loading screen's cards, so that the texts on show come first.
-    namesAhead_ = LoaderBarWar::Instance()->add<SkillNamesAhead>(std::move(names), *this);
+    const auto loadingScreen = LoaderBarWar::Instance();
+    namesAhead_ = loadingScreen->add<SkillNamesAhead>(std::move(names), *this, loadingScreen->cover());
 }
 
 void WarSceneBase::stackLayers()

@@ -83,8 +83,8 @@ void LoaderBarWar::leave()
 
 void LoaderBarWar::prepareCover() const
 {
-    if (const auto& cover = backdrop_->texture())
-        cover->prepare();
+    if (cover())
+        cover()->prepare();
 }
 
 void LoaderBarWar::cancel()

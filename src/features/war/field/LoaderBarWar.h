@@ -23,6 +23,8 @@ public:
     static void playLoaderOK();
     /// Leaves at once, without calling back.
     void cancel();
+    /// Over the whole screen, once its page is in.
+    const Ref<Texture>& cover() const { return backdrop_->texture(); }
     /// Puts the page of its cover on its way before those of the fight.
     void prepareCover() const;
 

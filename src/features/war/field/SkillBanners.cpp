@@ -89,9 +89,10 @@ void fontFootWall::Dispose()
         banner->removeFromParent();
 }
 
-SkillNamesAhead::SkillNamesAhead(std::deque<std::string> names, const Node& scene)
+SkillNamesAhead::SkillNamesAhead(std::deque<std::string> names, const Node& scene, Ref<Texture> cover)
     : names_(std::move(names))
     , scene_(&scene)
+    , cover_(std::move(cover))
 {
     setTouchable(false);
 }
@@ -103,7 +104,7 @@ void SkillNamesAhead::draw(Painter& painter)
         return;
     // The frames go on until all are made, as they do for the texts that wait.
     Stage::requestRedraw();
-    if (!painter.hasTimeForText())
+    if ((cover_ && !cover_->isReady()) || !painter.hasTimeForText())
         return;
     const auto start = std::chrono::steady_clock::now();
     fontFootWall::prepareSkillName(names_.front(), *scene);

@@ -47,11 +47,12 @@ private:
 };
 
 /// Makes the names of ordinary skills ahead of their first show, as the loading screen that it is in is drawn: one a
-/// frame, and only while the frame has time for texts, so that they share the time that its other texts have.
+/// frame, and only while the frame has time for texts, so that they share the time that its other texts have. They
+/// begin once the loading screen's cover is in: until then the screen beneath is drawn too, and those frames cost most.
 class SkillNamesAhead : public Node {
 public:
     /// As they will be drawn once the banner is in `scene`.
-    SkillNamesAhead(std::deque<std::string> names, const Node& scene);
+    SkillNamesAhead(std::deque<std::string> names, const Node& scene, Ref<Texture> cover);
     bool isDone() const { return names_.empty(); }
     Rect boundsUnder(const Matrix& matrix) const override { return matrix.mapRect({}); }
 
@@ -61,6 +62,7 @@ protected:
 private:
     std::deque<std::string> names_;
     Weak<const Node> scene_;
+    Ref<Texture> cover_;
 };
 
 /// For opening skills and the substitute skill: made for one showing, after which it leaves.
