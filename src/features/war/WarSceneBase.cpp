@@ -45,6 +45,8 @@ void WarSceneBase::onClose()
     }
     if (const auto animation = std::exchange(currSkillAn, nullptr))
         animation->dispose();
+    if (const auto namesAhead = std::exchange(namesAhead_, nullptr))
+        namesAhead->removeFromParent();
     clearHeroMv();
     WarUnitSp::Instance()->clearEnemyIcon();
     numbers_->clear();
