@@ -11,6 +11,7 @@
 #include "platform/Gl.h"
 #include "platform/Loop.h"
 #include "tests/support/ScreenQuery.h"
+#include "ui/widgets/PacedRows.h"
 
 #include <algorithm>
 #include <chrono>
@@ -317,8 +318,8 @@ void Driver::resize(int width, int height)
 Bitmap Driver::picture()
 {
     settle();
-    // A picture shows the texts that would wait for later frames, and the pages that are still on their way, as they
-    // will be.
+    // A picture shows the rows, texts and pages that would come in later frames as they will be.
+    PacedRows::fillViews();
     TextField::finishWaiting();
     stage().render();
     for (int round = 0; Texture::isStreaming() || TextField::isWaiting(); ++round) {

@@ -1,6 +1,9 @@
-// A long list's rows: those of the first view at once, the rest a few a frame, each below the last.
+// A long list's rows: a frame's time of them at once, those of the first view in the next frames, then the rest, each
+// below the last.
 #include "ui/widgets/PacedRows.h"
 #include "display/Sprite.h"
+#include "display/Stage.h"
+#include "tests/support/Driver.h"
 
 #include <gtest/gtest.h>
 #include <thread>
@@ -23,33 +26,63 @@ struct Built {
             return kRowHeight;
         };
     }
+    size_t count() const { return tops.size(); }
 };
 
-TEST(PacedRowsTest, TheFirstViewIsBuiltAtOnceAndTheRestInLaterFrames)
+// Frames until the list is done, with the rows that each built.
+std::vector<size_t> framesUntilDone(Node& host, const PacedRows& rows, const Built& built)
+{
+    std::vector<size_t> perFrame;
+    while (!rows.isDone() && perFrame.size() < 40) {
+        const size_t before = built.count();
+        host.enterFrame.emit();
+        perFrame.push_back(built.count() - before);
+    }
+    return perFrame;
+}
+
+TEST(PacedRowsTest, SlowRowsComeOverTheFirstFramesTopDownAndNoFrameBuildsMany)
 {
     const auto host = make<Sprite>();
     PacedRows rows;
     Built built;
     built.cost = std::chrono::microseconds(700);
-    rows.start(*host, 12, 250, built.build());
-    EXPECT_EQ(built.tops, (std::vector<double>{0, 100, 200}));
-    EXPECT_FALSE(rows.isDone());
+    rows.start(*host, 14, 650, built.build());
+    // The turn that starts the list builds a frame's time of rows, at least one.
+    const size_t atStart = built.count();
+    EXPECT_GE(built.count(), 1u);
+    EXPECT_LE(built.count(), 2u);
+    EXPECT_FALSE(rows.isViewFilled());
 
-    int frames = 0;
-    for (; !rows.isDone() && frames < 20; ++frames) {
-        const size_t before = built.tops.size();
-        host->enterFrame.emit();
-        // A frame's time for them runs out after a row or two of this cost.
-        EXPECT_GE(built.tops.size() - before, 1u);
-        EXPECT_LE(built.tops.size() - before, 2u);
+    const std::vector<size_t> perFrame = framesUntilDone(*host, rows, built);
+    ASSERT_TRUE(rows.isDone());
+    for (const size_t count : perFrame) {
+        EXPECT_GE(count, 1u);
+        EXPECT_LE(count, 3u);
     }
-    EXPECT_TRUE(rows.isDone());
-    EXPECT_GE(frames, 5);
-    ASSERT_EQ(built.tops.size(), 12u);
-    for (size_t at = 0; at < built.tops.size(); ++at)
+    // The seven rows of the first view are in within a few frames.
+    size_t frames = 0;
+    for (size_t total = atStart; frames < perFrame.size() && total < 7; ++frames)
+        total += perFrame[frames];
+    EXPECT_LE(frames, 5u);
+    EXPECT_GE(perFrame.size(), 5u);
+
+    ASSERT_EQ(built.count(), 14u);
+    for (size_t at = 0; at < built.count(); ++at)
         EXPECT_EQ(built.tops[at], kRowHeight * static_cast<double>(at));
     host->enterFrame.emit();
-    EXPECT_EQ(built.tops.size(), 12u);
+    EXPECT_EQ(built.count(), 14u);
+    EXPECT_TRUE(host->enterFrame.empty());
+}
+
+TEST(PacedRowsTest, QuickRowsAreAllBuiltAtOnce)
+{
+    const auto host = make<Sprite>();
+    PacedRows rows;
+    Built built;
+    rows.start(*host, 30, 250, built.build());
+    EXPECT_TRUE(rows.isDone());
+    EXPECT_EQ(built.count(), 30u);
     EXPECT_TRUE(host->enterFrame.empty());
 }
 
@@ -59,12 +92,14 @@ TEST(PacedRowsTest, ARestartDropsTheRowsStillToComeOfTheListBefore)
     const auto second = make<Sprite>();
     PacedRows rows;
     Built before;
+    before.cost = std::chrono::microseconds(1100);
     rows.start(*first, 50, 100, before.build());
+    ASSERT_EQ(before.count(), 1u);
     Built after;
     rows.start(*second, 3, 100, after.build());
     first->enterFrame.emit();
-    EXPECT_EQ(before.tops.size(), 1u);
-    second->enterFrame.emit();
+    EXPECT_EQ(before.count(), 1u);
+    EXPECT_TRUE(first->enterFrame.empty());
     EXPECT_EQ(after.tops, (std::vector<double>{0, 100, 200}));
     EXPECT_TRUE(rows.isDone());
 
@@ -72,6 +107,40 @@ TEST(PacedRowsTest, ARestartDropsTheRowsStillToComeOfTheListBefore)
     rows.start(*first, 0, 100, none.build());
     EXPECT_TRUE(rows.isDone());
     EXPECT_TRUE(none.tops.empty());
+}
+
+// As a picture shows the screen: the first view of each list on the stage is filled at once, and the rest still comes
+// in the frames.
+TEST(PacedRowsTest, FillingTheViewsBuildsTheFirstViewOfTheListsOnTheStage)
+{
+    const Driver driver;
+    const auto shown = Stage::instance().add<Sprite>();
+    const auto aside = make<Sprite>();
+    PacedRows shownRows;
+    PacedRows asideRows;
+    Built onStage;
+    Built offStage;
+    onStage.cost = offStage.cost = std::chrono::microseconds(1100);
+    shownRows.start(*shown, 20, 450, onStage.build());
+    asideRows.start(*aside, 20, 450, offStage.build());
+    {
+        PacedRows gone;
+        Built never;
+        never.cost = onStage.cost;
+        gone.start(*shown, 20, 450, never.build());
+    }
+
+    PacedRows::fillViews();
+    EXPECT_EQ(onStage.count(), 5u);
+    EXPECT_TRUE(shownRows.isViewFilled());
+    EXPECT_FALSE(shownRows.isDone());
+    EXPECT_EQ(offStage.count(), 1u);
+
+    onStage.cost = {};
+    shown->enterFrame.emit();
+    EXPECT_TRUE(shownRows.isDone());
+    EXPECT_EQ(onStage.tops.back(), kRowHeight * 19);
+    Stage::instance().removeChildren();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "features/war/field/AddBlood.h"
 #include "features/war/field/FieldLayers.h"
 #include "features/war/field/FiveElementSp.h"
+#include "features/war/field/LoaderBarWar.h"
 #include "features/war/field/VelocityBtn.h"
 #include "features/war/model/WarModel.h"
 #include "features/war/resources/SkillManager.h"
@@ -50,6 +51,8 @@ void WarScene::show(const ViewData& data)
 {
     onClose(); // a fight that was never left
     Global::skinManager->disposeAllSkin();
+    // Its cover's page first: until it is in, the screen beneath goes on being drawn through the loading screen.
+    LoaderBarWar::Instance()->prepareCover();
     Global::skinManager->preparePages(Screen::WarScene);
     fightData_ = *data.record<FightViewData>();
     load(fightData_.fightData);

@@ -45,6 +45,8 @@ void WarSceneBase::onClose()
     }
     if (const auto animation = std::exchange(currSkillAn, nullptr))
         animation->dispose();
+    if (const auto namesAhead = std::exchange(namesAhead_, nullptr))
+        namesAhead->removeFromParent();
     clearHeroMv();
     WarUnitSp::Instance()->clearEnemyIcon();
     numbers_->clear();
@@ -78,14 +80,11 @@ void WarSceneBase::prepareSkillNames()
     }
     // A banner keeps a text for each name it has shown: a new one for each fight keeps only this fight's.
     fontFootWall::Dispose();
+    if (const auto before = std::exchange(namesAhead_, nullptr))
+        before->removeFromParent();
+    // Over the loading screen's cards, so that the texts on show come first.
     const auto loadingScreen = LoaderBarWar::Instance();
-    loadingScreen->enterFrame.disconnect(this);
-    loadingScreen->enterFrame.connect(this, [this, names = std::move(names)]() mutable {
-        if (names.empty())
-            return LoaderBarWar::Instance()->enterFrame.disconnect(this);
-        fontFootWall::prepareSkillName(names.front(), *this);
-        names.pop_front();
-    });
+    namesAhead_ = loadingScreen->add<SkillNamesAhead>(std::move(names), *this, loadingScreen->cover());
 }
 
 void WarSceneBase::stackLayers()

@@ -99,6 +99,7 @@ private:
     Ref<WarFootWall> background_;
     Ref<NumberLaver> numbers_;
     Ref<BuffMov> buffIcons_;
+    Ref<Node> namesAhead_;
     Ref<RoundM> currRoundM;
     Ref<HeroMov> currHero;
     Ref<SkillAnimation> currSkillAn;

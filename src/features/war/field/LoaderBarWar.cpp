@@ -81,6 +81,12 @@ void LoaderBarWar::leave()
     call(callback);
 }
 
+void LoaderBarWar::prepareCover() const
+{
+    if (cover())
+        cover()->prepare();
+}
+
 void LoaderBarWar::cancel()
 {
     if (const auto leaving = std::exchange(leaving_, nullptr))

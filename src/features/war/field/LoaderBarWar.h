@@ -23,12 +23,16 @@ public:
     static void playLoaderOK();
     /// Leaves at once, without calling back.
     void cancel();
+    /// Over the whole screen, once its page is in.
+    const Ref<Texture>& cover() const { return backdrop_->texture(); }
+    /// Puts the page of its cover on its way before those of the fight.
+    void prepareCover() const;
 
 private:
     void leave();
 
     static inline Ref<LoaderBarWar> instance_;
-    Ref<Node> backdrop_;
+    Ref<Image> backdrop_;
     Ref<Node> title_;
     Ref<VProgress> bar_;
     std::vector<Ref<HeroIcon>> cards_;

@@ -1,8 +1,11 @@
 #include "features/war/field/SkillBanners.h"
 
 #include "core/Lang.h"
+#include "display/Painter.h"
+#include "display/Stage.h"
 #include "features/war/resources/WarUIManager.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace vaq {
@@ -84,6 +87,29 @@ void fontFootWall::Dispose()
 {
     if (const auto banner = std::exchange(instance_, nullptr))
         banner->removeFromParent();
+}
+
+SkillNamesAhead::SkillNamesAhead(std::deque<std::string> names, const Node& scene, Ref<Texture> cover)
+    : names_(std::move(names))
+    , scene_(&scene)
+    , cover_(std::move(cover))
+{
+    setTouchable(false);
+}
+
+void SkillNamesAhead::draw(Painter& painter)
+{
+    const auto scene = scene_.lock();
+    if (!scene || isDone())
+        return;
+    // The frames go on until all are made, as they do for the texts that wait.
+    Stage::requestRedraw();
+    if ((cover_ && !cover_->isReady()) || !painter.hasTimeForText())
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    fontFootWall::prepareSkillName(names_.front(), *scene);
+    names_.pop_front();
+    painter.spendOnText(std::chrono::steady_clock::now() - start);
 }
 
 BuffSkillFont::BuffSkillFont()
