@@ -48,7 +48,7 @@ public:
 private:
     std::shared_ptr<const UISource> source_;
     std::map<std::string, const Xml*, std::less<>> definitions_; // the last of each name
-    mutable Hashtable<std::string, Ref<UI>> groups_;              // those asked for or added
+    mutable Hashtable<std::string, Ref<UI>> groups_; // those asked for or added
     std::vector<std::string> names_;
 };
 

@@ -9,7 +9,7 @@ namespace vaq {
 
 /// What the groups of one file are made from; shared by the file and by every group of it not yet made.
 struct UISource {
-    Xml groups;     ///< the file's group definitions
+    Xml groups; ///< the file's group definitions
     Xml movieclips; ///< and its clips'
     std::map<std::string, const Xml*, std::less<>> placeable; // the first definition of each name, as placed
     std::map<std::string, const Xml*, std::less<>> clips;
