@@ -19,7 +19,7 @@ UIGroup::~UIGroup() = default;
 
 Ref<UITexture> UIGroup::getTexture(const std::string& name) const
 {
-    return source_ ? source_->textures.at(name) : nullptr;
+    return source_ ? source_->textures.get(name) : nullptr;
 }
 
 Ref<Scale9Textures> UIGroup::getScale9Texture(const std::string& name) const

@@ -18,7 +18,6 @@ struct UITexture : Object {
     double scale = 1; ///< at which the picture was packed
 };
 
-using UITextures = Hashtable<std::string, Ref<UITexture>>;
 /// From a page's file name, as the layout writes it, to its texture.
 using PageTable = std::map<std::string, Ref<Texture>>;
 

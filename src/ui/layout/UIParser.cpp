@@ -56,9 +56,10 @@ Ref<UIGroup> UIParser::parse(const PageTable& pages, Xml xml, const Ref<UIGroup>
 {
     const auto source = std::make_shared<UISource>();
     source->external = external;
-    for (const Xml& atlas : xml.child("textures").children) {
+    source->atlases = takeChild(xml, "textures");
+    for (const Xml& atlas : source->atlases.children) {
         if (const auto page = pages.find(atlas.text("page")); page != pages.end())
-            TextureAtlasUI(page->second, atlas).getAllTextures(source->textures);
+            source->textures.add(page->second, atlas);
     }
     return finish(source, xml);
 }
@@ -67,7 +68,8 @@ Ref<UIGroup> UIParser::parse(const Ref<Texture>& texture, Xml xml, const Ref<UIG
 {
     const auto source = std::make_shared<UISource>();
     source->external = external;
-    TextureAtlasUI(texture, xml.child("TextureAtlas")).getAllTextures(source->textures);
+    source->atlases = takeChild(xml, "TextureAtlas");
+    source->textures.add(texture, source->atlases);
     return finish(source, xml);
 }
 
@@ -171,7 +173,7 @@ Ref<Node> UIParser::buildClip(const Xml& element) const
     std::vector<Ref<Texture>> frames;
     if (const auto definition = source_.clips.find(element.text("source")); definition != source_.clips.end()) {
         for (const Xml& frame : definition->second->children) {
-            if (const auto picture = source_.textures.at(frame.text("source")))
+            if (const auto picture = source_.textures.get(frame.text("source")))
                 frames.push_back(picture->texture);
             else
                 skip(frame.text("source"));
@@ -186,7 +188,7 @@ Ref<Node> UIParser::buildClip(const Xml& element) const
 
 Ref<UITexture> UIParser::findTexture(const UISource& source, const std::string& name)
 {
-    const auto own = source.textures.at(name);
+    const auto own = source.textures.get(name);
     return own || !source.external ? own : source.external->getTexture(name);
 }
 

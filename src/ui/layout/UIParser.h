@@ -3,17 +3,19 @@
 #pragma once
 
 #include "base/Xml.h"
+#include "ui/layout/TextureAtlasUI.h"
 #include "ui/layout/UIGroup.h"
 
 namespace vaq {
 
 /// What the groups of one file are made from; shared by the file and by every group of it not yet made.
 struct UISource {
-    Xml groups; ///< the file's group definitions
+    Xml atlases; ///< the file's descriptions of its pages
+    Xml groups; ///< its group definitions
     Xml movieclips; ///< and its clips'
     std::map<std::string, const Xml*, std::less<>> placeable; // the first definition of each name, as placed
     std::map<std::string, const Xml*, std::less<>> clips;
-    UITextures textures;
+    TextureAtlasUI textures;
     Hashtable<std::string, Ref<Scale9Textures>> scale9Textures;
     Ref<UIGroup> external; ///< serves the textures that this file lacks
 };
