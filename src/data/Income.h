@@ -63,6 +63,7 @@ struct ItemInfo {
 
     /// The same fields as a loose record.
     Value toValue() const;
+    bool operator==(const ItemInfo&) const = default;
 };
 
 } // namespace vaq

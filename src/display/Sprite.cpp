@@ -27,13 +27,29 @@ void Sprite::addChildAt(const Ref<Node>& child, int index)
 
 void Sprite::insert(Ref<Node> child, int index)
 {
+    makeDeferred(); // a child added from outside goes over them
     if (isInside(*child))
         throw std::logic_error(child->path() + " cannot be put inside itself");
     detach(*child);
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
     child->parent_ = this;
-    invalidate();
+    if (!isMaking_)
+        invalidate();
     announceStageChange(*child);
+}
+
+void Sprite::makeNow() const
+{
+    auto& self = const_cast<Sprite&>(*this);
+    isDeferred_ = false;
+    self.isMaking_ = true;
+    try {
+        self.makeChildren();
+    } catch (...) {
+        self.isMaking_ = false;
+        throw;
+    }
+    self.isMaking_ = false;
 }
 
 void Sprite::removeChild(const Ref<Node>& child)
@@ -47,7 +63,7 @@ void Sprite::removeChild(const Ref<Node>& child)
 
 void Sprite::removeChildren()
 {
-    for (const auto& child : std::vector(children_))
+    for (const auto& child : std::vector(children()))
         removeChild(child);
 }
 
@@ -81,6 +97,7 @@ Ref<Node> Sprite::childAt(int index) const
 
 int Sprite::childIndex(const Ref<Node>& child) const
 {
+    makeDeferred();
     const auto found = std::find(children_.begin(), children_.end(), child);
     return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
 }
@@ -88,7 +105,7 @@ int Sprite::childIndex(const Ref<Node>& child) const
 Node* Sprite::lookUp(std::string_view path) const
 {
     const size_t slash = path.find('/');
-    for (const auto& child : children_) {
+    for (const auto& child : children()) {
         if (child->name() != path.substr(0, slash))
             continue;
         if (slash == std::string_view::npos)
@@ -111,7 +128,7 @@ void Sprite::throwNoChild(std::string_view name) const
 Rect Sprite::boundsUnder(const Matrix& matrix) const
 {
     std::optional<Rect> all;
-    for (const auto& child : children_) {
+    for (const auto& child : children()) {
         const Rect one = child->boundsUnder(matrix.shifted(childOffset_) * child->transform());
         all = all ? all->united(one) : one;
     }
@@ -122,6 +139,7 @@ Node* Sprite::hitTest(Point local)
 {
     if (clip_ && !clip_->contains(local))
         return nullptr;
+    makeDeferred();
     for (auto entry = children_.rbegin(); entry != children_.rend(); ++entry) {
         Node& child = **entry;
         if (!child.visible() || !child.touchable())
@@ -136,7 +154,7 @@ void Sprite::draw(Painter& painter)
 {
     if (clip_ && !painter.clipTo(*clip_))
         return;
-    for (const auto& child : children_)
+    for (const auto& child : children())
         painter.paint(*child, childOffset_);
 }
 

@@ -30,8 +30,14 @@ public:
     void removeChildren();
 
     // Copy it before a loop that adds or removes.
-    const std::vector<Ref<Node>>& children() const { return children_; }
-    int numChildren() const { return static_cast<int>(children_.size()); }
+    const std::vector<Ref<Node>>& children() const
+    {
+        makeDeferred();
+        return children_;
+    }
+    int numChildren() const { return static_cast<int>(children().size()); }
+    // The children made so far: for a walk after what code attached to nodes, which deferred children cannot have.
+    const std::vector<Ref<Node>>& madeChildren() const { return children_; }
     Ref<Node> childAt(int index) const;
     // -1 for a node that is not a child.
     int childIndex(const Ref<Node>& child) const;
@@ -62,6 +68,10 @@ public:
 
 protected:
     void draw(Painter& painter) override;
+    // For a container whose children are costly and often never looked at: `makeChildren` runs once, before anything
+    // asks for them or for what they decide (bounds, drawing, touch). Their being made is no change of the look.
+    void deferChildren() { isDeferred_ = true; }
+    virtual void makeChildren() {}
     // Moves all children together, without touching their positions.
     Point childOffset() const { return childOffset_; }
     void setChildOffset(Point offset) { change(childOffset_, offset); }
@@ -69,6 +79,12 @@ protected:
 private:
     friend class Node;
 
+    void makeDeferred() const
+    {
+        if (isDeferred_)
+            makeNow();
+    }
+    void makeNow() const;
     Node* lookUp(std::string_view path) const;
     [[noreturn]] void throwNoChild(std::string_view name) const;
     void insert(Ref<Node> child, int index);
@@ -78,6 +94,8 @@ private:
     std::vector<Ref<Node>> children_;
     std::optional<Rect> clip_;
     Point childOffset_;
+    mutable bool isDeferred_ = false;
+    bool isMaking_ = false;
 };
 
 } // namespace vaq

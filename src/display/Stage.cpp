@@ -29,7 +29,7 @@ void collectFrameListeners(Node& node, std::vector<Ref<Node>>& listeners)
     if (!node.enterFrame.empty())
         listeners.emplace_back(&node);
     if (const Sprite* sprite = node.asSprite()) {
-        for (const auto& child : sprite->children())
+        for (const auto& child : sprite->madeChildren())
             collectFrameListeners(*child, listeners);
     }
 }

@@ -13,13 +13,17 @@ TextureAtlas::TextureAtlas(Ref<Texture> texture, const Xml& description, double 
     : TextureAtlas(std::move(texture))
 {
     for (const Xml& entry : description.children) {
-        if (entry.name != "SubTexture")
-            continue;
-        const auto read = [&](std::string_view attribute) { return entry.number(attribute) / divisor; };
-        const Rect frame{read("frameX"), read("frameY"), read("frameWidth"), read("frameHeight")};
-        addRegion(entry.text("name"), {read("x"), read("y"), read("width"), read("height")},
-            frame.isEmpty() ? std::nullopt : std::optional(frame));
+        if (entry.name == "SubTexture")
+            regions_[entry.text("name")] = regionOf(*texture_, entry, divisor);
     }
+}
+
+Ref<Texture> TextureAtlas::regionOf(const Texture& texture, const Xml& entry, double divisor)
+{
+    const auto read = [&](std::string_view attribute) { return entry.number(attribute) / divisor; };
+    const Rect frame{read("frameX"), read("frameY"), read("frameWidth"), read("frameHeight")};
+    return texture.region({read("x"), read("y"), read("width"), read("height")},
+        frame.isEmpty() ? std::nullopt : std::optional(frame), entry.text("name"));
 }
 
 void TextureAtlas::addRegion(const std::string& name, const Rect& area, const std::optional<Rect>& frame)

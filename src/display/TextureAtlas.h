@@ -19,6 +19,8 @@ public:
     TextureAtlas(Ref<Texture> texture, const Xml& description, double divisor = 1);
 
     void addRegion(const std::string& name, const Rect& area, const std::optional<Rect>& frame = {});
+    // The region that one `SubTexture` element describes.
+    static Ref<Texture> regionOf(const Texture& texture, const Xml& entry, double divisor = 1);
 
     // Null for an unknown name.
     Ref<Texture> getTexture(std::string_view name) const;

@@ -178,4 +178,48 @@ TEST_F(NodeTest, TheDriverRefusesToTapWhatIsCovered)
     EXPECT_THAT(log, ElementsAre("button began", "button ended", "button tapped"));
 }
 
+// Made on the first look at them: a layout's group stands in for its parts this way.
+class Deferred : public Sprite {
+public:
+    Deferred() { deferChildren(); }
+    int made = 0;
+
+protected:
+    void makeChildren() override
+    {
+        ++made;
+        add<Quad>(40, 40, 0x0000FF)->setName("own");
+    }
+};
+
+TEST_F(NodeTest, DeferredChildrenAreMadeOnceAtTheFirstLookAndUnderAnyAddedLater)
+{
+    const Rect own{10, 10, 40, 40};
+    const Point inside{30, 30};
+    const std::vector<std::pair<const char*, std::function<void(Deferred&)>>> looks{
+        {"children", [](Deferred& node) { EXPECT_EQ(node.children().size(), 1U); }},
+        {"a name", [](Deferred& node) { EXPECT_TRUE(node.findChild("own")); }},
+        {"bounds", [&](Deferred& node) { EXPECT_EQ(node.bounds(), own); }},
+        {"a touch", [&](Deferred&) { EXPECT_EQ(stage.nodeAt(inside)->name(), "own"); }},
+        {"a frame", [this](Deferred&) { EXPECT_EQ(driver.picture().colorAt(30, 30), 0x0000FFU); }},
+        {"an addition", [](Deferred& node) { node.add<Quad>(5, 5)->setName("added"); }},
+    };
+    for (const auto& [look, run] : looks) {
+        SCOPED_TRACE(look);
+        const auto node = place<Deferred>(stage, {10, 10});
+        const auto hidden = place<Deferred>(stage, {10, 10});
+        hidden->setVisible(false);
+        hidden->enterFrame.connect(&owner, [] {});
+        stage.update(); // walks the stage for frame listeners
+        EXPECT_EQ(node->made + hidden->made, 0);
+
+        run(*node);
+        (void)node->numChildren();
+        EXPECT_EQ(node->made, 1);
+        EXPECT_EQ(node->childAt(0)->name(), "own");
+        EXPECT_EQ(hidden->made, 0) << "neither drawn nor touched while hidden";
+        stage.removeChildren();
+    }
+}
+
 } // namespace vaq::test

@@ -16,6 +16,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
+#include "ui/cells/GridStuff.h"
 #include "ui/widgets/StageTextInput.h"
 
 namespace vaq::test {
@@ -172,6 +173,36 @@ TEST_F(EventsJourney, TheDayRowsFollowTheDaysLoggedInAndScrollToToday)
         EXPECT_EQ(page->rows()[4]->prizeCount(), 1);
         EXPECT_EQ(page->rows()[6]->prizeCount(), 0);
     }
+}
+
+// Each showing of the page asks for the prizes again: the same prizes keep their cells, others replace them.
+TEST_F(EventsJourney, ADayKeepsItsPrizeCellsForTheSamePrizesAndRenewsThemForOthers)
+{
+    enterAs();
+    openHall();
+    const auto page = hall()->pageOf(ActivityView::ACTIVITY_LOGIN_PRIZE).as<ActLoginPrize>();
+    const auto firstPrize = [&] {
+        return page->rows()[0]->childAt(0).as<UI>()->child<Sprite>("prizes")->childAt(0).as<GridStuff>();
+    };
+    const auto showWith = [&](const char* prize) {
+        Value rewards;
+        rewards.push(prize);
+        wire.replyOnce("login_getRewardList",
+            Value::array({Value::object({{"msg", 2001}, {"dailyLoginCount", 1}, {"rewards", rewards},
+                             {"received", Value::array({Value(0)})}})})
+                .json());
+        openPage(ActivityView::ACTIVITY_CASH_TREE);
+        openPage(ActivityView::ACTIVITY_LOGIN_PRIZE);
+    };
+    showWith("coin#100");
+    const auto shown = firstPrize();
+    const std::string corner = shown->corner();
+    showWith("coin#100");
+    EXPECT_EQ(firstPrize(), shown);
+    showWith("coin#200");
+    EXPECT_NE(firstPrize(), shown);
+    EXPECT_NE(firstPrize()->corner(), corner);
+    EXPECT_EQ(page->rows()[0]->prizeCount(), 1);
 }
 
 TEST_F(EventsJourney, AClaimNotDueStaysAndCardsAreRevealedWithoutARewardList)

@@ -9,7 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::game();
     static const Ref<Texture> page = Texture::fromColor(256, 256, 0x808080);
-    if (const auto xml = Xml::parse(fuzz::textOf(data, size)))
-        (void)UIParser::parse(page, *xml);
+    if (auto xml = Xml::parse(fuzz::textOf(data, size))) {
+        const auto file = UIParser::parse(page, std::move(*xml));
+        for (const std::string& name : file->getUINames())
+            (void)file->getUI(name)->bounds(); // which makes every part
+    }
     return 0;
 }

@@ -58,6 +58,10 @@ void LoginPrizeItem::setStatus(int status)
 
 void LoginPrizeItem::setRewards(const std::vector<ItemInfo>& rewards)
 {
+    // The page asks again each time it is shown, and mostly hears the same: the cells shown stay.
+    if (shownRewards_ == rewards)
+        return;
+    shownRewards_ = rewards;
     prizes_->removeChildren();
     for (const ItemInfo& item : rewards) {
         const auto cell = prizes_->add<GridStuffQuality>();

@@ -4,6 +4,8 @@
 #include "data/Income.h"
 #include "ui/layout/UI.h"
 
+#include <optional>
+
 namespace vaq {
 
 class ToggleTextButton;
@@ -32,6 +34,7 @@ private:
 
     Ref<UI> view_;
     Ref<Sprite> prizes_;
+    std::optional<std::vector<ItemInfo>> shownRewards_;
     std::vector<std::pair<int, Ref<ToggleTextButton>>> buttons_;
     int status_ = kNotYet;
 };

@@ -17,6 +17,29 @@ constexpr Point kSelectPlace{-14, -12};
 constexpr double kPlateRight = 112;
 constexpr double kPlatePadding = 27;
 constexpr double kNarrowestPlate = 34;
+constexpr size_t kMostCountsKept = 512;
+
+// Measuring a count lays its text out, which was most of the cost of filling a cell, and counts repeat from cell to
+// cell: each is measured once for the format and box that it is shown in. The colour does not change the width.
+double countWidth(const TextField& count)
+{
+    struct Measured {
+        TextFormat format;
+        Rect box;
+        double width;
+    };
+    static std::map<std::string, Measured, std::less<>> measured;
+    TextFormat format = count.format();
+    format.color = 0;
+    if (const auto found = measured.find(count.text());
+        found != measured.end() && found->second.format == format && found->second.box == count.box())
+        return found->second.width;
+    if (measured.size() >= kMostCountsKept)
+        measured.clear();
+    const double width = count.textWidth();
+    measured.insert_or_assign(count.text(), Measured{format, count.box(), width});
+    return width;
+}
 } // namespace
 
 GridStuff::GridStuff()
@@ -42,7 +65,7 @@ void GridStuff::showStuff(const std::string& url, const std::string& name, const
     resumeTextColor();
     showGrid(url, name);
     setCorner(corner);
-    countPlate_->setWidth(std::max(kNarrowestPlate, kPlatePadding + countText_->textWidth()));
+    countPlate_->setWidth(std::max(kNarrowestPlate, kPlatePadding + countWidth(*countText_)));
     countPlate_->setX(kPlateRight - countPlate_->width());
 }
 

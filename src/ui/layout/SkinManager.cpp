@@ -11,7 +11,6 @@ namespace {
 struct Row {
     std::string_view file;
     std::string_view group;
-    bool operator==(const Row&) const = default;
 };
 
 // Indexed by Screen.
@@ -48,7 +47,7 @@ void SkinManager::initEmbed(Callback completeHandler)
     const auto page = Texture::fromBytes(Files::read(R::pngClass).value_or(""), R::pngClass);
     if (!page)
         return reportUnreadable(R::pngClass);
-    embedUI = UIParser::parse(PageTable{{"01.png", page}}, *document);
+    embedUI = UIParser::parse(PageTable{{"01.png", page}}, std::move(*document));
 
     getUIGroup(libraryPath, then([this, completeHandler](const Ref<UIGroup>& loaded) {
         library = loaded;
@@ -96,7 +95,7 @@ void SkinManager::getUIGroup(const std::string& path, GroupCallback callback)
     Debug::Trace("SkinManager.load " + path);
     Global::viewManager->showLoading();
     make<TextureAndXmlLoader>()->load(
-        path, then([this, path](const TextureAndXmlLoader::Result& result) { onLoaded(path, result); }), usePng);
+        path, then([this, path](TextureAndXmlLoader::Result& result) { onLoaded(path, result); }), usePng);
 }
 
 void SkinManager::getUIByPath(const std::string& path, const std::string& groupName, UICallback callback)
@@ -126,23 +125,14 @@ std::string SkinManager::pathOf(Screen screen) const
     return uiPrefix + std::string(rowOf(screen).file);
 }
 
-bool SkinManager::hasTwinScreens(const std::string& path) const
-{
-    return std::ranges::any_of(kRegistry, [&](const Row& row) {
-        return uiPrefix + std::string(row.file) == path && std::ranges::count(kRegistry, row) > 1;
-    });
-}
-
-void SkinManager::onLoaded(const std::string& path, const TextureAndXmlLoader::Result& result)
+void SkinManager::onLoaded(const std::string& path, TextureAndXmlLoader::Result& result)
 {
     Global::viewManager->completeLoading();
     if (result.failedPath.empty()) {
         Debug::Trace("SkinManager.parse " + path);
         File& file = files_[path];
         file.pages = result.pages;
-        file.parsed = UIParser::parse(result.pages, result.document, library);
-        if (hasTwinScreens(path))
-            file.document = result.document;
+        file.parsed = UIParser::parse(result.pages, std::move(result.document), library);
     }
     finish(path, result.failedPath);
 }
@@ -178,7 +168,7 @@ Ref<UI> SkinManager::takeGroup(const std::string& path, const std::string& group
 {
     File& file = files_[path];
     const bool isFirst = file.groupsTaken.insert(groupName).second;
-    const auto group = (isFirst ? file.parsed : UIParser::parse(file.pages, file.document, library))->getUI(groupName);
+    const auto group = isFirst ? file.parsed->getUI(groupName) : file.parsed->newUI(groupName);
     if (!group)
         reportUnreadable(path + " (" + groupName + ")");
     return group;

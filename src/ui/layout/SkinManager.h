@@ -60,14 +60,12 @@ private:
     struct File {
         Ref<UIGroup> parsed;
         PageTable pages;
-        Xml document; // kept only where two screens need an instance of the same group
         std::set<std::string> groupsTaken;
         std::vector<GroupCallback> waiting;
     };
 
     std::string pathOf(Screen screen) const;
-    bool hasTwinScreens(const std::string& path) const;
-    void onLoaded(const std::string& path, const TextureAndXmlLoader::Result& result);
+    void onLoaded(const std::string& path, TextureAndXmlLoader::Result& result);
     void reloadPages(const std::string& path);
     void finish(const std::string& path, const std::string& failedPath);
     Ref<UI> takeGroup(const std::string& path, const std::string& groupName);

@@ -59,8 +59,10 @@ std::string TextureAndXmlLoader::locationOfPage(const std::string& uiPath, const
 
 void TextureAndXmlLoader::onDocument(std::optional<Xml> document)
 {
-    if (!document)
-        return call(callback_, Result{.failedPath = uiPath_});
+    if (!document) {
+        result_.failedPath = uiPath_;
+        return call(callback_, result_);
+    }
     result_.document = std::move(*document);
 
     std::vector<std::string> locations;

@@ -15,7 +15,8 @@ public:
         /// The first file that could not be read; empty when all is there.
         std::string failedPath;
     };
-    using Done = std::function<void(const Result&)>;
+    /// The result is the receiver's to take from.
+    using Done = std::function<void(Result&)>;
 
     void load(const std::string& uiPath, Done callback, bool usePng = true);
 

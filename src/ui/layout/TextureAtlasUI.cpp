@@ -1,6 +1,7 @@
 #include "ui/layout/TextureAtlasUI.h"
 
 #include "base/Xml.h"
+#include "display/TextureAtlas.h"
 
 namespace vaq {
 namespace {
@@ -11,28 +12,41 @@ double scaleXY(const Xml& atlasXml)
 }
 } // namespace
 
-TextureAtlasUI::TextureAtlasUI(const Ref<Texture>& texture, const Xml& atlasXml)
-    : TextureAtlas(texture, atlasXml, scaleXY(atlasXml))
+void TextureAtlasUI::add(const Ref<Texture>& page, const Xml& atlasXml)
 {
     const double divisor = scaleXY(atlasXml);
     for (const Xml& region : atlasXml.children) {
         if (region.name != "SubTexture")
             continue;
-        const auto picture = make<UITexture>();
-        picture->name = region.text("name");
-        picture->texture = getTexture(picture->name);
-        picture->x = region.number("frameX") / divisor;
-        picture->y = region.number("frameY") / divisor;
-        if (const double scale = region.number("scale"); scale != 0)
-            picture->scale = scale / divisor;
-        pictures_.push_back(picture);
+        const std::string& name = region.text("name");
+        entries_.insert_or_assign(name, Entry{&region, page, divisor});
+        made_.erase(name);
     }
 }
 
-void TextureAtlasUI::getAllTextures(UITextures& result) const
+void TextureAtlasUI::remove(const std::string& name)
 {
-    for (const auto& picture : pictures_)
-        result.put(picture->name, picture);
+    entries_.erase(name);
+    made_.erase(name);
+}
+
+Ref<UITexture> TextureAtlasUI::get(const std::string& name) const
+{
+    if (const auto made = made_.find(name); made != made_.end())
+        return made->second;
+    const auto found = entries_.find(name);
+    if (found == entries_.end())
+        return nullptr;
+    const Entry& entry = found->second;
+    const auto picture = make<UITexture>();
+    picture->name = name;
+    picture->texture = TextureAtlas::regionOf(*entry.page, *entry.region, entry.divisor);
+    picture->x = entry.region->number("frameX") / entry.divisor;
+    picture->y = entry.region->number("frameY") / entry.divisor;
+    if (const double scale = entry.region->number("scale"); scale != 0)
+        picture->scale = scale / entry.divisor;
+    made_.emplace(name, picture);
+    return picture;
 }
 
 } // namespace vaq

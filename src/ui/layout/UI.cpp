@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "display/Scale9Image.h"
+#include "ui/layout/UIParser.h"
 
 namespace vaq {
 namespace {
@@ -27,6 +28,12 @@ Ref<Node> cloneChild(const Ref<Node>& child)
     return nullptr;
 }
 } // namespace
+
+void UI::makeChildren()
+{
+    if (const auto plan = std::exchange(plan_, nullptr))
+        UIParser::makeParts(*this, plan);
+}
 
 Ref<UI> UI::clone() const
 {

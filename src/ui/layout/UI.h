@@ -5,7 +5,11 @@
 #include "display/Sprite.h"
 #include "display/TextField.h"
 
+#include <memory>
+
 namespace vaq {
+
+struct UIPlan;
 
 class UI : public Sprite {
 public:
@@ -20,6 +24,20 @@ public:
     Ref<UI> group(std::string_view name) const { return child<UI>(name); }
     Ref<TextField> text(std::string_view name) const { return child<TextField>(name); }
     Ref<Image> image(std::string_view name) const { return child<Image>(name); }
+
+protected:
+    void makeChildren() override;
+
+private:
+    friend class UIParser;
+    void defer(std::shared_ptr<const UIPlan> plan)
+    {
+        plan_ = std::move(plan);
+        deferChildren();
+    }
+
+    // Until its parts are made (ui/layout/UIParser.cpp).
+    std::shared_ptr<const UIPlan> plan_;
 };
 
 } // namespace vaq

@@ -5,6 +5,9 @@
 #include "display/Scale9Image.h"
 #include "ui/layout/UI.h"
 
+#include <map>
+#include <memory>
+
 namespace vaq {
 
 struct UITexture : Object {
@@ -15,37 +18,36 @@ struct UITexture : Object {
     double scale = 1; ///< at which the picture was packed
 };
 
-using UITextures = Hashtable<std::string, Ref<UITexture>>;
 /// From a page's file name, as the layout writes it, to its texture.
 using PageTable = std::map<std::string, Ref<Texture>>;
 
+struct UISource;
+struct Xml;
+
 class UIGroup : public Object {
 public:
-    UITextures textures;
-    Hashtable<std::string, Ref<Scale9Textures>> scale9Texutures;
+    UIGroup();
+    explicit UIGroup(std::shared_ptr<const UISource> source);
+    ~UIGroup() override;
 
-    Ref<UITexture> getTexture(const std::string& name) const { return textures.at(name); }
-    Ref<Scale9Textures> getScale9Texture(const std::string& name) const { return scale9Texutures.at(name); }
+    Ref<UITexture> getTexture(const std::string& name) const;
+    Ref<Scale9Textures> getScale9Texture(const std::string& name) const;
 
-    /// The parsed instance itself: clone it to show it more than once.
-    Ref<UI> getUI(const std::string& name) const { return groups_.at(name); }
-    bool hasUI(const std::string& name) const { return groups_.containsKey(name); }
+    /// The file's own instance, made when first asked for; its parts are made when first needed, and a part
+    /// that cannot be made is reported then. Clone it to show it more than once.
+    Ref<UI> getUI(const std::string& name) const;
+    bool hasUI(const std::string& name) const;
     const std::vector<std::string>& getUINames() const { return names_; }
+    /// Another instance of a group of the file, as parsing it again would give; null for a name it lacks.
+    Ref<UI> newUI(const std::string& name) const;
 
-    void addUI(const Ref<UI>& ui)
-    {
-        groups_.put(ui->name(), ui);
-        names_.push_back(ui->name());
-    }
-    void removeUI(const std::string& name)
-    {
-        groups_.remove(name);
-        if (const auto first = std::ranges::find(names_, name); first != names_.end())
-            names_.erase(first);
-    }
+    void addUI(const Ref<UI>& ui);
+    void removeUI(const std::string& name);
 
 private:
-    Hashtable<std::string, Ref<UI>> groups_;
+    std::shared_ptr<const UISource> source_;
+    std::map<std::string, const Xml*, std::less<>> definitions_; // the last of each name
+    mutable Hashtable<std::string, Ref<UI>> groups_; // those asked for or added
     std::vector<std::string> names_;
 };
 

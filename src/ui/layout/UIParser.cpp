@@ -43,72 +43,85 @@ Ref<Node> buildText(const Xml& element)
         text->setHalo(colorOf(element.text("halo")), 1);
     return text;
 }
+
+// The first child of that name, as `Xml::child` finds it, or an empty element.
+Xml takeChild(Xml& xml, std::string_view name)
+{
+    const auto found = std::ranges::find(xml.children, name, &Xml::name);
+    return found != xml.children.end() ? std::move(*found) : Xml{};
+}
 } // namespace
 
-Ref<UIGroup> UIParser::parse(const PageTable& pages, const Xml& xml, const Ref<UIGroup>& external)
+Ref<UIGroup> UIParser::parse(const PageTable& pages, Xml xml, const Ref<UIGroup>& external)
 {
-    UIParser parser(xml, external);
-    for (const Xml& atlas : xml.child("textures").children) {
+    const auto source = std::make_shared<UISource>();
+    source->external = external;
+    source->atlases = takeChild(xml, "textures");
+    for (const Xml& atlas : source->atlases.children) {
         if (const auto page = pages.find(atlas.text("page")); page != pages.end())
-            TextureAtlasUI(page->second, atlas).getAllTextures(parser.result_->textures);
+            source->textures.add(page->second, atlas);
     }
-    return parser.build();
+    return finish(source, xml);
 }
 
-Ref<UIGroup> UIParser::parse(const Ref<Texture>& texture, const Xml& xml, const Ref<UIGroup>& external)
+Ref<UIGroup> UIParser::parse(const Ref<Texture>& texture, Xml xml, const Ref<UIGroup>& external)
 {
-    UIParser parser(xml, external);
-    TextureAtlasUI(texture, xml.child("TextureAtlas")).getAllTextures(parser.result_->textures);
-    return parser.build();
+    const auto source = std::make_shared<UISource>();
+    source->external = external;
+    source->atlases = takeChild(xml, "TextureAtlas");
+    source->textures.add(texture, source->atlases);
+    return finish(source, xml);
 }
 
-UIParser::UIParser(const Xml& xml, const Ref<UIGroup>& external)
-    : xml_(xml)
-    , external_(external)
-    , result_(make<UIGroup>())
+Ref<UIGroup> UIParser::finish(const std::shared_ptr<UISource>& source, Xml& xml)
 {
-}
-
-Ref<UIGroup> UIParser::build()
-{
-    readGrids();
-    for (const Xml& definition : xml_.child("groups").children)
-        result_->addUI(buildGroup(definition));
-    return result_;
-}
-
-void UIParser::readGrids()
-{
-    for (const Xml& grid : xml_.child("grids").children) {
+    for (const Xml& grid : xml.child("grids").children) {
         const std::string& name = grid.text("name");
-        if (const auto plain = findTexture(name)) {
+        if (const auto plain = findTexture(*source, name)) {
             const Rect centre{grid.number("x"), grid.number("y"), grid.number("width"), grid.number("height")};
-            result_->scale9Texutures.put(name, make<Scale9Textures>(plain->texture, centre));
-            result_->textures.remove(name);
+            source->scale9Textures.put(name, make<Scale9Textures>(plain->texture, centre));
+            source->textures.remove(name);
         }
     }
+    // Only the definitions are kept, for the groups still to be made.
+    source->groups = takeChild(xml, "groups");
+    source->movieclips = takeChild(xml, "movieclips");
+    for (const Xml& definition : source->groups.children)
+        source->placeable.try_emplace(definition.text("name"), &definition);
+    for (const Xml& definition : source->movieclips.children)
+        source->clips.try_emplace(definition.text("name"), &definition);
+    return make<UIGroup>(source);
 }
 
-Ref<UI> UIParser::buildGroup(const Xml& definition)
+Ref<UI> UIParser::instance(const std::shared_ptr<const UISource>& source, const Xml& definition)
+{
+    return deferred(std::make_shared<const UIPlan>(UIPlan{source, &definition, nullptr, 1, std::make_shared<int>(0)}));
+}
+
+Ref<UI> UIParser::deferred(std::shared_ptr<const UIPlan> plan)
 {
     const auto group = make<UI>();
-    group->nameUI = definition.text("name");
+    group->nameUI = plan->definition->text("name");
     group->setName(group->nameUI);
-    building_.push_back(&definition);
-    for (const Xml& element : definition.children) {
-        if (const Ref<Node> part = buildPart(element)) {
-            part->setName(element.text("name"));
-            part->setPosition(element.number("x"), element.number("y"));
-            group->addChild(part);
-        }
-    }
-    building_.pop_back();
+    group->defer(std::move(plan));
     return group;
 }
 
-Ref<Node> UIParser::buildPart(const Xml& element)
+void UIParser::makeParts(UI& group, const std::shared_ptr<const UIPlan>& plan)
 {
-    ++partsBuilt_;
+    const UIParser parser(plan);
+    for (const Xml& element : plan->definition->children) {
+        if (const Ref<Node> part = parser.buildPart(element)) {
+            part->setName(element.text("name"));
+            part->setPosition(element.number("x"), element.number("y"));
+            group.addChild(part);
+        }
+    }
+}
+
+Ref<Node> UIParser::buildPart(const Xml& element) const
+{
+    ++*plan_->partsMade;
     if (element.name == "text")
         return buildText(element);
     if (element.name == "img")
@@ -121,34 +134,46 @@ Ref<Node> UIParser::buildPart(const Xml& element)
 Ref<Node> UIParser::buildImage(const Xml& element) const
 {
     const std::string& source = element.text("source");
-    if (const auto plain = element.text("scale9") == "true" ? nullptr : findTexture(source)) {
+    if (const auto plain = element.text("scale9") == "true" ? nullptr : findTexture(source_, source)) {
         const auto image = make<Image>(plain->texture);
         image->setScale(scaleOf(element) / plain->scale);
         return image;
     }
-    auto stretchable = result_->getScale9Texture(source);
-    if (!stretchable && external_)
-        stretchable = external_->getScale9Texture(source);
+    auto stretchable = source_.scale9Textures.at(source);
+    if (!stretchable && source_.external)
+        stretchable = source_.external->getScale9Texture(source);
     if (!stretchable)
         return skip(source);
     return make<Scale9Image>(stretchable, element.number("width"), element.number("height"));
 }
 
-Ref<Node> UIParser::buildSubGroup(const Xml& element)
+// Placed as a group still to be made, under the same guards as one made at once: a group inside itself, too deep a
+// nesting or too many parts in one instance are skipped.
+Ref<Node> UIParser::buildSubGroup(const Xml& element) const
 {
-    const Xml* definition = findDefinition("groups", element.text("source"));
-    const bool isRunaway = partsBuilt_ > kMaxParts || building_.size() > kMaxNesting;
-    if (!definition || isRunaway || std::ranges::count(building_, definition) > 0)
+    const auto found = source_.placeable.find(element.text("source"));
+    const bool isRunaway = *plan_->partsMade > kMaxParts || plan_->depth > kMaxNesting;
+    if (found == source_.placeable.end() || isRunaway || isUnderWay(*found->second))
         return skip(element.text("source"));
-    return buildGroup(*definition);
+    return deferred(std::make_shared<const UIPlan>(
+        UIPlan{plan_->source, found->second, plan_, plan_->depth + 1, plan_->partsMade}));
+}
+
+bool UIParser::isUnderWay(const Xml& definition) const
+{
+    for (const UIPlan* plan = plan_.get(); plan; plan = plan->outer.get()) {
+        if (plan->definition == &definition)
+            return true;
+    }
+    return false;
 }
 
 Ref<Node> UIParser::buildClip(const Xml& element) const
 {
     std::vector<Ref<Texture>> frames;
-    if (const Xml* definition = findDefinition("movieclips", element.text("source"))) {
-        for (const Xml& frame : definition->children) {
-            if (const auto picture = result_->getTexture(frame.text("source")))
+    if (const auto definition = source_.clips.find(element.text("source")); definition != source_.clips.end()) {
+        for (const Xml& frame : definition->second->children) {
+            if (const auto picture = source_.textures.get(frame.text("source")))
                 frames.push_back(picture->texture);
             else
                 skip(frame.text("source"));
@@ -161,24 +186,15 @@ Ref<Node> UIParser::buildClip(const Xml& element) const
     return clip;
 }
 
-Ref<UITexture> UIParser::findTexture(const std::string& name) const
+Ref<UITexture> UIParser::findTexture(const UISource& source, const std::string& name)
 {
-    const auto own = result_->getTexture(name);
-    return own || !external_ ? own : external_->getTexture(name);
-}
-
-const Xml* UIParser::findDefinition(std::string_view list, const std::string& name) const
-{
-    for (const Xml& definition : xml_.child(list).children) {
-        if (definition.text("name") == name)
-            return &definition;
-    }
-    return nullptr;
+    const auto own = source.textures.get(name);
+    return own || !source.external ? own : source.external->getTexture(name);
 }
 
 Ref<Node> UIParser::skip(const std::string& source) const
 {
-    const std::string message = "UIParser: group " + building_.back()->text("name") + " cannot place " + source;
+    const std::string message = "UIParser: group " + plan_->definition->text("name") + " cannot place " + source;
     Debug::Trace(message);
     Faults::content(message);
     return nullptr;
