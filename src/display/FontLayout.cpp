@@ -217,8 +217,8 @@ public:
 
     void dropPicture() override { picture_ = nullptr; }
 
-    // Lines break at a ratio of the size as they do at the inverse ratio of the width, in the font already loaded:
-    // loading it at each size would cost a millisecond or more.
+    // Lines break at a ratio of the size as they do at the inverse ratio of the width: copies of this layout at two
+    // widths foretell it without shaping the text anew at each size.
     bool isSurelyCutOffAt(double size) const override
     {
         if (!layout_ || !(size > 0))
