@@ -4,6 +4,7 @@
 #include "display/Painter.h"
 #include "display/Stage.h"
 #include "display/TextLayout.h"
+#include "display/TextPages.h"
 #include "display/Texture.h"
 
 #include <algorithm>
@@ -368,7 +369,7 @@ private:
         paintGroup(canvas.get(), format_.bold ? 0 : kThickening * em());
         if (format_.shadow.alpha > 0)
             addShadow(surface.get(), size, format_.shadow, scale);
-        picture_ = Texture::fromBitmap(toBitmap(surface.get(), size));
+        picture_ = TextPages::place(toBitmap(surface.get(), size));
         pictureScale_ = scale;
     }
 

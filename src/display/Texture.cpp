@@ -247,6 +247,43 @@ Ref<Texture> Texture::region(const Rect& area, const std::optional<Rect>& frame,
     return make<Texture>(page_, onPage, frame.value_or(Rect{0, 0, area.width, area.height}), std::move(name));
 }
 
+Ref<Texture> Texture::blank(PixelSize size)
+{
+    auto page = std::make_shared<Page>();
+    page->info.size = size;
+    page->format = PixelFormat::Rgba8888;
+    page->id = Gl::createTexture(size, page->format);
+    if (!page->id)
+        return {};
+    return whole(std::move(page));
+}
+
+namespace {
+class Leased : public Texture {
+public:
+    Leased(const Texture& page, const Rect& area, std::function<void()> freed)
+        : Texture(*page.region(area))
+        , freed_(std::move(freed))
+    {
+    }
+    ~Leased() override { call(freed_); }
+
+private:
+    std::function<void()> freed_;
+};
+} // namespace
+
+Ref<Texture> Texture::lease(const Rect& area, std::function<void()> freed) const
+{
+    return make<Leased>(*this, area, std::move(freed));
+}
+
+void Texture::paste(const Bitmap& bitmap, int x, int y)
+{
+    if (page_->isInGraphicsMemory())
+        Gl::fillArea(page_->id, bitmap, x, y);
+}
+
 void Texture::release()
 {
     page_->unload();

@@ -28,10 +28,18 @@ public:
     static Ref<Texture> fromBitmap(Bitmap bitmap);
     static Ref<Texture> fromColor(int width, int height, Color color, double alpha = 1);
     static Ref<Texture> empty(int width, int height) { return fromColor(width, height, 0, 0); }
+    // A page of full colour in graphics memory from the start, for pictures pasted into it; what is not pasted is
+    // undefined. Null where the page cannot be made.
+    static Ref<Texture> blank(PixelSize size);
 
     // A part of this texture. `frame` is the picture before its transparent border was trimmed, seen from the
     // region's corner (so its x and y are 0 or negative). Positive ones move the picture up and left of its box.
     Ref<Texture> region(const Rect& area, const std::optional<Rect>& frame = {}, std::string name = {}) const;
+    // The same, calling `freed` once nothing refers to the region any more: so a page shared by pictures that come
+    // and go knows which of its places are free again.
+    Ref<Texture> lease(const Rect& area, std::function<void()> freed) const;
+    // Copies `bitmap` into a blank page, with its corner at pixel (x, y) of the page.
+    void paste(const Bitmap& bitmap, int x, int y);
 
     // With the trimmed border.
     double width() const { return frame_.width; }

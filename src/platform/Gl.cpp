@@ -212,6 +212,14 @@ void Gl::fillRows(TextureId texture, const Bitmap& bitmap, int firstRow, int row
         GL_TEXTURE_2D, 0, 0, firstRow, bitmap.size.width, rowCount, GL_RGBA, pixelType(bitmap.format), rows);
 }
 
+void Gl::fillArea(TextureId texture, const Bitmap& bitmap, int x, int y)
+{
+    device();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.size.width, bitmap.size.height, GL_RGBA, pixelType(bitmap.format),
+        bitmap.pixels.data());
+}
+
 void Gl::deleteTexture(TextureId texture)
 {
     if (current && texture)

@@ -43,6 +43,8 @@ public:
     // Without pixels yet: `fillRows` brings them in parts, so that no frame has to copy a whole large page.
     static TextureId createTexture(PixelSize size, PixelFormat format);
     static void fillRows(TextureId texture, const Bitmap& bitmap, int firstRow, int rowCount);
+    // Copies all of `bitmap` into the texture, with its corner at pixel (x, y).
+    static void fillArea(TextureId texture, const Bitmap& bitmap, int x, int y);
     static void deleteTexture(TextureId texture);
 
     // Clears to black.

@@ -1,6 +1,7 @@
 #include "display/Painter.h"
 #include "display/TextInput.h"
 #include "display/TextLayout.h"
+#include "display/TextPages.h"
 #include "display/Texture.h"
 #include "platform/Gl.h"
 #include "platform/Window.h"
@@ -208,7 +209,9 @@ TEST_F(TextTest, TextsThatAFrameHasNoTimeForArriveInTheNextFrames)
     EXPECT_EQ(shownCount(Gl::readPixels()), 1);
     EXPECT_TRUE(TextField::isWaiting());
     gone->removeFromParent();
-    const int pages = Texture::livePages();
+    // Pictures, whether on shared pages or on their own.
+    const auto pictures = [] { return Texture::livePages() - TextPages::pageCount() + TextPages::pictureCount(); };
+    const int before = pictures();
     std::vector<long> shown;
     for (int frame = 0; Stage::needsDrawing() && frame < 20; ++frame) {
         stage.render();
@@ -217,7 +220,7 @@ TEST_F(TextTest, TextsThatAFrameHasNoTimeForArriveInTheNextFrames)
     EXPECT_TRUE(std::ranges::is_sorted(shown));
     EXPECT_EQ(shown.back(), 3);
     EXPECT_FALSE(TextField::isWaiting());
-    EXPECT_EQ(Texture::livePages(), pages + 2) << "a text that left the stage while it waited was rasterised";
+    EXPECT_EQ(pictures(), before + 2) << "a text that left the stage while it waited was rasterised";
 
     // A text once drawn that changes is drawn in the very frame of the change: it never blanks.
     for (const auto& field : fields)
