@@ -38,6 +38,14 @@ std::vector<std::unique_ptr<SharedPage>>& pages()
     return *all;
 }
 
+// The last page that emptied, kept for the next one needed: making a page takes milliseconds, and the texts of a
+// screen that closes often free one just before those of the next screen ask for one.
+std::unique_ptr<SharedPage>& spare()
+{
+    static auto* const kept = new std::unique_ptr<SharedPage>;
+    return *kept;
+}
+
 int shelfHeight(int height)
 {
     return (height + kShelfStep - 1) / kShelfStep * kShelfStep;
@@ -64,8 +72,11 @@ void giveBack(SharedPage* page, size_t shelfIndex)
         shelf.end = 0;
     while (!page->shelves.empty() && page->shelves.back().pictures == 0)
         page->shelves.pop_back();
-    if (--page->pictures == 0)
-        std::erase_if(pages(), [&](const auto& each) { return each.get() == page; });
+    if (--page->pictures > 0)
+        return;
+    const auto emptied = std::ranges::find_if(pages(), [&](const auto& each) { return each.get() == page; });
+    spare() = std::move(*emptied);
+    pages().erase(emptied);
 }
 
 Bitmap withRim(const Bitmap& bitmap)
@@ -99,10 +110,13 @@ Ref<Texture> TextPages::place(Bitmap bitmap)
         }
     }
     if (!page) {
-        const Ref<Texture> texture = Texture::blank(kPageSize);
-        if (!texture)
-            return Texture::fromBitmap(std::move(bitmap));
-        page = pages().emplace_back(std::make_unique<SharedPage>(SharedPage{texture})).get();
+        if (!spare()) {
+            const Ref<Texture> texture = Texture::blank(kPageSize);
+            if (!texture)
+                return Texture::fromBitmap(std::move(bitmap));
+            spare() = std::make_unique<SharedPage>(SharedPage{texture});
+        }
+        page = pages().emplace_back(std::move(spare())).get();
         shelf = shelfOn(*page, room);
     }
     const int x = shelf->end;
@@ -119,6 +133,11 @@ Ref<Texture> TextPages::place(Bitmap bitmap)
 int TextPages::pageCount()
 {
     return static_cast<int>(pages().size());
+}
+
+int TextPages::heldPages()
+{
+    return pageCount() + (spare() ? 1 : 0);
 }
 
 int TextPages::pictureCount()

@@ -19,6 +19,8 @@ public:
     // Shared pages in use, and the pictures on them: for tests.
     static int pageCount();
     static int pictureCount();
+    // With the one page that has emptied and is kept for the next: what counts among the pages held in memory.
+    static int heldPages();
 
     // The size of a shared page, and the largest picture that goes on one, in pixels. A row of the page is not a
     // power of two bytes long, which would make the rows of a picture meet in the same lines of the processor's

@@ -53,7 +53,10 @@ TEST_F(TextPagesTest, PicturesSideBySideOnAPageDrawAloneAndTogether)
     }
     stage.removeChildren();
     pictures.clear();
-    EXPECT_EQ(TextPages::pageCount(), pages) << "an empty page is let go";
+    EXPECT_EQ(TextPages::pageCount(), pages) << "an empty page is no longer drawn from";
+    const int held = TextPages::heldPages();
+    const auto again = TextPages::place(solid({30, 10}, colors[0]));
+    EXPECT_EQ(TextPages::heldPages(), held) << "the page that emptied is used again";
 }
 
 TEST_F(TextPagesTest, FreedShelvesAreUsedAgainAndLargePicturesGoOnTheirOwn)

@@ -15,6 +15,14 @@ namespace vaq::test {
 
 using TextTest = DisplayTest;
 
+namespace {
+// Texts' pictures held, whether on shared pages or on pages of their own.
+int pictures()
+{
+    return Texture::livePages() - TextPages::heldPages() + TextPages::pictureCount();
+}
+} // namespace
+
 TEST_F(TextTest, ThaiWrapsBetweenWordsAndTheBoxSaysWhenItIsTooSmall)
 {
     const double word = make<TextField>(400, 40, "โรงเรียน")->textWidth();
@@ -69,13 +77,13 @@ TEST_F(TextTest, ATextScalesWithItsSize)
 
 TEST_F(TextTest, TextIsRasterisedOnlyWhenDrawnAndKeepsItsMarksColoursAndHalo)
 {
-    const int before = Texture::livePages();
+    const int before = pictures();
     const auto field = place<TextField>(stage, {0, 100}, 200, 10, "", "", 40, 0xFF0000);
     field->setSpans({{"ที่ปู่", {}}, {"น้ำ\xFF", 0x00FF00}});
     field->setHalo(0x0000FF, 1);
     field->setScale(2);
     driver.advance(100);
-    EXPECT_EQ(Texture::livePages(), before);
+    EXPECT_EQ(pictures(), before);
 
     const Bitmap picture = driver.picture();
     std::map<Color, std::set<int>> rowsOf;
@@ -87,7 +95,7 @@ TEST_F(TextTest, TextIsRasterisedOnlyWhenDrawnAndKeepsItsMarksColoursAndHalo)
     EXPECT_LT(*rowsOf[0x0000FF].begin(), *rowsOf[0xFF0000].begin());
     EXPECT_GT(*rowsOf[0x0000FF].rbegin(), *rowsOf[0xFF0000].rbegin());
     field->removeFromParent();
-    EXPECT_EQ(Texture::livePages(), before);
+    EXPECT_EQ(pictures(), before);
 }
 
 // A halo reaches its spread beyond the letters on every side; a shadow lies off them by its offset.
@@ -143,14 +151,14 @@ TEST_F(TextTest, APreparedTextHasItsPictureBeforeItIsDrawnAndLooksAsIfDrawnFirst
     const Bitmap drawnFirst = driver.picture();
     stage.removeChildren();
 
-    const int before = Texture::livePages();
+    const int before = pictures();
     const auto prepared = makeField();
     const Matrix matrix = stage.stageTransform() * prepared->transform();
     prepared->prepare(std::hypot(matrix.a, matrix.b));
-    EXPECT_EQ(Texture::livePages(), before + 1);
+    EXPECT_EQ(pictures(), before + 1);
     stage.addChild(prepared);
     EXPECT_EQ(driver.picture().pixels, drawnFirst.pixels);
-    EXPECT_EQ(Texture::livePages(), before + 1);
+    EXPECT_EQ(pictures(), before + 1);
 }
 
 // Passing over the sizes at which an autoscaled text is surely cut off must never pass over one at which it fits.
@@ -209,8 +217,6 @@ TEST_F(TextTest, TextsThatAFrameHasNoTimeForArriveInTheNextFrames)
     EXPECT_EQ(shownCount(Gl::readPixels()), 1);
     EXPECT_TRUE(TextField::isWaiting());
     gone->removeFromParent();
-    // Pictures, whether on shared pages or on their own.
-    const auto pictures = [] { return Texture::livePages() - TextPages::pageCount() + TextPages::pictureCount(); };
     const int before = pictures();
     std::vector<long> shown;
     for (int frame = 0; Stage::needsDrawing() && frame < 20; ++frame) {
