@@ -1,6 +1,7 @@
 #include "platform/Timer.h"
 
 #include "platform/Clock.h"
+#include "platform/ClockCause.h"
 
 namespace vaq {
 
@@ -47,6 +48,8 @@ void Timer::tick()
         const int64_t next = dueAt_ + intervalMs_;
         schedule(next > Clock::now() ? next : Clock::now() + intervalMs_);
     }
+    // Each timer is a place of its own, whose requests are not queued twice.
+    const ClockCause::Scope timed(this);
     ticked.emit();
 }
 

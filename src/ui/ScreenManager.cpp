@@ -143,6 +143,7 @@ void ScreenManager::request(Screen screen, Showing showing)
 
     Entry& entry = entries_[screen];
     showing.isTimed = ClockCause::active();
+    showing.origin = ClockCause::origin();
     entry.waiting.push_back(std::move(showing));
     if (entry.isFetching)
         return;
@@ -217,7 +218,7 @@ void ScreenManager::runWaiting(Screen screen)
 void ScreenManager::present(Screen screen, const Showing& showing)
 {
     if (showing.isTimed && !ClockCause::active()) {
-        const ClockCause::Scope timed;
+        const ClockCause::Scope timed(showing.origin);
         return present(screen, showing);
     }
     Entry& entry = entries_[screen];

@@ -85,23 +85,72 @@ TEST_F(WebServiceTest, WhatTheClockSetsOffAsksAMethodOnceASecondAndStillGetsItsR
 {
     {
         const ClockCause::Scope timed;
-        for (int k = 0; k < 3; ++k)
-            service.shop_getList(record());
+        for (int hero = 1; hero <= 3; ++hero)
+            service.champion_practiceComplete(record(), hero);
         service.job_info(record());
     }
-    service.shop_getList(record()); // the player's own is never held
+    service.champion_practiceComplete(record(), 1); // the player's own is never held
     settle();
-    EXPECT_THAT(wire(), ElementsAre("shop_getList -1", "job_info 1", "shop_getList -1"));
+    EXPECT_THAT(wire(), ElementsAre("champion_practiceComplete -1", "job_info 1", "champion_practiceComplete -1"));
 
+    const auto completions = [&] { return server.requestsOf("champion_practiceComplete").size(); };
     wait(999);
-    EXPECT_EQ(server.requestsOf("shop_getList").size(), 2u);
+    EXPECT_EQ(completions(), 2u);
     wait(1);
-    EXPECT_EQ(server.requestsOf("shop_getList").size(), 3u);
+    EXPECT_EQ(completions(), 3u);
     wait(999);
-    EXPECT_EQ(server.requestsOf("shop_getList").size(), 3u);
+    EXPECT_EQ(completions(), 3u);
     wait(1);
-    EXPECT_EQ(server.requestsOf("shop_getList").size(), 4u);
+    EXPECT_EQ(completions(), 4u);
     EXPECT_EQ(replies.size(), 5u);
+}
+
+TEST_F(WebServiceTest, WhatTheClockSetsOffIsNotQueuedAgainWhileItWaitsOrIsOnItsWay)
+{
+    const int poll = 0, otherPoll = 0;
+    const auto ask = [&](const void* place, Service::Int room) {
+        const ClockCause::Scope timed(place);
+        service.chat_getMsg(record(), room);
+    };
+    const auto askAll = [&] {
+        ask(&poll, 1);
+        ask(&otherPoll, 1);
+        ask(&poll, 2);
+    };
+    server.stallOnce("job_info");
+    service.job_info(record());
+    askAll(); // the first waits in the queue, the others are held back for a second
+    service.chat_sendMsg(record(), 1, "hi");
+    askAll();
+    wait(600'000); // the retry panel stays up
+    for (int k = 0; k < 200; ++k)
+        askAll();
+    ASSERT_THAT(views->take(), ElementsAre("addTopPopUp RetryPanel"));
+    choice().retry();
+    settle();
+    EXPECT_THAT(wire(),
+        ElementsAre(
+            "job_info -1", "job_info -1", "chat_getMsg 1", "chat_sendMsg -1", "chat_getMsg 1", "chat_getMsg -1"));
+    EXPECT_EQ(replies.size(), 5u);
+
+    // On its way, and failed: the choice still waits.
+    server.stallOnce("chat_getMsg");
+    ask(&poll, 1);
+    settle();
+    wait(600'000);
+    ask(&poll, 1);
+    service.chat_getMsg(record(), 1); // the player's own is never dropped
+    choice().cancelRetry();
+    settle();
+    EXPECT_EQ(server.requestsOf("chat_getMsg").size(), 5u);
+
+    // Once it has its reply, the place asks again, also from inside that reply.
+    {
+        const ClockCause::Scope timed(&poll);
+        service.chat_getMsg([&](const std::string&) { ask(&poll, 1); }, 1);
+    }
+    wait(2000);
+    EXPECT_EQ(server.requestsOf("chat_getMsg").size(), 7u);
 }
 
 TEST_F(WebServiceTest, NoOutcomeBlocksTheQueue)

@@ -91,6 +91,32 @@ TEST_F(PlayerState, ARefreshFillsTheRecordAndPassesOnNewsAndPaidOrders)
         std::tuple(33, -1, 5'000'000'000, 2, 3, "boy_1.png"));
 }
 
+TEST_F(PlayerState, AsksForTheRecordJoinTheRefreshThatWaitsToBeSent)
+{
+    std::string levels = R"({"rolelevel": [{"id": 100001, "level": 1})";
+    for (int level = 2; level <= 60; ++level)
+        levels += fmt::format(R"(, {{"id": {}, "level": {}, "needExp": 1000}})", 100000 + level, level);
+    loadTables(levels + "]}");
+    std::vector<std::string> news;
+    ManagerPlayer::newsReceived.connect([&](const std::string& text) { news.push_back(text); });
+
+    server.stallOnce("player_getInfo");
+    ManagerPlayer::refreshPlayerData(count); // on its way
+    settle();
+    Service::Instance().job_info([&](const std::string&) {
+        IncomeManager::sendIncome("exp#2147483647"); // 59 levels, each asking for the record
+        ManagerPlayer::refreshPlayerData(count);
+    });
+    ManagerPlayer::refreshPlayerData(count); // waits behind the job list, and the others join it
+    server.release("[]");
+    settle();
+    EXPECT_EQ(player.level, 60);
+    EXPECT_EQ(sent("player_getInfo"), 2u);
+    EXPECT_EQ(calledBack, 3);
+    EXPECT_THAT(news, ElementsAre("", ""));
+    EXPECT_THAT(views->take(), ElementsAre("addPopUp RoleLvUpBox"));
+}
+
 TEST_F(PlayerState, AnotherPlayersLoginStartsWithNothingOfTheLast)
 {
     ManagerPlayer::initPlayer(json(R"({"playerid": 1, "sessionid": "a"})"));

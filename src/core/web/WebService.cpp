@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/ClockCause.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace vaq {
@@ -38,12 +39,36 @@ void WebService::call(const std::string& methodName, const Reply& callback, cons
 
 void WebService::callMethod(const Reply& callback, const std::string& arguments, const WebMethod& method)
 {
-    Request request{callback, arguments, &method};
+    Request request{callback, arguments, &method, ClockCause::active(), ClockCause::origin()};
+    if (request.isTimed && isAskedAlready(request)) {
+        trace(fmt::format("[网] {}由计时触发，同一请求仍在等待，不再排队", method.MethodName()));
+        return;
+    }
     const auto asked = askedAt_.find(method.MethodName());
     const bool isSoon = asked != askedAt_.end() && Clock::now() < asked->second + kPaceMs;
     if (ClockCause::active() && (isSoon || held_.contains(method.MethodName())))
         return hold(std::move(request));
     enqueue(std::move(request));
+}
+
+bool WebService::isAskedAlready(const Request& request) const
+{
+    const auto isSame = [&](const Request& other) {
+        return other.isTimed && other.origin == request.origin && other.wsmethod == request.wsmethod
+            && other.req == request.req;
+    };
+    // A failed request that waits for the player's choice is still on its way.
+    if (busyOnCall_ && !isDelivering_ && isSame(lastRequest_))
+        return true;
+    const auto held = held_.find(request.wsmethod->MethodName());
+    return std::ranges::any_of(callQueue_, isSame)
+        || (held != held_.end() && std::ranges::any_of(held->second, isSame));
+}
+
+bool WebService::isWaiting(const std::string& methodName) const
+{
+    const auto isOfMethod = [&](const Request& request) { return request.wsmethod->MethodName() == methodName; };
+    return held_.contains(methodName) || std::ranges::any_of(callQueue_, isOfMethod);
 }
 
 void WebService::enqueue(Request request)
@@ -177,7 +202,9 @@ void WebService::strDataHandler(int code, const std::string& text)
     trace("[网] 数据内容：" + maskSession(text));
     trace(fmt::format("[网] 数据长度：{}字符", textLength(text)));
     trace(fmt::format("[网] 耗时：{}毫秒", elapsed));
+    isDelivering_ = true; // so that its callback may ask for it again
     Faults::guard(name + "serverResultError", [&] { deliver(text); });
+    isDelivering_ = false;
     requestNext();
 }
 

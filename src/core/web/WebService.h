@@ -1,6 +1,8 @@
 // The queue of requests to the game server: one in flight at a time, with the player's choice after a failure.
 // A request that the clock set off (ClockCause) waits until its method was last asked a second of game time ago,
-// so that no reply, however it sets a count-down, makes the client ask without end. Screens go through Service.
+// so that no reply, however it sets a count-down, makes the client ask without end. Nor is it queued while the same
+// request from the same place waits or is on its way, so that no wait, however long, piles up a burst behind it.
+// Screens go through Service.
 #pragma once
 
 #include "base/Signal.h"
@@ -35,6 +37,8 @@ public:
     /// Sends the method of that wire name; throws when the table has none.
     void call(const std::string& methodName, const Reply& callback, const std::vector<std::string>& arguments);
     /// Queues a request whose arguments are encoded already, or holds it back while the clock set it off too soon.
+    /// What the clock set off is dropped while the same request from the same place (ClockCause::origin) waits or
+    /// is on its way: that one's reply goes to the same place.
     void callMethod(const Reply& callback, const std::string& arguments, const WebMethod& method);
 
     /// The player's two answers to RETRY_NEED; they do nothing unless a failed request is waiting for one.
@@ -50,6 +54,8 @@ public:
 
     /// Whether a request is in flight or waiting for the player's choice.
     bool isBusy() const { return busyOnCall_; }
+    /// Whether a request of that method waits in the queue, or held back, and has not been sent yet.
+    bool isWaiting(const std::string& methodName) const;
     bool isRetrying() const { return isRetrying_; }
     /// Empty while idle.
     std::string currentMethodName() const { return busyOnCall_ ? lastMethodName() : ""; }
@@ -60,8 +66,11 @@ private:
         Reply load;
         std::string req; ///< the encoded arguments, without the flag
         const WebMethod* wsmethod = nullptr;
+        bool isTimed = false; ///< set off by the clock
+        const void* origin = nullptr; ///< the repeating source that set it off
     };
 
+    bool isAskedAlready(const Request& request) const;
     void enqueue(Request request);
     void hold(Request request);
     void scheduleRelease(const std::string& methodName);
@@ -84,6 +93,7 @@ private:
     bool busyOnCall_ = false;
     bool awaitsChoice_ = false;
     bool isRetrying_ = false;
+    bool isDelivering_ = false;
     /// Flips with each new request, so that the server can tell a resend from a repeat.
     int lastFlag_ = 1;
     int64_t startTime_ = 0;

@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/Debug.h"
 #include "core/Global.h"
+#include "core/IOManager.h"
 #include "core/Parser.h"
 #include "core/Service.h"
 #include "data/DataManager.h"
@@ -15,6 +16,7 @@
 #include "data/player/Player.h"
 
 #include <fmt/format.h>
+#include <memory>
 #include <optional>
 
 namespace vaq {
@@ -22,6 +24,11 @@ namespace {
 
 constexpr int kPaidOrders = 2205;
 constexpr double kGoldPerUnitOfMoney = 10;
+constexpr const char* kRefreshMethod = "player_getInfo";
+
+using Askers = std::vector<Callback>;
+// Of the refresh that was asked last; its request holds them.
+std::weak_ptr<Askers> lastAskers;
 
 // The player id and the zone of the last login.
 std::optional<std::pair<int64_t, std::string>> lastLogin;
@@ -119,11 +126,21 @@ void ManagerPlayer::initPlayer(const Value& record)
 
 void ManagerPlayer::refreshPlayerData(Callback callback)
 {
-    Service::Instance().player_getInfo([callback](const std::string& reply) {
+    // A record that is still to be sent will tell this asker what it wants to know too: many levels gained at once,
+    // or a refresh behind a stalled request, send one request, not one for each ask.
+    const auto waiting = lastAskers.lock();
+    if (waiting && IOManager::http && IOManager::http->isWaiting(kRefreshMethod)) {
+        waiting->push_back(std::move(callback));
+        return;
+    }
+    const auto askers = std::make_shared<Askers>(1, std::move(callback));
+    lastAskers = askers;
+    Service::Instance().player_getInfo([askers](const std::string& reply) {
         Debug::Trace("登陆成功" + reply);
         const MsgTable records = Parser::parseMsg(reply);
         takePlayerRecord(records.at(Msg::kPlayerInfo));
-        call(callback);
+        for (const Callback& asker : Askers(*askers))
+            call(asker);
         reportPaidOrders(records.at(kPaidOrders));
         refreshed.emit();
     });

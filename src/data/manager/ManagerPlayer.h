@@ -22,7 +22,8 @@ public:
     static Ref<RoleLevelTemplate> getRoleLevelModel(int id);
     /// Starts the login state from the login or registration record, with empty caches.
     static void initPlayer(const Value& record);
-    /// Calls back also when the reply lacks the player record.
+    /// Calls back also when the reply lacks the player record. An ask while a refresh waits to be sent joins it, and
+    /// the one reply serves every asker in turn.
     static void refreshPlayerData(Callback callback = {});
 };
 
