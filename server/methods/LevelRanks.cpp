@@ -1,5 +1,6 @@
 #include "server/methods/LevelRanks.h"
 
+#include "server/Tally.h"
 #include "server/model/Role.h"
 
 #include <algorithm>
@@ -16,29 +17,65 @@ const RankEntry kCast[] = {
     {0, "ศิษย์ภูเขาเมฆ", "boy_1.png", 15, 2, 1},
     {0, "คนเดินทางเงียบ", "boy_1.png", 9, 1, 3},
 };
+// Changes with the grouping below, so that a tally built by another one is built again.
+constexpr const char* kBasis = "1";
+
+bool isRanked(const Value& role)
+{
+    return Role::initStateOf(role) != Role::kUnnamed;
+}
+
+/// Players with a place, by level.
+const Tally kByLevel(
+    "level", "role",
+    [](const Tables&, const Value& role) {
+        return isRanked(role) ? Tally::Groups{Role::levelOf(role)} : Tally::Groups{};
+    },
+    [](const Tables&) { return std::string(kBasis); });
+
+RankEntry entryOf(Call& call, int64_t id)
+{
+    RankEntry entry;
+    call.asPlayer(id, [&] {
+        const Role role(call);
+        entry = {
+            id, role.name(), role.avatar(), role.level(), 1 + static_cast<int>(id % 5), 1 + static_cast<int>(id % 5)};
+    });
+    return entry;
+}
 } // namespace
 
-std::vector<RankEntry> levelRanking(Call& call)
+// The tally holds the player as stored; the request may have changed that, so the player is read from the request.
+std::vector<RankEntry> levelRanking(Call& call, int count)
 {
+    kByLevel.requireReadable(call);
     std::vector<RankEntry> entries(std::begin(kCast), std::end(kCast));
-    for (const int64_t id : call.playerIds()) {
-        call.asPlayer(id, [&] {
-            const Role role(call);
-            if (role.initState() == Role::kUnnamed)
-                return;
-            entries.push_back({id, role.name(), role.avatar(), role.level(), 1 + static_cast<int>(id % 5),
-                1 + static_cast<int>(id % 5)});
-        });
+    for (const int64_t id : kByLevel.firstFromTop(call, count + 1)) {
+        if (id != call.playerId())
+            entries.push_back(entryOf(call, id));
     }
-    std::ranges::stable_sort(entries, std::greater<>(), &RankEntry::level);
+    if (isRanked(call.state("role")))
+        entries.push_back(entryOf(call, call.playerId()));
+    std::ranges::stable_sort(entries, [](const RankEntry& a, const RankEntry& b) {
+        return a.level != b.level ? a.level > b.level : a.playerId < b.playerId;
+    });
+    entries.resize(std::min<size_t>(entries.size(), std::max(count, 0)));
     return entries;
 }
 
+// A level never falls, so the player as stored is never above the player as the request has it.
 int levelRankOf(Call& call)
 {
-    const auto entries = levelRanking(call);
-    const auto own = std::ranges::find(entries, call.playerId(), &RankEntry::playerId);
-    return own == entries.end() ? static_cast<int>(entries.size()) + 1 : static_cast<int>(own - entries.begin()) + 1;
+    kByLevel.requireReadable(call);
+    const Role own(call);
+    const auto cast = static_cast<int64_t>(std::size(kCast));
+    if (own.initState() == Role::kUnnamed)
+        return static_cast<int>(cast + kByLevel.sizeAbove(call, 0) + 1);
+    const int level = own.level();
+    const int64_t castAhead =
+        std::ranges::count_if(kCast, [level](const RankEntry& each) { return each.level >= level; });
+    return static_cast<int>(
+        castAhead + kByLevel.sizeAbove(call, level) + kByLevel.countBefore(call, level, call.playerId()) + 1);
 }
 
 } // namespace vaq::server

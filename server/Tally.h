@@ -1,0 +1,64 @@
+// Groups of a zone's players, kept in the database beside the part of their state that sorts them, for the requests
+// that choose among all players: how many a group holds, how many of its members come before one, its n-th member
+// and the first members of the highest groups each take a few lookups, however many players there are. Within a
+// group, members go by their ids.
+//
+//   const Tally kByLevel("level", "role", [](const Tables&, const Value& role) { return Tally::Groups{...}; });
+//
+// It is changed with the part, in the transaction that writes it. So it holds what is stored: what the request has
+// changed and not yet written is not in it.
+#pragma once
+
+#include "server/Call.h"
+
+namespace vaq::server {
+
+class Tally {
+public:
+    using Groups = std::vector<int64_t>;
+    /// The groups of a player whose part is `part`, missing when the player has none.
+    using Grouping = std::function<Groups(const Tables& tables, const Value& part)>;
+    /// What else the grouping reads, such as which rows of a table it takes.
+    using Basis = std::function<std::string(const Tables& tables)>;
+
+    /// `name` is how the database knows it. When the basis differs from the one that the tally was built on, it is
+    /// built again from every stored part when the server starts; so does a change of `kVersion` in it.
+    Tally(std::string name, std::string part, Grouping grouping, Basis basis);
+    Tally(const Tally&) = delete;
+
+    int64_t size(Call& call, int64_t group) const;
+    /// Of every group above this one.
+    int64_t sizeAbove(Call& call, int64_t group) const;
+    bool holds(Call& call, int64_t group, int64_t playerId) const;
+    /// The members of the group with a smaller id.
+    int64_t countBefore(Call& call, int64_t group, int64_t playerId) const;
+    /// The member with `index` members before it; `index` is below the group's size.
+    int64_t memberAt(Call& call, int64_t group, int64_t index) const;
+    /// Up to `count` members, from the highest group down.
+    std::vector<int64_t> firstFromTop(Call& call, int count) const;
+
+    /// Refuses as reading every player's part would: throws, naming it, for the first part of a player of the zone
+    /// that cannot be read, but for those of `besides`.
+    void requireReadable(Call& call, std::initializer_list<int64_t> besides = {}) const;
+
+    // For the frame.
+    /// Makes the tallies' tables in a file without them, and builds anew each tally whose basis changed. Runs in the
+    /// caller's transaction.
+    static void keepAll(Database& database, const Tables& tables);
+    /// After the part of that player of the zone was written as `value`.
+    static void follow(Database& database, const Tables& tables, int zone, int64_t playerId, const std::string& part,
+        const Value& value);
+
+private:
+    struct Key;
+
+    Key keyOf(Call& call, int64_t group) const;
+    void build(Database& database, const Tables& tables) const;
+
+    std::string name_;
+    std::string part_;
+    Grouping grouping_;
+    Basis basis_;
+};
+
+} // namespace vaq::server
