@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <bit>
 #include <fmt/format.h>
-#include <span>
+#include <fmt/ranges.h>
 #include <unordered_set>
 
 namespace vaq::server {
 namespace {
-// Each group also keeps a tree of counts over its members' ids (a Fenwick tree): node i counts the members from
-// i - lowBit(i) + 1 to i. A member's place and the n-th member then take one node for each bit of an id, and a change
-// of a member one node for each bit above its lowest. Ids stay below the span, as every id that a request names does.
-constexpr int64_t kSpan = int64_t{1} << 53;
-constexpr size_t kRowsAStatement = 500;
+// Beside its members, each group keeps a tree of counts (a Fenwick tree) over buckets of ids that follow each other:
+// node i counts the members in buckets i - lowBit(i) + 1 to i, the first bucket being 1. A member's place and the
+// n-th member then take one node for each bit of a bucket, and a bucket's few members; a change of a member takes one
+// node for each bit above the bucket's lowest. Ids stay below 2 to the 53, as every id that a request names does.
+constexpr int kBucketBits = 6;
+constexpr int64_t kBuckets = int64_t{1} << (53 - kBucketBits);
 constexpr int64_t kPlayersARead = 5000;
 
 constexpr const char* kSchema[] = {
@@ -26,7 +27,7 @@ constexpr const char* kSchema[] = {
     "size INTEGER NOT NULL, PRIMARY KEY (tally, zone, grp)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS tally_counts (tally TEXT NOT NULL, zone INTEGER NOT NULL, grp INTEGER NOT NULL, "
     "node INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (tally, zone, grp, node)) WITHOUT ROWID",
-    // Parts that no tally could read, which the tallies' answers wait for.
+    // The parts that a tally cannot read, for its answers to wait on.
     "CREATE INDEX IF NOT EXISTS unreadable_parts ON state (part, owner) WHERE NOT json_valid(json)",
 };
 
@@ -41,33 +42,18 @@ int64_t lowBit(int64_t i)
     return i & -i;
 }
 
-void requireInSpan(int64_t playerId)
+/// The tree's node of the bucket that holds the id.
+int64_t bucketOf(int64_t playerId)
 {
-    if (playerId < 1 || playerId >= kSpan)
+    if (playerId < 1 || playerId >= kBuckets << kBucketBits)
         throw std::logic_error(fmt::format("player id {} is beyond what the tallies count", playerId));
+    return (playerId >> kBucketBits) + 1;
 }
 
-/// "(?1, 2, 7, 10000101, 1), ..." for rows of numbers after the tally's name.
-std::string rowsText(std::span<const std::vector<int64_t>> rows)
+/// The first id of the bucket.
+int64_t firstIdOf(int64_t bucket)
 {
-    std::string text;
-    for (const std::vector<int64_t>& row : rows) {
-        text += text.empty() ? "(?1" : ", (?1";
-        for (const int64_t number : row)
-            fmt::format_to(std::back_inserter(text), ", {}", number);
-        text += ")";
-    }
-    return text;
-}
-
-void insertRows(
-    Database& database, const std::string& name, const char* head, const std::vector<std::vector<int64_t>>& rows)
-{
-    for (size_t first = 0; first < rows.size(); first += kRowsAStatement) {
-        const size_t count = std::min(kRowsAStatement, rows.size() - first);
-        const std::string sql = head + rowsText(std::span(rows).subspan(first, count));
-        database.query(sql.c_str(), {name});
-    }
+    return (bucket - 1) << kBucketBits;
 }
 
 /// The part as a request would read it; nothing when it cannot be read.
@@ -96,7 +82,9 @@ struct Tally::Key {
     /// Adds or takes away one member.
     void change(int64_t playerId, int delta) const
     {
-        requireInSpan(playerId);
+        std::string nodes;
+        for (int64_t node = bucketOf(playerId); node <= kBuckets; node += lowBit(node))
+            fmt::format_to(std::back_inserter(nodes), "{}(?1, ?2, ?3, {}, ?4)", nodes.empty() ? "" : ", ", node);
         if (delta > 0) {
             database.query("INSERT INTO tally_members (tally, zone, grp, player_id) VALUES (?, ?, ?, ?)",
                 {name, zone, group, playerId});
@@ -107,12 +95,9 @@ struct Tally::Key {
         database.query("INSERT INTO tally_sizes (tally, zone, grp, size) VALUES (?, ?, ?, ?) "
                        "ON CONFLICT (tally, zone, grp) DO UPDATE SET size = size + excluded.size",
             {name, zone, group, delta});
-        std::vector<std::vector<int64_t>> nodes;
-        for (int64_t node = playerId; node <= kSpan; node += lowBit(node))
-            nodes.push_back({zone, group, node, delta});
-        const std::string sql = "INSERT INTO tally_counts (tally, zone, grp, node, count) VALUES " + rowsText(nodes)
+        const std::string sql = "INSERT INTO tally_counts (tally, zone, grp, node, count) VALUES " + nodes
             + " ON CONFLICT (tally, zone, grp, node) DO UPDATE SET count = count + excluded.count";
-        database.query(sql.c_str(), {name});
+        database.query(sql.c_str(), {name, zone, group, delta});
     }
 
     int64_t countAt(int64_t node) const
@@ -123,11 +108,11 @@ struct Tally::Key {
             .toInt64();
     }
 
-    /// Members from 1 to `last`.
-    int64_t countTo(int64_t last) const
+    /// Members in the buckets up to this one.
+    int64_t countTo(int64_t bucket) const
     {
         std::string nodes;
-        for (int64_t node = last; node > 0; node -= lowBit(node))
+        for (int64_t node = bucket; node > 0; node -= lowBit(node))
             fmt::format_to(std::back_inserter(nodes), "{}{}", nodes.empty() ? "" : ", ", node);
         if (nodes.empty())
             return 0;
@@ -179,14 +164,19 @@ bool Tally::holds(Call& call, int64_t group, int64_t playerId) const
 
 int64_t Tally::countBefore(Call& call, int64_t group, int64_t playerId) const
 {
-    return keyOf(call, group).countTo(std::clamp<int64_t>(playerId - 1, 0, kSpan));
+    const int64_t bucket = bucketOf(playerId);
+    const int64_t inBucket = call.database_
+                                 .query("SELECT count(*) FROM tally_members WHERE tally = ? AND zone = ? AND grp = ? "
+                                        "AND player_id >= ? AND player_id < ?",
+                                     {name_, call.zone_, group, firstIdOf(bucket), playerId})[0][0]
+                                 .toInt64();
+    return keyOf(call, group).countTo(bucket - 1) + inBucket;
 }
 
-// From the highest node down, each node taken whose count still fits: the nodes above the largest member each hold
-// the whole group, so the walk starts below it.
+// From the highest node down, each node taken whose count still fits finds the bucket; the buckets above the largest
+// member's each hold the whole group, so the walk starts below it.
 int64_t Tally::memberAt(Call& call, int64_t group, int64_t index) const
 {
-    const Key key = keyOf(call, group);
     const int64_t largest = call.database_
                                 .query("SELECT max(player_id) FROM tally_members WHERE tally = ? AND zone = ? "
                                        "AND grp = ?",
@@ -194,16 +184,20 @@ int64_t Tally::memberAt(Call& call, int64_t group, int64_t index) const
                                 .toInt64();
     if (index < 0 || largest < 1)
         throw std::logic_error(fmt::format("no member {} in group {} of the tally {}", index, group, name_));
-    int64_t position = 0;
+    const Key key = keyOf(call, group);
+    int64_t before = 0; // the last bucket before the member's
     int64_t left = index;
-    for (int64_t bit = std::bit_floor(static_cast<uint64_t>(largest)); bit > 0; bit >>= 1) {
-        const int64_t count = key.countAt(position + bit);
+    for (int64_t bit = std::bit_floor(static_cast<uint64_t>(bucketOf(largest))); bit > 0; bit >>= 1) {
+        const int64_t count = key.countAt(before + bit);
         if (count <= left) {
-            position += bit;
+            before += bit;
             left -= count;
         }
     }
-    return position + 1;
+    const Value member = call.database_.query("SELECT player_id FROM tally_members WHERE tally = ? AND zone = ? "
+                                              "AND grp = ? AND player_id >= ? ORDER BY player_id LIMIT 1 OFFSET ?",
+        {name_, call.zone_, group, firstIdOf(before + 1), left});
+    return member[0][0].toInt64();
 }
 
 std::vector<int64_t> Tally::firstFromTop(Call& call, int count) const
@@ -230,9 +224,7 @@ void Tally::requireReadable(Call& call, std::initializer_list<int64_t> besides) 
         "SELECT owner FROM state WHERE part = ? AND NOT json_valid(json) AND owner > 0 ORDER BY owner", {part_});
     for (const Value& row : unreadable.items()) {
         const int64_t owner = row[0].toInt64();
-        if (std::ranges::find(besides, owner) == besides.end()
-            && call.database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {owner, call.zone_}).size()
-                > 0)
+        if (std::ranges::find(besides, owner) == besides.end() && call.isPlayer(owner))
             call.load(owner, part_); // throws, but for a part that became missing
     }
 }
@@ -242,9 +234,8 @@ void Tally::keepAll(Database& database, const Tables& tables)
     for (const char* statement : kSchema)
         database.query(statement);
     for (const Tally* tally : registry()) {
-        const std::string basis = tally->basis_(tables);
         const Value built = database.query("SELECT basis FROM tallies WHERE name = ?", {tally->name_});
-        if (built.size() == 0 || built[0][0].toText() != basis)
+        if (built.size() == 0 || built[0][0].toText() != tally->basis_(tables))
             tally->build(database, tables);
     }
 }
@@ -271,39 +262,47 @@ void Tally::build(Database& database, const Tables& tables) const
             const std::optional<Value> part = readPart(row[2]);
             if (!part) {
                 fmt::print(stderr,
-                    "vaq-server: the stored part \"{}\" of player {} cannot be read, so the tally {} "
-                    "leaves it out\n",
+                    "vaq-server: the stored part \"{}\" of player {} cannot be read; the tally {} leaves "
+                    "it out\n",
                     part_, id, name_);
                 isWhole = false;
                 continue;
             }
-            for (const int64_t group : sorted(grouping_(tables, *part))) {
-                requireInSpan(id);
+            for (const int64_t group : sorted(grouping_(tables, *part)))
                 members[{static_cast<int>(row[1].toInt64()), group}].push_back(id);
-            }
         }
     }
 
-    std::vector<std::vector<int64_t>> memberRows;
-    std::vector<std::vector<int64_t>> sizeRows;
-    std::vector<std::vector<int64_t>> countRows;
+    // A group's rows go in as one list in one statement, which the database takes apart far quicker than it reads
+    // a statement a row.
     for (const auto& [key, ids] : members) {
         const auto [zone, group] = key;
-        sizeRows.push_back({zone, group, std::ssize(ids)});
+        database.query("INSERT INTO tally_sizes (tally, zone, grp, size) VALUES (?, ?, ?, ?)",
+            {name_, zone, group, std::ssize(ids)});
+        database.query(
+            "INSERT INTO tally_members (tally, zone, grp, player_id) SELECT ?, ?, ?, value FROM json_each(?)",
+            {name_, zone, group, fmt::format("[{}]", fmt::join(ids, ","))});
+
         // Only the nodes that some member's chain reaches; the chains join soon, and each is walked until it does.
-        std::unordered_set<int64_t> nodes;
+        std::unordered_set<int64_t> reached;
         for (const int64_t id : ids) {
-            memberRows.push_back({zone, group, id});
-            for (int64_t node = id; node <= kSpan && nodes.insert(node).second; node += lowBit(node)) {
+            for (int64_t node = bucketOf(id); node <= kBuckets && reached.insert(node).second; node += lowBit(node)) {
             }
         }
-        const auto upTo = [&ids](int64_t last) { return std::ranges::upper_bound(ids, last) - ids.begin(); };
-        for (const int64_t node : nodes)
-            countRows.push_back({zone, group, node, upTo(node) - upTo(node - lowBit(node))});
+        std::vector<int64_t> nodes(reached.begin(), reached.end());
+        std::ranges::sort(nodes);
+        const auto upTo = [&ids](int64_t bucket) {
+            return std::ranges::lower_bound(ids, firstIdOf(bucket + 1)) - ids.begin();
+        };
+        std::string counts;
+        for (const int64_t node : nodes) {
+            fmt::format_to(std::back_inserter(counts), "{}[{},{}]", counts.empty() ? "" : ",", node,
+                upTo(node) - upTo(node - lowBit(node)));
+        }
+        database.query("INSERT INTO tally_counts (tally, zone, grp, node, count) "
+                       "SELECT ?, ?, ?, value ->> 0, value ->> 1 FROM json_each(?)",
+            {name_, zone, group, "[" + counts + "]"});
     }
-    insertRows(database, name_, "INSERT INTO tally_members (tally, zone, grp, player_id) VALUES ", memberRows);
-    insertRows(database, name_, "INSERT INTO tally_sizes (tally, zone, grp, size) VALUES ", sizeRows);
-    insertRows(database, name_, "INSERT INTO tally_counts (tally, zone, grp, node, count) VALUES ", countRows);
 
     database.query("DELETE FROM tallies WHERE name = ?", {name_});
     if (isWhole)

@@ -1,4 +1,5 @@
 // Rare books: protection, rob targets among the zone's players and the bots, and the rob fight that moves a book.
+#include "base/Text.h"
 #include "server/Tally.h"
 #include "server/fight/Fight.h"
 #include "server/model/Inbox.h"
@@ -43,14 +44,9 @@ Value protect(Call& call)
 // Changes with the grouping below, so that a tally built by another one is built again.
 constexpr const char* kBasis = "1";
 
-std::vector<int> bookIds(const Tables& tables)
+bool isBook(const Tables& tables, int64_t propId)
 {
-    std::vector<int> ids;
-    for (const Value& row : tables.rows("prop")) {
-        if (row["type"].toInt() == Bag::kRareBook)
-            ids.push_back(row["id"].toInt());
-    }
-    return ids;
+    return tables.find("prop", propId)["type"].toInt() == Bag::kRareBook;
 }
 
 /// Players by the books that a robber may take from them. Which props are books is the pack's: another pack builds
@@ -59,13 +55,21 @@ const Tally kOpenBooks(
     "book", "props",
     [](const Tables& tables, const Value& props) {
         Tally::Groups books;
-        for (const int id : bookIds(tables)) {
-            if (Bag::isOpenToRobbers(props, id))
-                books.push_back(id);
+        for (const auto& [key, stack] : props.fields()) {
+            const int propId = toInt(key);
+            if (std::to_string(propId) == key && isBook(tables, propId) && Bag::isOpenToRobbers(props, propId))
+                books.push_back(propId);
         }
         return books;
     },
-    [](const Tables& tables) { return fmt::format("{}:{}", kBasis, fmt::join(bookIds(tables), ",")); });
+    [](const Tables& tables) {
+        std::vector<int64_t> books;
+        for (const Value& row : tables.rows("prop")) {
+            if (isBook(tables, row["id"].toInt64()))
+                books.push_back(row["id"].toInt64());
+        }
+        return fmt::format("{}:{}", kBasis, fmt::join(books, ","));
+    });
 
 /// Players of the zone who hold the book unprotected, else any bot: each bot keeps every book. Each is as likely, and
 /// which one follows from the dice as if they were listed by id.
