@@ -18,11 +18,11 @@ public:
     using Groups = std::vector<int64_t>;
     /// The groups of a player whose part is `part`, missing when the player has none.
     using Grouping = std::function<Groups(const Tables& tables, const Value& part)>;
-    /// What else the grouping reads, such as which rows of a table it takes.
+    /// Names what the grouping follows from: its own version, and what it reads of the tables.
     using Basis = std::function<std::string(const Tables& tables)>;
 
-    /// `name` is how the database knows it. When the basis differs from the one that the tally was built on, it is
-    /// built again from every stored part when the server starts; so does a change of `kVersion` in it.
+    /// `name` is how the database knows it. When the server starts with a basis other than the one that the tally
+    /// was built on, or in a file without it, it is built again from every stored part.
     Tally(std::string name, std::string part, Grouping grouping, Basis basis);
     Tally(const Tally&) = delete;
 
@@ -34,7 +34,7 @@ public:
     int64_t countBefore(Call& call, int64_t group, int64_t playerId) const;
     /// The member with `index` members before it; `index` is below the group's size.
     int64_t memberAt(Call& call, int64_t group, int64_t index) const;
-    /// Up to `count` members, from the highest group down.
+    /// Up to `count` members, from the highest group down and by id within each.
     std::vector<int64_t> firstFromTop(Call& call, int count) const;
 
     /// Refuses as reading every player's part would: throws, naming it, for the first part of a player of the zone

@@ -23,6 +23,7 @@ constexpr int kRanking = 3002;
 // Enough asks that every holder comes up.
 constexpr int kAsksAHolder = 10;
 constexpr int kCrowdCount = 40;
+constexpr int kOtherZone = 2;
 
 struct Player {
     int level;
@@ -97,6 +98,18 @@ Zone smallZone(World& world)
     }
     const WirePlayer veteran(world, kVeteran);
     zone.add(kVeteran, veteran.id);
+
+    // At the top of the other zone, and in neither list here.
+    world.answer(wireQuery("account_login", {"stranger", kPassword, "yor5", ""}, 1), kOtherZone);
+    world.edit(
+        "stranger",
+        [](Call& call) {
+            Role(call).setIdentity("stranger", "boy_1.png");
+            Role(call).reachInitState(Role::kPlaying);
+            raiseTo(call, kPlayers[0].level + 1);
+            Bag(call).add(kBook, 1);
+        },
+        kOtherZone);
     return zone;
 }
 
