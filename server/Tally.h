@@ -3,10 +3,9 @@
 // and the first members of the highest groups each take a few lookups, however many players there are. Within a
 // group, members go by their ids.
 //
-//   const Tally kByLevel("level", "role", [](const Tables&, const Value& role) { return Tally::Groups{...}; });
-//
-// It is changed with the part, in the transaction that writes it. So it holds what is stored: what the request has
-// changed and not yet written is not in it.
+// The database itself reads a player's groups from the stored part, so that it fills a tally as quickly as it reads
+// the parts. The tally is changed with the part, in the transaction that writes it: it holds what is stored, and what
+// the request has changed and not yet written is not in it.
 #pragma once
 
 #include "server/Call.h"
@@ -15,15 +14,18 @@ namespace vaq::server {
 
 class Tally {
 public:
-    using Groups = std::vector<int64_t>;
-    /// The groups of a player whose part is `part`, missing when the player has none.
-    using Grouping = std::function<Groups(const Tables& tables, const Value& part)>;
-    /// Names what the grouping follows from: its own version, and what it reads of the tables.
-    using Basis = std::function<std::string(const Tables& tables)>;
+    /// SQL that finds the groups of a player in the JSON of the part, `part.json`, where it is valid:
+    /// "SELECT <group> FROM part<from> WHERE <where>". The text names every value that it reads of the tables, so
+    /// that it tells when a tally was built on another pack.
+    struct Grouping {
+        std::string group;
+        std::string from; ///< such as ", json_each(part.json) AS stack"; may be empty
+        std::string where;
+    };
 
-    /// `name` is how the database knows it. When the server starts with a basis other than the one that the tally
-    /// was built on, or in a file without it, it is built again from every stored part.
-    Tally(std::string name, std::string part, Grouping grouping, Basis basis);
+    /// `name` is how the database knows it. When the server starts with a grouping other than the one that the tally
+    /// was built on, or in a file without it, the tally is built again from every stored part.
+    Tally(std::string name, std::string part, std::function<Grouping(const Tables&)> grouping);
     Tally(const Tally&) = delete;
 
     int64_t size(Call& call, int64_t group) const;
@@ -42,12 +44,12 @@ public:
     void requireReadable(Call& call, std::initializer_list<int64_t> besides = {}) const;
 
     // For the frame.
-    /// Makes the tallies' tables in a file without them, and builds anew each tally whose basis changed. Runs in the
-    /// caller's transaction.
+    /// Makes the tallies' tables in a file without them, and builds anew each tally whose grouping changed. Runs in
+    /// the caller's transaction.
     static void keepAll(Database& database, const Tables& tables);
-    /// After the part of that player of the zone was written as `value`.
+    /// After the part of that player of the zone was written as `json`.
     static void follow(Database& database, const Tables& tables, int zone, int64_t playerId, const std::string& part,
-        const Value& value);
+        const std::string& json);
 
 private:
     struct Key;
@@ -57,8 +59,7 @@ private:
 
     std::string name_;
     std::string part_;
-    Grouping grouping_;
-    Basis basis_;
+    std::function<Grouping(const Tables&)> grouping_;
 };
 
 } // namespace vaq::server

@@ -14,9 +14,8 @@ namespace {
 // node i counts the members in buckets i - lowBit(i) + 1 to i, the first bucket being 1. A member's place and the
 // n-th member then take one node for each bit of a bucket, and a bucket's few members; a change of a member takes one
 // node for each bit above the bucket's lowest. Ids stay below 2 to the 53, as every id that a request names does.
-constexpr int kBucketBits = 6;
+constexpr int kBucketBits = 8;
 constexpr int64_t kBuckets = int64_t{1} << (53 - kBucketBits);
-constexpr int64_t kPlayersARead = 5000;
 
 constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS tallies (name TEXT PRIMARY KEY, basis TEXT NOT NULL) WITHOUT ROWID",
@@ -56,16 +55,34 @@ int64_t firstIdOf(int64_t bucket)
     return (bucket - 1) << kBucketBits;
 }
 
-/// The part as a request would read it; nothing when it cannot be read.
-std::optional<Value> readPart(const Value& stored)
+std::string basisOf(const Tally::Grouping& grouping)
 {
-    const std::string text = stored.toText();
-    if (text.empty())
-        return Value();
-    return Value::parse(text);
+    return fmt::format("SELECT {} FROM part{} WHERE {}", grouping.group, grouping.from, grouping.where);
 }
 
-Tally::Groups sorted(Tally::Groups groups)
+/// The nodes of a group's tree with their counts, from its buckets in order with the members of each. Only the nodes
+/// that some bucket's chain reaches: the chains join soon, and each is walked until it does.
+std::vector<std::pair<int64_t, int64_t>> treeOf(const std::vector<std::pair<int64_t, int64_t>>& buckets)
+{
+    std::vector<int64_t> upTo; // the members of the buckets up to each
+    std::unordered_set<int64_t> reached;
+    for (const auto& [bucket, members] : buckets) {
+        upTo.push_back((upTo.empty() ? 0 : upTo.back()) + members);
+        for (int64_t node = bucket; node <= kBuckets && reached.insert(node).second; node += lowBit(node)) {
+        }
+    }
+    const auto countTo = [&](int64_t bucket) {
+        const auto after = std::ranges::upper_bound(buckets, bucket, {}, &std::pair<int64_t, int64_t>::first);
+        return after == buckets.begin() ? 0 : upTo[after - buckets.begin() - 1];
+    };
+    std::vector<std::pair<int64_t, int64_t>> tree;
+    for (const int64_t node : reached)
+        tree.emplace_back(node, countTo(node) - countTo(node - lowBit(node)));
+    std::ranges::sort(tree);
+    return tree;
+}
+
+std::vector<int64_t> sorted(std::vector<int64_t> groups)
 {
     std::ranges::sort(groups);
     groups.erase(std::ranges::unique(groups).begin(), groups.end());
@@ -123,11 +140,10 @@ struct Tally::Key {
     }
 };
 
-Tally::Tally(std::string name, std::string part, Grouping grouping, Basis basis)
+Tally::Tally(std::string name, std::string part, std::function<Grouping(const Tables&)> grouping)
     : name_(std::move(name))
     , part_(std::move(part))
     , grouping_(std::move(grouping))
-    , basis_(std::move(basis))
 {
     registry().push_back(this);
 }
@@ -235,90 +251,83 @@ void Tally::keepAll(Database& database, const Tables& tables)
         database.query(statement);
     for (const Tally* tally : registry()) {
         const Value built = database.query("SELECT basis FROM tallies WHERE name = ?", {tally->name_});
-        if (built.size() == 0 || built[0][0].toText() != tally->basis_(tables))
+        if (built.size() == 0 || built[0][0].toText() != basisOf(tally->grouping_(tables)))
             tally->build(database, tables);
     }
 }
 
-// Reads every player's part once, a few thousand at a time. A part that cannot be read leaves its player out, and
-// the basis unwritten, so that the next start builds the tally again; until then every answer waits for it.
+// A part that cannot be read leaves its player out, and the grouping unwritten, so that the next start builds the
+// tally again; until then every answer waits for it.
 void Tally::build(Database& database, const Tables& tables) const
 {
+    const Grouping grouping = grouping_(tables);
     for (const char* table : {"tally_members", "tally_sizes", "tally_counts"})
         database.query(fmt::format("DELETE FROM {} WHERE tally = ?", table).c_str(), {name_});
+    // A part that is no JSON is read as none, so that the grouping never reads it.
+    const std::string members = fmt::format(
+        "INSERT OR IGNORE INTO tally_members (tally, zone, grp, player_id) SELECT ?1, accounts.zone, {}, accounts.id "
+        "FROM accounts JOIN (SELECT owner, CASE WHEN json_valid(json) THEN json END AS json FROM state "
+        "WHERE part = ?2) AS part ON part.owner = accounts.id{} WHERE part.json IS NOT NULL AND ({}) ORDER BY 2, 3, 4",
+        grouping.group, grouping.from, grouping.where);
+    database.query(members.c_str(), {name_, part_});
+    database.query("INSERT INTO tally_sizes (tally, zone, grp, size) SELECT tally, zone, grp, count(*) "
+                   "FROM tally_members WHERE tally = ? GROUP BY zone, grp",
+        {name_});
 
-    std::map<std::pair<int, int64_t>, std::vector<int64_t>> members; // ids in order, by zone and group
-    bool isWhole = true;
-    for (int64_t after = 0;;) {
-        const Value rows = database.query(
-            "SELECT accounts.id, accounts.zone, state.json FROM accounts LEFT JOIN state "
-            "ON state.owner = accounts.id AND state.part = ? WHERE accounts.id > ? ORDER BY accounts.id LIMIT ?",
-            {part_, after, kPlayersARead});
-        if (rows.size() == 0)
-            break;
-        for (const Value& row : rows.items()) {
-            const int64_t id = row[0].toInt64();
-            after = id;
-            const std::optional<Value> part = readPart(row[2]);
-            if (!part) {
-                fmt::print(stderr,
-                    "vaq-server: the stored part \"{}\" of player {} cannot be read; the tally {} leaves "
-                    "it out\n",
-                    part_, id, name_);
-                isWhole = false;
-                continue;
-            }
-            for (const int64_t group : sorted(grouping_(tables, *part)))
-                members[{static_cast<int>(row[1].toInt64()), group}].push_back(id);
-        }
-    }
-
-    // A group's rows go in as one list in one statement, which the database takes apart far quicker than it reads
-    // a statement a row.
-    for (const auto& [key, ids] : members) {
-        const auto [zone, group] = key;
-        database.query("INSERT INTO tally_sizes (tally, zone, grp, size) VALUES (?, ?, ?, ?)",
-            {name_, zone, group, std::ssize(ids)});
-        database.query(
-            "INSERT INTO tally_members (tally, zone, grp, player_id) SELECT ?, ?, ?, value FROM json_each(?)",
-            {name_, zone, group, fmt::format("[{}]", fmt::join(ids, ","))});
-
-        // Only the nodes that some member's chain reaches; the chains join soon, and each is walked until it does.
-        std::unordered_set<int64_t> reached;
-        for (const int64_t id : ids) {
-            for (int64_t node = bucketOf(id); node <= kBuckets && reached.insert(node).second; node += lowBit(node)) {
-            }
-        }
-        std::vector<int64_t> nodes(reached.begin(), reached.end());
-        std::ranges::sort(nodes);
-        const auto upTo = [&ids](int64_t bucket) {
-            return std::ranges::lower_bound(ids, firstIdOf(bucket + 1)) - ids.begin();
-        };
-        std::string counts;
-        for (const int64_t node : nodes) {
-            fmt::format_to(std::back_inserter(counts), "{}[{},{}]", counts.empty() ? "" : ",", node,
-                upTo(node) - upTo(node - lowBit(node)));
-        }
+    const Value buckets = database.query(fmt::format("SELECT zone, grp, (player_id >> {}) + 1 AS bucket, count(*) "
+                                                     "FROM tally_members WHERE tally = ? GROUP BY zone, grp, bucket "
+                                                     "ORDER BY zone, grp, bucket",
+                                             kBucketBits)
+                                             .c_str(),
+        {name_});
+    const auto sameGroup = [](const Value& a, const Value& b) { return a[0] == b[0] && a[1] == b[1]; };
+    for (auto first = buckets.items().begin(); first != buckets.items().end();) {
+        std::vector<std::pair<int64_t, int64_t>> group;
+        auto next = first;
+        for (; next != buckets.items().end() && sameGroup(*next, *first); ++next)
+            group.emplace_back((*next)[2].toInt64(), (*next)[3].toInt64());
+        std::string nodes;
+        for (const auto& [node, count] : treeOf(group))
+            fmt::format_to(std::back_inserter(nodes), "{}[{},{}]", nodes.empty() ? "" : ",", node, count);
+        // One list in one statement, which the database takes apart far quicker than it reads a statement a row.
         database.query("INSERT INTO tally_counts (tally, zone, grp, node, count) "
                        "SELECT ?, ?, ?, value ->> 0, value ->> 1 FROM json_each(?)",
-            {name_, zone, group, "[" + counts + "]"});
+            {name_, (*first)[0], (*first)[1], "[" + nodes + "]"});
+        first = next;
     }
 
+    const Value unreadable = database.query("SELECT owner FROM state JOIN accounts ON accounts.id = state.owner "
+                                            "WHERE state.part = ? AND NOT json_valid(state.json) AND state.json != ''",
+        {part_});
+    for (const Value& row : unreadable.items()) {
+        fmt::print(stderr,
+            "vaq-server: the stored part \"{}\" of player {} cannot be read; the tally {} leaves it out\n", part_,
+            row[0].toInt64(), name_);
+    }
     database.query("DELETE FROM tallies WHERE name = ?", {name_});
-    if (isWhole)
-        database.query("INSERT INTO tallies (name, basis) VALUES (?, ?)", {name_, basis_(tables)});
+    if (unreadable.size() == 0)
+        database.query("INSERT INTO tallies (name, basis) VALUES (?, ?)", {name_, basisOf(grouping)});
 }
 
-void Tally::follow(
-    Database& database, const Tables& tables, int zone, int64_t playerId, const std::string& part, const Value& value)
+void Tally::follow(Database& database, const Tables& tables, int zone, int64_t playerId, const std::string& part,
+    const std::string& json)
 {
     for (const Tally* tally : registry()) {
         if (tally->part_ != part)
             continue;
-        const Groups now = sorted(tally->grouping_(tables, value));
+        std::vector<int64_t> now;
+        if (!json.empty()) {
+            const Grouping grouping = tally->grouping_(tables);
+            const std::string sql = fmt::format("SELECT DISTINCT {} FROM (SELECT ? AS json) AS part{} WHERE {}",
+                grouping.group, grouping.from, grouping.where);
+            const Value rows = database.query(sql.c_str(), {json});
+            for (const Value& row : rows.items())
+                now.push_back(row[0].toInt64());
+        }
+        now = sorted(now);
         const Value rows =
             database.query("SELECT grp FROM tally_members WHERE tally = ? AND player_id = ?", {tally->name_, playerId});
-        Groups before;
+        std::vector<int64_t> before;
         for (const Value& row : rows.items())
             before.push_back(row[0].toInt64());
         before = sorted(before);

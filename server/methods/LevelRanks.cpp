@@ -17,21 +17,17 @@ const RankEntry kCast[] = {
     {0, "ศิษย์ภูเขาเมฆ", "boy_1.png", 15, 2, 1},
     {0, "คนเดินทางเงียบ", "boy_1.png", 9, 1, 3},
 };
-// Changes with the grouping below, so that a tally built by another one is built again.
-constexpr const char* kBasis = "1";
-
-bool isRanked(const Value& role)
+bool isRanked(const Role& role)
 {
-    return Role::initStateOf(role) != Role::kUnnamed;
+    return role.initState() != Role::kUnnamed;
 }
 
-/// Players with a place, by level.
-const Tally kByLevel(
-    "level", "role",
-    [](const Tables&, const Value& role) {
-        return isRanked(role) ? Tally::Groups{Role::levelOf(role)} : Tally::Groups{};
-    },
-    [](const Tables&) { return std::string(kBasis); });
+/// Players with a place, by level: Role's level and the state that it names a role from, as numbers are stored.
+const Tally kByLevel("level", "role", [](const Tables&) {
+    return Tally::Grouping{
+        .group = "max(1, min(2147483647, CAST(coalesce(json_extract(part.json, '$.level'), 0) AS INTEGER)))",
+        .where = "CAST(coalesce(json_extract(part.json, '$.initState'), 0) AS INTEGER) != 0"};
+});
 
 RankEntry entryOf(Call& call, int64_t id)
 {
@@ -54,7 +50,7 @@ std::vector<RankEntry> levelRanking(Call& call, int count)
         if (id != call.playerId())
             entries.push_back(entryOf(call, id));
     }
-    if (isRanked(call.state("role")))
+    if (isRanked(Role(call)))
         entries.push_back(entryOf(call, call.playerId()));
     std::ranges::stable_sort(entries, [](const RankEntry& a, const RankEntry& b) {
         return a.level != b.level ? a.level > b.level : a.playerId < b.playerId;
@@ -69,7 +65,7 @@ int levelRankOf(Call& call)
     kByLevel.requireReadable(call);
     const Role own(call);
     const auto cast = static_cast<int64_t>(std::size(kCast));
-    if (own.initState() == Role::kUnnamed)
+    if (!isRanked(own))
         return static_cast<int>(cast + kByLevel.sizeAbove(call, 0) + 1);
     const int level = own.level();
     const int64_t castAhead =

@@ -1,5 +1,4 @@
 // Rare books: protection, rob targets among the zone's players and the bots, and the rob fight that moves a book.
-#include "base/Text.h"
 #include "server/Tally.h"
 #include "server/fight/Fight.h"
 #include "server/model/Inbox.h"
@@ -41,35 +40,21 @@ Value protect(Call& call)
     return Value::object({{"propId", propId}, {"protecting", bag.isProtected(propId) ? 1 : 0}});
 }
 
-// Changes with the grouping below, so that a tally built by another one is built again.
-constexpr const char* kBasis = "1";
-
-bool isBook(const Tables& tables, int64_t propId)
-{
-    return tables.find("prop", propId)["type"].toInt() == Bag::kRareBook;
-}
-
-/// Players by the books that a robber may take from them. Which props are books is the pack's: another pack builds
-/// the tally again.
-const Tally kOpenBooks(
-    "book", "props",
-    [](const Tables& tables, const Value& props) {
-        Tally::Groups books;
-        for (const auto& [key, stack] : props.fields()) {
-            const int propId = toInt(key);
-            if (std::to_string(propId) == key && isBook(tables, propId) && Bag::isOpenToRobbers(props, propId))
-                books.push_back(propId);
-        }
-        return books;
-    },
-    [](const Tables& tables) {
-        std::vector<int64_t> books;
-        for (const Value& row : tables.rows("prop")) {
-            if (isBook(tables, row["id"].toInt64()))
-                books.push_back(row["id"].toInt64());
-        }
-        return fmt::format("{}:{}", kBasis, fmt::join(books, ","));
-    });
+/// Players by the books that a robber may take from them: Bag's count and protection, as they are stored. Which props
+/// are books is the pack's, so the grouping names them.
+const Tally kOpenBooks("book", "props", [](const Tables& tables) {
+    std::vector<std::string> books;
+    for (const Value& row : tables.rows("prop")) {
+        if (row["type"].toInt() == Bag::kRareBook)
+            books.push_back(fmt::format("'{}'", row["id"].toInt64()));
+    }
+    return Tally::Grouping{.group = "CAST(stack.key AS INTEGER)",
+        .from = ", json_each(part.json) AS stack",
+        .where = fmt::format("stack.key IN ({}) AND stack.type = 'object' "
+                             "AND CAST(coalesce(json_extract(stack.value, '$.num'), 0) AS INTEGER) > 0 "
+                             "AND NOT coalesce(json_extract(stack.value, '$.protected'), 0)",
+            fmt::join(books, ", "))};
+});
 
 /// Players of the zone who hold the book unprotected, else any bot: each bot keeps every book. Each is as likely, and
 /// which one follows from the dice as if they were listed by id.
@@ -140,7 +125,7 @@ bool takeBook(Call& call, int64_t from, int propId)
     bool taken = false;
     call.asPlayer(from, [&] {
         Bag bag(call);
-        if (bag.isOpenToRobbers(propId)) {
+        if (bag.count(propId) > 0 && !bag.isProtected(propId)) {
             bag.take(propId, 1, kServerError);
             taken = true;
         }

@@ -19,16 +19,6 @@ std::string key(int64_t id)
     return std::to_string(id);
 }
 
-int countIn(const Value& stacks, int propId)
-{
-    return stacks[key(propId)]["num"].toInt();
-}
-
-bool isProtectedIn(const Value& stacks, int propId)
-{
-    return stacks[key(propId)]["protected"].toBool();
-}
-
 int64_t newItemId(Call& call)
 {
     Value& last = call.state("lastItemId");
@@ -77,7 +67,7 @@ Bag::Bag(Call& call)
 
 int Bag::count(int propId) const
 {
-    return countIn(stacks_, propId);
+    return stacks_[key(propId)]["num"].toInt();
 }
 
 std::vector<int> Bag::propIds() const
@@ -128,12 +118,7 @@ void Bag::takeAll(const std::string& requirement, int refusal)
 
 bool Bag::isProtected(int propId) const
 {
-    return isProtectedIn(stacks_, propId);
-}
-
-bool Bag::isOpenToRobbers(const Value& stored, int propId)
-{
-    return countIn(stored, propId) > 0 && !isProtectedIn(stored, propId);
+    return stacks_[key(propId)]["protected"].toBool();
 }
 
 bool Bag::setProtected(int propId, bool isOn)

@@ -30,9 +30,6 @@ public:
 
     /// A book's protection from robbing ends with its last copy.
     bool isProtected(int propId) const;
-    /// Held and not protected, so that a robber may take a copy. The static one reads a bag as it is stored.
-    bool isOpenToRobbers(int propId) const { return isOpenToRobbers(stacks_, propId); }
-    static bool isOpenToRobbers(const Value& stored, int propId);
     /// Answers false, and does nothing, for what is no owned book or when no protection is free.
     bool setProtected(int propId, bool isOn);
     int maxProtections() const;

@@ -62,6 +62,11 @@ void Role::reachInitState(int state)
     state_.set("initState", std::max(state, initState()));
 }
 
+int Role::level() const
+{
+    return std::max(1, state_["level"].toInt());
+}
+
 const Value& Role::rowOfLevel(int level) const
 {
     return call_.tables.find("rolelevel", kLevelIdBase + level);

@@ -4,8 +4,6 @@
 
 #include "server/Call.h"
 
-#include <algorithm>
-
 namespace vaq::server {
 
 constexpr int kNotEnoughGold = 205;
@@ -28,14 +26,11 @@ public:
     std::string name() const { return state_["name"].toText(); }
     std::string avatar() const;
     void setIdentity(const std::string& name, const std::string& avatar);
-    int initState() const { return initStateOf(state_); }
+    int initState() const { return state_["initState"].toInt(); }
     /// Never goes back.
     void reachInitState(int state);
 
-    int level() const { return levelOf(state_); }
-    /// The same of a role as it is stored, for one that no call has made a view of.
-    static int initStateOf(const Value& stored) { return stored["initState"].toInt(); }
-    static int levelOf(const Value& stored) { return std::max(1, stored["level"].toInt()); }
+    int level() const;
     int exp() const { return state_["exp"].toInt(); }
     /// The level's row of the table `rolelevel`.
     const Value& levelRow() const;

@@ -1,5 +1,6 @@
 // The level ranking and the rob targets of a small zone, against what the server gave when it read every player for
 // them: the same places in the same order, ties included, and targets from the same players.
+#include "server/frame/Database.h"
 #include "server/methods/LevelRanks.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <span>
 
@@ -267,6 +269,48 @@ TEST(RankingAndTargets, AreTheSameInAFileOfTheBuildBefore)
     runSql(options.databaseFile, "UPDATE tallies SET basis = 'another pack' WHERE name = 'book'");
     runSql(options.databaseFile, "DELETE FROM tally_members WHERE tally = 'book'");
     World world(options);
+    expectTargetsAsReadingAll(world, zone, "player0");
+}
+
+// A part that cannot be read when a file of the build before is opened leaves its player out of the tallies: until it
+// is mended the ranking and the targets are refused, as when they read every player, and the next start builds them
+// whole.
+TEST(RankingAndTargets, WaitForAPartThatCouldNotBeReadWhenTheyWereBuilt)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    Zone zone;
+    {
+        World world(options);
+        zone = smallZone(world);
+    }
+    addCrowdTo(zone, options.databaseFile);
+    const int64_t damaged = zone.ids[std::ranges::find(zone.accounts, "player11") - zone.accounts.begin()];
+    std::map<std::string, std::string> whole;
+    for (const char* part : {"role", "props"}) {
+        Database database(options.databaseFile);
+        whole[part] =
+            database.query("SELECT json FROM state WHERE owner = ? AND part = ?", {damaged, part})[0][0].toText();
+        database.query(
+            "UPDATE state SET json = ? WHERE owner = ? AND part = ?", {whole[part].substr(0, 9), damaged, part});
+    }
+    {
+        testing::internal::CaptureStderr();
+        World world(options);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(fmt::format("\"role\" of player {}", damaged)), std::string::npos) << log;
+        EXPECT_NE(log.find(fmt::format("\"props\" of player {}", damaged)), std::string::npos) << log;
+        EXPECT_THROW(world.edit("player0", [](Call& call) { levelRankOf(call); }), std::runtime_error);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(WirePlayer(world, "player0").send("snatch_getTarget", {kBook}).json(), record(kServerError).json());
+        testing::internal::GetCapturedStderr();
+    }
+    for (const auto& [part, json] : whole)
+        Database(options.databaseFile)
+            .query("UPDATE state SET json = ? WHERE owner = ? AND part = ?", {json, damaged, part});
+    World world(options);
+    expectRankingAsReadingAll(world, zone);
     expectTargetsAsReadingAll(world, zone, "player0");
 }
 

@@ -35,6 +35,7 @@ int64_t addCrowd(const std::string& file, const Crowd& crowd)
     };
     const std::string script = fmt::format(R"(
         BEGIN;
+        {forget}
         CREATE TEMP TABLE crowd AS
             WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {count})
             SELECT i, {first} - 1 + i AS id FROM n;
@@ -48,7 +49,6 @@ int64_t addCrowd(const std::string& file, const Crowd& crowd)
                 'protected', json(CASE WHEN i % {protectedEvery} = 0 THEN 'true' ELSE 'false' END)))
             FROM crowd;
         DROP TABLE crowd;
-        {forget}
         COMMIT;
     )",
         fmt::arg("count", crowd.count), fmt::arg("first", first), fmt::arg("zone", kCrowdZone),
