@@ -67,7 +67,7 @@ TEST(LargeZone, RequestsThatChooseAmongAllPlayersAnswerAtOnceAndHoldUpNobody)
     const int64_t first = addCrowd(options.databaseFile, {.count = kPlayers, .book = kBook});
     const LocalServer server(options);
     LoopbackPlayer veteran(server, kVeteran);
-    ASSERT_FALSE(veteran.session.empty());
+    ASSERT_NE(veteran.id, 0);
     const auto task = veteran.send("task_getInfo");
     ASSERT_TRUE(task);
     ASSERT_EQ(recordOf(*task, 10)["nowTask"]["taskId"].toInt(), kRankTask) << "the chain asks for a place";
