@@ -27,7 +27,7 @@ constexpr bool kIsSanitized = false;
 
 constexpr int kPlayers = 100'000;
 constexpr int kBook = 201011;
-// The sanitizers make the server's own code several times slower, though not the database's.
+// Under the sanitizers the server runs several times slower.
 constexpr int kSlower = kIsSanitized ? 4 : 1;
 constexpr auto kLongest = kSlower * 50ms;
 constexpr auto kLongestHeld = kSlower * 200ms;
@@ -35,6 +35,7 @@ constexpr int kTimings = 5;
 constexpr int kAskedWhileHeld = 10;
 constexpr int kRankTaskIndex = 3; // of the first chain
 constexpr int kRankTask = 1704;
+constexpr int kChainRecord = 10;
 
 struct Ask {
     const char* what;
@@ -70,7 +71,7 @@ TEST(LargeZone, RequestsThatChooseAmongAllPlayersAnswerAtOnceAndHoldUpNobody)
     ASSERT_NE(veteran.id, 0);
     const auto task = veteran.send("task_getInfo");
     ASSERT_TRUE(task);
-    ASSERT_EQ(recordOf(*task, 10)["nowTask"]["taskId"].toInt(), kRankTask) << "the chain asks for a place";
+    ASSERT_EQ(recordOf(*task, kChainRecord)["nowTask"]["taskId"].toInt(), kRankTask) << "the chain asks for a place";
 
     const Ask asks[] = {
         {"the level ranking", "activ_levelRank_list", {}},
