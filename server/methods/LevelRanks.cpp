@@ -17,12 +17,13 @@ const RankEntry kCast[] = {
     {0, "ศิษย์ภูเขาเมฆ", "boy_1.png", 15, 2, 1},
     {0, "คนเดินทางเงียบ", "boy_1.png", 9, 1, 3},
 };
+
 bool isRanked(const Role& role)
 {
     return role.initState() != Role::kUnnamed;
 }
 
-/// Players with a place, by level: Role's level and the state that it names a role from, as numbers are stored.
+/// Players with a place, by level: the level and the state of the role as Role reads the numbers that it stores.
 const Tally kByLevel("level", "role", [](const Tables&) {
     return Tally::Grouping{
         .group = "max(1, min(2147483647, CAST(coalesce(json_extract(part.json, '$.level'), 0) AS INTEGER)))",
