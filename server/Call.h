@@ -90,8 +90,8 @@ public:
     Value& shared(const std::string& part);
     /// Runs `work` with state() and playerId() meaning another player of the zone.
     void asPlayer(int64_t otherId, const std::function<void()>& work);
-    /// Everyone with an account in this zone.
-    std::vector<int64_t> playerIds() const;
+    /// Whether the id is that of a player of this zone.
+    bool isPlayer(int64_t id) const;
     /// Whether a role of this zone goes by `name`, as stored: found at once however many players there are. Throws
     /// while a role of the zone cannot be read, whose name might be that one.
     bool isRoleNameTaken(const std::string& name);
@@ -117,6 +117,7 @@ public:
 
 private:
     friend class World;
+    friend class Tally;
 
     struct Part {
         std::string stored;

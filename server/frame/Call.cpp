@@ -3,6 +3,7 @@
 #include "base/Durations.h"
 #include "base/Text.h"
 #include "server/Options.h"
+#include "server/Tally.h"
 #include "server/frame/Database.h"
 #include "server/frame/Secrets.h"
 
@@ -189,7 +190,7 @@ Value& Call::shared(const std::string& part)
 
 void Call::asPlayer(int64_t otherId, const std::function<void()>& work)
 {
-    if (database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {otherId, zone_}).size() == 0)
+    if (!isPlayer(otherId))
         throw Refusal(kBadRequest);
     struct Restore {
         int64_t& current;
@@ -199,13 +200,9 @@ void Call::asPlayer(int64_t otherId, const std::function<void()>& work)
     work();
 }
 
-std::vector<int64_t> Call::playerIds() const
+bool Call::isPlayer(int64_t id) const
 {
-    std::vector<int64_t> ids;
-    const Value rows = database_.query("SELECT id FROM accounts WHERE zone = ? ORDER BY id", {zone_});
-    for (const Value& row : rows.items())
-        ids.push_back(row[0].toInt64());
-    return ids;
+    return database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {id, zone_}).size() > 0;
 }
 
 // The expressions are those that the indexes of role names and of unreadable roles are made on, so that they are used.
@@ -312,8 +309,11 @@ void Call::save()
 {
     for (const auto& [key, part] : parts_) {
         const std::string json = part.value.isMissing() ? "" : part.value.json();
-        if (json != part.stored)
-            database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)", {key.first, key.second, json});
+        if (json == part.stored)
+            continue;
+        database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)", {key.first, key.second, json});
+        if (key.first > 0)
+            Tally::follow(database_, tables, zone_, key.first, key.second, json);
     }
     for (const auto& [orderId, playerId] : newOrders_)
         database_.query("INSERT INTO orders (zone, id, player_id) VALUES (?, ?, ?)", {zone_, orderId, playerId});

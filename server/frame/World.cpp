@@ -1,6 +1,7 @@
 #include "server/World.h"
 
 #include "base/Text.h"
+#include "server/Tally.h"
 #include "server/frame/Database.h"
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
@@ -66,6 +67,7 @@ World::World(Options options)
     , database_(std::make_unique<Database>(options_.databaseFile))
     , tries_(std::make_unique<PasswordTries>(options_.clock))
 {
+    database_->transaction([&] { Tally::keepAll(*database_, tables_); });
 }
 
 World::~World() = default;

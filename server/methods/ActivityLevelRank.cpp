@@ -44,10 +44,8 @@ Value getList(Call& call)
     requireEventOpen(call, kEvent);
     const EventRun run = currentRun(call, kRunDays);
     Value& state = rankState(call, run);
-    const auto entries = levelRanking(call);
     Value list = Value::array();
-    for (size_t i = 0; i < entries.size() && i < kShown; ++i) {
-        const RankEntry& entry = entries[i];
+    for (const RankEntry& entry : levelRanking(call, kShown)) {
         list.push(Value::object({{"avatar", entry.avatar}, {"name", entry.name}, {"level", entry.level},
             {"quality", entry.quality}, {"fiveElem", entry.fiveElem}}));
     }

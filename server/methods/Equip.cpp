@@ -145,7 +145,7 @@ Value infoById(Call& call)
     const int64_t target = call.id("targetId");
     if (isBot(target) && std::ranges::count(botIds(call.tables), target) > 0)
         return botInfo(call, target);
-    if (std::ranges::count(call.playerIds(), target) == 0)
+    if (!call.isPlayer(target))
         throw Refusal(kNotAllowed);
     Value reply;
     call.asPlayer(target, [&] {

@@ -1,5 +1,6 @@
 #include "server/methods/LevelRanks.h"
 
+#include "server/Tally.h"
 #include "server/model/Role.h"
 
 #include <algorithm>
@@ -16,29 +17,62 @@ const RankEntry kCast[] = {
     {0, "ศิษย์ภูเขาเมฆ", "boy_1.png", 15, 2, 1},
     {0, "คนเดินทางเงียบ", "boy_1.png", 9, 1, 3},
 };
+
+bool isRanked(const Role& role)
+{
+    return role.initState() != Role::kUnnamed;
+}
+
+/// Players with a place, by level: the level and the state of the role as Role reads the numbers that it stores.
+const Tally kByLevel("level", "role", [](const Tables&) {
+    return Tally::Grouping{
+        .group = "max(1, min(2147483647, CAST(coalesce(json_extract(part.json, '$.level'), 0) AS INTEGER)))",
+        .where = "CAST(coalesce(json_extract(part.json, '$.initState'), 0) AS INTEGER) != 0"};
+});
+
+RankEntry entryOf(Call& call, int64_t id)
+{
+    RankEntry entry;
+    call.asPlayer(id, [&] {
+        const Role role(call);
+        entry = {
+            id, role.name(), role.avatar(), role.level(), 1 + static_cast<int>(id % 5), 1 + static_cast<int>(id % 5)};
+    });
+    return entry;
+}
 } // namespace
 
-std::vector<RankEntry> levelRanking(Call& call)
+// The tally holds the player as stored; the request may have changed that, so the player is read from the request.
+std::vector<RankEntry> levelRanking(Call& call, int count)
 {
+    kByLevel.requireReadable(call);
     std::vector<RankEntry> entries(std::begin(kCast), std::end(kCast));
-    for (const int64_t id : call.playerIds()) {
-        call.asPlayer(id, [&] {
-            const Role role(call);
-            if (role.initState() == Role::kUnnamed)
-                return;
-            entries.push_back({id, role.name(), role.avatar(), role.level(), 1 + static_cast<int>(id % 5),
-                1 + static_cast<int>(id % 5)});
-        });
+    for (const int64_t id : kByLevel.firstFromTop(call, count + 1)) {
+        if (id != call.playerId())
+            entries.push_back(entryOf(call, id));
     }
-    std::ranges::stable_sort(entries, std::greater<>(), &RankEntry::level);
+    if (isRanked(Role(call)))
+        entries.push_back(entryOf(call, call.playerId()));
+    std::ranges::stable_sort(entries, [](const RankEntry& a, const RankEntry& b) {
+        return a.level != b.level ? a.level > b.level : a.playerId < b.playerId;
+    });
+    entries.resize(std::min<size_t>(entries.size(), std::max(count, 0)));
     return entries;
 }
 
+// A level never falls, so the player as stored is never above the player as the request has it.
 int levelRankOf(Call& call)
 {
-    const auto entries = levelRanking(call);
-    const auto own = std::ranges::find(entries, call.playerId(), &RankEntry::playerId);
-    return own == entries.end() ? static_cast<int>(entries.size()) + 1 : static_cast<int>(own - entries.begin()) + 1;
+    kByLevel.requireReadable(call);
+    const Role own(call);
+    const auto cast = static_cast<int64_t>(std::size(kCast));
+    if (!isRanked(own))
+        return static_cast<int>(cast + kByLevel.sizeAbove(call, 0) + 1);
+    const int level = own.level();
+    const int64_t castAhead =
+        std::ranges::count_if(kCast, [level](const RankEntry& each) { return each.level >= level; });
+    return static_cast<int>(
+        castAhead + kByLevel.sizeAbove(call, level) + kByLevel.countBefore(call, level, call.playerId()) + 1);
 }
 
 } // namespace vaq::server

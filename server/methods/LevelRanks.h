@@ -14,9 +14,10 @@ struct RankEntry {
     int fiveElem = 0;
 };
 
-/// Best first: by level, then by the earlier account.
-std::vector<RankEntry> levelRanking(Call& call);
-/// 1 for the first place.
+/// The first `count` places, best first: by level, then the cast before the players, then by the earlier account.
+/// Players who have not named their role yet have no place.
+std::vector<RankEntry> levelRanking(Call& call, int count);
+/// 1 for the first place; one after the last for a player without a place.
 int levelRankOf(Call& call);
 
 } // namespace vaq::server

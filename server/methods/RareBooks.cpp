@@ -1,9 +1,12 @@
 // Rare books: protection, rob targets among the zone's players and the bots, and the rob fight that moves a book.
+#include "server/Tally.h"
 #include "server/fight/Fight.h"
 #include "server/model/Inbox.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "server/pvp/Rivals.h"
+
+#include <fmt/ranges.h>
 
 namespace vaq::server {
 namespace {
@@ -37,28 +40,47 @@ Value protect(Call& call)
     return Value::object({{"propId", propId}, {"protecting", bag.isProtected(propId) ? 1 : 0}});
 }
 
-/// Players of the zone who hold the book unprotected, else any bot: each bot keeps every book.
+/// Players by the books that a robber may take from them: Bag's count and protection, as they are stored. Which props
+/// are books is the pack's, so the grouping names them.
+const Tally kOpenBooks("book", "props", [](const Tables& tables) {
+    std::vector<std::string> books;
+    for (const Value& row : tables.rows("prop")) {
+        if (row["type"].toInt() == Bag::kRareBook)
+            books.push_back(fmt::format("'{}'", row["id"].toInt64()));
+    }
+    return Tally::Grouping{.group = "CAST(stack.key AS INTEGER)",
+        .from = ", json_each(part.json) AS stack",
+        .where = fmt::format("stack.key IN ({}) AND stack.type = 'object' "
+                             "AND CAST(coalesce(json_extract(stack.value, '$.num'), 0) AS INTEGER) > 0 "
+                             "AND NOT coalesce(json_extract(stack.value, '$.protected'), 0)",
+            fmt::join(books, ", "))};
+});
+
+/// Players of the zone who hold the book unprotected, else any bot: each bot keeps every book. Each is as likely, and
+/// which one follows from the dice as if they were listed by id.
 int64_t pickTarget(Call& call, int propId, int64_t besides)
 {
-    std::vector<int64_t> holders;
-    for (const int64_t id : call.playerIds()) {
-        if (id == call.playerId() || id == besides)
-            continue;
-        bool holds = false;
-        call.asPlayer(id, [&] {
-            const Bag bag(call);
-            holds = bag.count(propId) > 0 && !bag.isProtected(propId);
-        });
-        if (holds)
-            holders.push_back(id);
+    kOpenBooks.requireReadable(call, {call.playerId(), besides});
+    std::vector<int64_t> passed; // of the holders, in the order of ids
+    for (const int64_t id : {std::min(call.playerId(), besides), std::max(call.playerId(), besides)}) {
+        if (kOpenBooks.holds(call, propId, id) && std::ranges::count(passed, id) == 0)
+            passed.push_back(id);
     }
-    if (holders.empty()) {
-        for (const int64_t id : botIds(call.tables)) {
-            if (id != besides)
-                holders.push_back(id);
+    const int64_t holders = kOpenBooks.size(call, propId) - std::ssize(passed);
+    if (holders > 0) {
+        int64_t index = call.chance.below(static_cast<int>(holders));
+        for (const int64_t id : passed) {
+            if (kOpenBooks.countBefore(call, propId, id) <= index)
+                ++index;
         }
+        return kOpenBooks.memberAt(call, propId, index);
     }
-    return holders.empty() ? 0 : holders[call.chance.below(static_cast<int>(holders.size()))];
+    std::vector<int64_t> bots;
+    for (const int64_t id : botIds(call.tables)) {
+        if (id != besides)
+            bots.push_back(id);
+    }
+    return bots.empty() ? 0 : bots[call.chance.below(static_cast<int>(bots.size()))];
 }
 
 Value unitsOf(const Rival& rival)

@@ -54,6 +54,8 @@ TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
             [&] {
                 return other.send("player_changeNameAvatar", {"malee", "girl_1.png", 0});
             }},
+        {"another's look at the level ranking, which reads every level",
+            [&] { return other.send("activ_levelRank_list"); }},
     };
     for (const auto& [what, send] : requests) {
         testing::internal::CaptureStderr();
