@@ -30,6 +30,8 @@ constexpr size_t kLargestBody = 8 * 1024;
 // What a request may read in all: a request line and several header lines as long as the library lets them be
 // (8 KB each), and a body.
 constexpr size_t kLargestRequest = 32 * 1024 + kLargestBody;
+constexpr int kBadRequest = 400;
+constexpr int kMethodNotAllowed = 405;
 constexpr int kPayloadTooLarge = 413;
 constexpr int kBacklog = SOMAXCONN;
 constexpr size_t kReadAhead = 4096;
@@ -240,13 +242,44 @@ private:
     size_t end_ = 0;
 };
 
-// Refused before any of it is read.
-httplib::Server::HandlerResponse refuseLargeBodies(const httplib::Request& request, httplib::Response& response)
+// Bytes that no honest head holds: controls but the tab, so that no NUL or stray CR reaches a method or a log.
+bool isBadHeadByte(char byte)
 {
-    if (request.get_header_value<uint64_t>("Content-Length") <= kLargestBody)
+    const auto code = static_cast<unsigned char>(byte);
+    return (code < 0x20 && byte != '\t') || code == 0x7F;
+}
+
+bool holdsBadBytes(const httplib::Request& request)
+{
+    const auto isBad = [](const std::string& text) { return std::ranges::any_of(text, isBadHeadByte); };
+    return isBad(request.target) || std::ranges::any_of(request.headers, [&](const auto& field) {
+        return isBad(field.first) || isBad(field.second);
+    });
+}
+
+// Before any route runs: a body beyond the bound, unread; any method but GET, which is all that the routes take
+// (the library would run a GET's route for HEAD); and a head with bytes that no honest one holds.
+httplib::Server::HandlerResponse refuseWhatNoRouteTakes(const httplib::Request& request, httplib::Response& response)
+{
+    if (request.get_header_value<uint64_t>("Content-Length") > kLargestBody) {
+        response.status = kPayloadTooLarge;
+    } else if (request.method != "GET") {
+        response.status = kMethodNotAllowed;
+        response.set_header("Allow", "GET");
+    } else if (holdsBadBytes(request)) {
+        response.status = kBadRequest;
+    } else {
         return httplib::Server::HandlerResponse::Unhandled;
-    response.status = kPayloadTooLarge;
+    }
     return httplib::Server::HandlerResponse::Handled;
+}
+
+// The library would answer ranges as parts of one reply, as many as asked for, each with its own head: a request of
+// a few kilobytes could then draw megabytes. Every reply is whole instead.
+void ignoreRanges(httplib::Request& request)
+{
+    request.ranges.clear();
+    request.headers.erase("Range");
 }
 } // namespace
 
@@ -267,7 +300,7 @@ Http::Http()
 {
     new_task_queue = [] { return new Workers(); };
     set_tcp_nodelay(true);
-    set_pre_routing_handler(refuseLargeBodies);
+    set_pre_routing_handler(refuseWhatNoRouteTakes);
     set_socket_options([](socket_t socket) { // not the default, which lets two servers share a port
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -284,7 +317,7 @@ bool Http::process_and_close_socket(socket_t socket)
 {
     Connection connection(socket, Workers::acceptedAt());
     bool isClosed = false;
-    const bool isServed = svr_sock_ != INVALID_SOCKET && process_request(connection, true, isClosed, nullptr);
+    const bool isServed = svr_sock_ != INVALID_SOCKET && process_request(connection, true, isClosed, ignoreRanges);
     shutdown(socket, SHUT_RDWR);
     close(socket);
     return isServed;
