@@ -1,7 +1,11 @@
 #include "server/frame/Database.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace vaq::server {
 namespace {
@@ -40,6 +44,12 @@ Database::Database(const std::string& file)
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(handle_, sqlite3_close);
         fail();
     }
+    path_ = sqlite3_db_filename(handle_, "main");
+    struct stat found {};
+    if (!path_.empty() && stat(path_.c_str(), &found) == 0)
+        opened_ = {.device = found.st_dev, .inode = found.st_ino};
+    else
+        path_.clear();
 }
 
 Database::~Database()
@@ -80,11 +90,47 @@ void Database::transaction(const std::function<void()>& work)
     query("BEGIN IMMEDIATE");
     try {
         work();
+        failUnlessStillOpened();
         query("COMMIT");
     } catch (...) {
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool Database::tryTransaction(const std::function<void()>& work)
+{
+    sqlite3_busy_timeout(handle_, 0);
+    bool isDone = false;
+    try {
+        transaction(work);
+        isDone = true;
+    } catch (const std::exception&) { // the caller has failed already, and said so
+    }
+    sqlite3_busy_timeout(handle_, kBusyWaitMs);
+    return isDone;
+}
+
+// A stat of the path, a microsecond. The file that the library holds open keeps its inode, so no other file at the
+// path has the same; one moved away and back is the database again.
+void Database::failUnlessStillOpened()
+{
+    if (path_.empty())
+        return;
+    struct stat found {};
+    const bool isThere = stat(path_.c_str(), &found) == 0;
+    if (!isThere && errno != ENOENT && errno != ENOTDIR)
+        throw std::runtime_error(fmt::format("{}: cannot be looked at: {}", file_, std::strerror(errno)));
+    const bool isLost = !isThere || Identity{.device = found.st_dev, .inode = found.st_ino} != opened_;
+    if (isLost != isLost_) {
+        isLost_ = isLost;
+        if (isLost)
+            fmt::print(stderr, "vaq-server: {} was deleted or replaced while open; no change is kept now\n", path_);
+        else
+            fmt::print(stderr, "vaq-server: {} is the database that was opened again; changes are kept\n", path_);
+    }
+    if (isLost)
+        throw std::runtime_error(file_ + ": the file is no longer the database that was opened");
 }
 
 void Database::fail() const
