@@ -30,6 +30,8 @@ DatabaseHold::DatabaseHold(const std::string& databaseFile)
         return;
     const std::string file = databaseFile + kBeside;
     descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor_ < 0 && errno == EACCES) // another's file, which locks as well, though it takes no number
+        descriptor_ = open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor_ < 0)
         throw std::runtime_error(fmt::format("{}: cannot be opened: {}", file, std::strerror(errno)));
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
