@@ -25,6 +25,7 @@ constexpr const char* kSchema = R"(
             zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, PRIMARY KEY (zone, id));
     )";
 constexpr int kBusyWaitMs = 2000;
+constexpr const char* kLogBeside = "-wal";
 
 Value column(sqlite3_stmt* statement, int index)
 {
@@ -44,12 +45,14 @@ Database::Database(const std::string& file)
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(handle_, sqlite3_close);
         fail();
     }
-    path_ = sqlite3_db_filename(handle_, "main");
-    struct stat found {};
-    if (!path_.empty() && stat(path_.c_str(), &found) == 0)
-        opened_ = {.device = found.st_dev, .inode = found.st_ino};
-    else
-        path_.clear();
+    // Either deleted or replaced, what was kept in it would be gone at the next start. The log is there once the
+    // database has been read, and stays while it is open.
+    const std::string path = sqlite3_db_filename(handle_, "main");
+    for (const std::string& each : {path, path + kLogBeside}) {
+        struct stat found {};
+        if (!path.empty() && stat(each.c_str(), &found) == 0)
+            opened_.push_back({.path = each, .device = found.st_dev, .inode = found.st_ino});
+    }
 }
 
 Database::~Database()
@@ -111,26 +114,26 @@ bool Database::tryTransaction(const std::function<void()>& work)
     return isDone;
 }
 
-// A stat of the path, a microsecond. The file that the library holds open keeps its inode, so no other file at the
-// path has the same; one moved away and back is the database again.
+// A stat of each path, a microsecond. One moved away and back is the one that was opened again.
 void Database::failUnlessStillOpened()
 {
-    if (path_.empty())
-        return;
-    struct stat found {};
-    const bool isThere = stat(path_.c_str(), &found) == 0;
-    if (!isThere && errno != ENOENT && errno != ENOTDIR)
-        throw std::runtime_error(fmt::format("{}: cannot be looked at: {}", file_, std::strerror(errno)));
-    const bool isLost = !isThere || Identity{.device = found.st_dev, .inode = found.st_ino} != opened_;
-    if (isLost != isLost_) {
-        isLost_ = isLost;
+    for (Opened& file : opened_) {
+        struct stat found {};
+        const bool isThere = stat(file.path.c_str(), &found) == 0;
+        if (!isThere && errno != ENOENT && errno != ENOTDIR)
+            throw std::runtime_error(fmt::format("{}: cannot be looked at: {}", file.path, std::strerror(errno)));
+        const bool isLost = !isThere || found.st_dev != file.device || found.st_ino != file.inode;
+        if (isLost != file.isLost) {
+            file.isLost = isLost;
+            if (isLost)
+                fmt::print(
+                    stderr, "vaq-server: {} was deleted or replaced while open; no change is kept now\n", file.path);
+            else
+                fmt::print(stderr, "vaq-server: {} is the file that was opened again; changes are kept\n", file.path);
+        }
         if (isLost)
-            fmt::print(stderr, "vaq-server: {} was deleted or replaced while open; no change is kept now\n", path_);
-        else
-            fmt::print(stderr, "vaq-server: {} is the database that was opened again; changes are kept\n", path_);
+            throw std::runtime_error(file.path + ": no longer the file that was opened");
     }
-    if (isLost)
-        throw std::runtime_error(file_ + ": the file is no longer the database that was opened");
 }
 
 void Database::fail() const

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <sys/types.h>
+#include <vector>
 
 struct sqlite3;
 
@@ -19,17 +20,19 @@ public:
 
     /// Runs one statement with "?" bound to `arguments`; each row of the result is a list of its columns.
     Value query(const char* sql, std::initializer_list<Value> arguments = {});
-    /// Commits when `work` returns, rolls back when it throws. Throws rather than commit once the file is no longer
-    /// the one that was opened: deleted or replaced, what was kept in it would be gone at the next start.
+    /// Commits when `work` returns, rolls back when it throws. Throws rather than commit once the file or its log is
+    /// no longer the one that was opened.
     void transaction(const std::function<void()>& work);
     /// A transaction that waits for nobody and throws nothing: whether it was committed.
     bool tryTransaction(const std::function<void()>& work);
 
 private:
-    struct Identity {
+    /// A file that the library holds open, and so keeps its inode, which no other file at its path then has.
+    struct Opened {
+        std::string path;
         dev_t device = 0;
         ino_t inode = 0;
-        bool operator==(const Identity&) const = default;
+        bool isLost = false; ///< when last looked at
     };
 
     [[noreturn]] void fail() const;
@@ -37,9 +40,8 @@ private:
 
     std::string file_;
     sqlite3* handle_ = nullptr;
-    std::string path_; ///< as the library resolved it; empty for a database in memory
-    Identity opened_;
-    bool isLost_ = false;
+    /// The database and its log, as the library resolved them; none in memory.
+    std::vector<Opened> opened_;
 };
 
 } // namespace vaq::server

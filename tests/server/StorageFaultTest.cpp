@@ -78,6 +78,8 @@ const Fault kFaults[] = {
                 fs::remove(file + beside);
         },
         nullptr},
+    {"its log deleted, which holds the changes since the file was last written",
+        [](const std::string& file) { fs::remove(file + "-wal"); }, nullptr},
     {"another database moved over it",
         [](const std::string& file) {
             runSql(file + ".other", "CREATE TABLE other (a)");
@@ -109,7 +111,7 @@ TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
         const auto newcomer = askOverLoopback(server, "account_login", {"newcomer", kPassword, "yor5", ""});
         EXPECT_EQ(newcomer.value_or(Value()).json(), server::record(server::kServerError).json());
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("world.db was deleted or replaced while open"), std::string::npos) << log;
+        EXPECT_NE(log.find("was deleted or replaced while open"), std::string::npos) << log;
 
         if (fault.undo) {
             fault.undo(options.databaseFile);
