@@ -61,7 +61,7 @@ struct World::Request {
     size_t first = 0;
 };
 
-// Whose request it is, as its session shows.
+// Whose request it is, as the key of its login shows.
 struct World::Caller {
     int64_t playerId = 0;
     std::string account;
@@ -137,7 +137,7 @@ std::optional<PasswordCheck> World::checkPassword(const Request& request, int zo
     return check;
 }
 
-// Under the world's lock. The session is checked, and a resend answered, before the transaction: so a request that
+// Under the world's lock. The player is known, and a resend answered, before the transaction: so a request that
 // fails for want of one is known to be the player's, and a resend is answered while another holds the database.
 std::string World::run(const Request& request, int zone, const PasswordCheck* password)
 {
