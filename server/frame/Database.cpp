@@ -1,5 +1,7 @@
 #include "server/frame/Database.h"
 
+#include "server/frame/Log.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fmt/format.h>
@@ -126,10 +128,9 @@ void Database::failUnlessStillOpened()
         if (isLost != file.isLost) {
             file.isLost = isLost;
             if (isLost)
-                fmt::print(
-                    stderr, "vaq-server: {} was deleted or replaced while open; no change is kept now\n", file.path);
+                writeLog("{} was deleted or replaced while open; no change is kept now", file.path);
             else
-                fmt::print(stderr, "vaq-server: {} is the file that was opened again; changes are kept\n", file.path);
+                writeLog("{} is the file that was opened again; changes are kept", file.path);
         }
         if (isLost)
             throw std::runtime_error(file.path + ": no longer the file that was opened");

@@ -2,10 +2,10 @@
 
 #include "base/Text.h"
 #include "server/frame/Aside.h"
+#include "server/frame/Log.h"
 
 #include <algorithm>
 #include <condition_variable>
-#include <fmt/format.h>
 
 namespace vaq::server {
 namespace {
@@ -57,34 +57,29 @@ PasswordTries::Outcome PasswordTries::attempt(int zone, const std::string& accou
 
     const uint64_t turn = tried->asked++;
     // Passed on however this try ends, or the line behind it would wait for good.
-    const auto passOn = [&] {
-        if (!lock.owns_lock())
-            lock.lock();
-        ++tried->reached;
-        tried->turnPassed.notify_all();
-    };
+    struct PassOn {
+        std::unique_lock<std::mutex>& lock;
+        Account& account;
+        ~PassOn()
+        {
+            if (!lock.owns_lock())
+                lock.lock();
+            ++account.reached;
+            account.turnPassed.notify_all();
+        }
+    } passOn{lock, *tried};
     if (turn != tried->reached) {
         const WaitingAside aside;
         ++inLine_;
         tried->turnPassed.wait(lock, [&] { return tried->reached == turn; });
         --inLine_;
     }
-    if (clock_() < tried->waitsUntil) { // the try before made it wait
-        passOn();
+    if (clock_() < tried->waitsUntil) // the try before made it wait
         return Outcome::Waiting;
-    }
     lock.unlock();
-    bool matches = false;
-    try {
-        matches = check();
-    } catch (...) {
-        passOn();
-        throw;
-    }
+    const bool matches = check();
     lock.lock();
-    const Outcome outcome = afterCheck(*tried, matches, zone, account);
-    passOn();
-    return outcome;
+    return afterCheck(*tried, matches, zone, account);
 }
 
 // Under the lock.
@@ -98,8 +93,7 @@ PasswordTries::Outcome PasswordTries::afterCheck(Account& tried, bool matches, i
         const int doublings = std::min(tried.wrongInRow - kFreeTries - 1, 16);
         const int64_t wait = std::min(kFirstWaitMs << doublings, kLongestWaitMs);
         tried.waitsUntil = clock_() + wait;
-        fmt::print(stderr,
-            "vaq-server: {} wrong passwords in a row for the account {} of zone {}; it takes no try for {} s\n",
+        writeLog("{} wrong passwords in a row for the account {} of zone {}; it takes no try for {} s",
             tried.wrongInRow, percentEncode(account), zone, wait / 1000.0);
     }
     return Outcome::Wrong;

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "server/frame/Database.h"
 #include "server/frame/Hold.h"
+#include "server/frame/Log.h"
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
 
@@ -102,7 +103,7 @@ std::string World::answer(std::string_view query, int zone)
     } catch (const HashesBusy&) { // a crowd of logins, not worth a line each
         return record(kServerError).json();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vaq-server: {}: {}\n", percentEncode(query.substr(0, query.find('~')), "="), error.what());
+        writeLog("{}: {}", percentEncode(query.substr(0, query.find('~')), "="), error.what());
         return record(kServerError).json();
     }
 }

@@ -41,10 +41,14 @@ bool limitFileSizes(pid_t pid, rlim_t bytes)
     return prlimit(pid, RLIMIT_FSIZE, &limit, nullptr) == 0;
 }
 
-TEST(StorageFaults, AWritePastTheLimitOfAFilesSizeFailsAndTheServerGoesOn)
+// Its log may be a file under the same limit, whose lines are then lost, or a pipe, which takes them.
+class FileSizeLimit : public testing::TestWithParam<bool> {};
+
+TEST_P(FileSizeLimit, MakesAWritePastItFailAndTheServerGoesOn)
 {
+    const bool logsToFile = GetParam();
     const ScratchFolder folder;
-    ServerProcess server(folder.path() + "/world.db");
+    ServerProcess server(folder.path() + "/world.db", logsToFile ? folder.path() + "/server.log" : "");
     ASSERT_NE(server.port(kStartPatience), 0) << server.log();
     const Value first = recordOf(server.ask(login("first")), kLoggedIn);
     ASSERT_FALSE(first.isMissing());
@@ -56,13 +60,18 @@ TEST(StorageFaults, AWritePastTheLimitOfAFilesSizeFailsAndTheServerGoesOn)
     EXPECT_EQ(server.ask(login("second")).json(), server::record(server::kServerError).json());
     EXPECT_EQ(info(1).json(), server::record(server::kServerError).json());
     EXPECT_FALSE(server.end(0s)) << "the server ended";
-    EXPECT_NE(server.log().find("vaq-server: method=account_login: "), std::string::npos) << server.log();
-    EXPECT_NE(server.log().find("vaq-server: method=player_getInfo: "), std::string::npos) << server.log();
+    if (!logsToFile) {
+        EXPECT_NE(server.log().find("vaq-server: method=account_login: "), std::string::npos) << server.log();
+        EXPECT_NE(server.log().find("vaq-server: method=player_getInfo: "), std::string::npos) << server.log();
+    }
 
     ASSERT_TRUE(limitFileSizes(server.pid(), RLIM_INFINITY));
     EXPECT_FALSE(recordOf(server.ask(login("second")), kLoggedIn).isMissing());
     EXPECT_FALSE(recordOf(info(-1), kPlayerInfo).isMissing());
 }
+
+INSTANTIATE_TEST_SUITE_P(StorageFaults, FileSizeLimit, testing::Bool(),
+    [](const auto& info) { return info.param ? "LoggingToAFile" : "LoggingToAPipe"; });
 
 struct Fault {
     const char* what;

@@ -46,12 +46,17 @@ void makePipe(int ends[2])
 }
 } // namespace
 
-ServerProcess::ServerProcess(const std::string& database)
+ServerProcess::ServerProcess(const std::string& database, const std::string& logFile)
 {
     int out[2];
     int errors[2];
     makePipe(out);
-    makePipe(errors);
+    if (logFile.empty()) {
+        makePipe(errors);
+    } else {
+        errors[1] = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        errors[0] = open(logFile.c_str(), O_RDONLY | O_CLOEXEC);
+    }
     out_ = out[0];
     errors_ = errors[0];
     pid_ = spawn(database, out[1], errors[1]);

@@ -14,8 +14,9 @@ class ServerProcess {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// On any free port, with the built pack and players kept in `database`.
-    explicit ServerProcess(const std::string& database);
+    /// On any free port, with the built pack and players kept in `database`; its standard error goes to `logFile`,
+    /// or else to a pipe.
+    explicit ServerProcess(const std::string& database, const std::string& logFile = "");
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     /// Ends it as a player would, and kills it when it does not end.
@@ -35,7 +36,8 @@ public:
 private:
     pid_t pid_ = 0;
     int out_ = -1;
-    int errors_ = -1;
+    int errors_ = -1; ///< the read end of its standard error: the pipe's, or the file's
+
     int port_ = 0;
     std::string log_;
     std::optional<int> status_;
