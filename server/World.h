@@ -4,12 +4,14 @@
 #include "server/Call.h"
 #include "server/Options.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 
 namespace vaq::server {
 
+class DatabaseHold;
 class PasswordTries;
 
 class World {
@@ -30,16 +32,24 @@ public:
 
 private:
     struct Request;
+    struct Caller;
 
     std::string run(const Request& request, int zone, const PasswordCheck* password);
     std::optional<PasswordCheck> checkPassword(const Request& request, int zone);
-    static Value invoke(const Method& method, Call& call);
+    Value invoke(const Request& request, int zone, const PasswordCheck* password, const Caller* caller);
+    void write(const std::function<void()>& work);
+    void keepFailure(int64_t playerId, const std::string& requestHash);
+    void storeFailures();
 
     Options options_;
     Tables tables_;
+    std::unique_ptr<DatabaseHold> hold_;
     std::unique_ptr<Database> database_;
     std::unique_ptr<PasswordTries> tries_;
     std::mutex mutex_;
+    /// Under the lock: players whose last request failed, by the hash of that request, until a transaction has
+    /// stored it as their last one.
+    std::map<int64_t, std::string> failures_;
 };
 
 } // namespace vaq::server

@@ -63,6 +63,9 @@ int main(int argc, char** argv)
         return 0;
     }
 
+    // A write past the limit of a file's size then fails as a full disk does, answered -1 and logged, rather than
+    // ending the server.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Blocked before any thread starts, so that only sigwait sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -1,7 +1,13 @@
 #include "server/frame/Database.h"
 
+#include "server/frame/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace vaq::server {
 namespace {
@@ -21,6 +27,7 @@ constexpr const char* kSchema = R"(
             zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, PRIMARY KEY (zone, id));
     )";
 constexpr int kBusyWaitMs = 2000;
+constexpr const char* kLogBeside = "-wal";
 
 Value column(sqlite3_stmt* statement, int index)
 {
@@ -39,6 +46,14 @@ Database::Database(const std::string& file)
         || sqlite3_exec(handle_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(handle_, sqlite3_close);
         fail();
+    }
+    // Either deleted or replaced, what was kept in it would be gone at the next start. The log is there once the
+    // database has been read, and stays while it is open.
+    const std::string path = sqlite3_db_filename(handle_, "main");
+    for (const std::string& each : {path, path + kLogBeside}) {
+        struct stat found {};
+        if (!path.empty() && stat(each.c_str(), &found) == 0)
+            opened_.push_back({.path = each, .device = found.st_dev, .inode = found.st_ino});
     }
 }
 
@@ -80,10 +95,45 @@ void Database::transaction(const std::function<void()>& work)
     query("BEGIN IMMEDIATE");
     try {
         work();
+        failUnlessStillOpened();
         query("COMMIT");
     } catch (...) {
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
+    }
+}
+
+bool Database::tryTransaction(const std::function<void()>& work)
+{
+    sqlite3_busy_timeout(handle_, 0);
+    bool isDone = false;
+    try {
+        transaction(work);
+        isDone = true;
+    } catch (const std::exception&) { // the caller has failed already, and said so
+    }
+    sqlite3_busy_timeout(handle_, kBusyWaitMs);
+    return isDone;
+}
+
+// A stat of each path, a microsecond. One moved away and back is the one that was opened again.
+void Database::failUnlessStillOpened()
+{
+    for (Opened& file : opened_) {
+        struct stat found {};
+        const bool isThere = stat(file.path.c_str(), &found) == 0;
+        if (!isThere && errno != ENOENT && errno != ENOTDIR)
+            throw std::runtime_error(fmt::format("{}: cannot be looked at: {}", file.path, std::strerror(errno)));
+        const bool isLost = !isThere || found.st_dev != file.device || found.st_ino != file.inode;
+        if (isLost != file.isLost) {
+            file.isLost = isLost;
+            if (isLost)
+                writeLog("{} was deleted or replaced while open; no change is kept now", file.path);
+            else
+                writeLog("{} is the file that was opened again; changes are kept", file.path);
+        }
+        if (isLost)
+            throw std::runtime_error(file.path + ": no longer the file that was opened");
     }
 }
 

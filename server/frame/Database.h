@@ -4,6 +4,8 @@
 #include "base/Value.h"
 
 #include <functional>
+#include <sys/types.h>
+#include <vector>
 
 struct sqlite3;
 
@@ -18,14 +20,28 @@ public:
 
     /// Runs one statement with "?" bound to `arguments`; each row of the result is a list of its columns.
     Value query(const char* sql, std::initializer_list<Value> arguments = {});
-    /// Commits when `work` returns, rolls back when it throws.
+    /// Commits when `work` returns, rolls back when it throws. Throws rather than commit once the file or its log is
+    /// no longer the one that was opened.
     void transaction(const std::function<void()>& work);
+    /// A transaction that waits for nobody and throws nothing: whether it was committed.
+    bool tryTransaction(const std::function<void()>& work);
 
 private:
+    /// A file that the library holds open, and so keeps its inode, which no other file at its path then has.
+    struct Opened {
+        std::string path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool isLost = false; ///< when last looked at
+    };
+
     [[noreturn]] void fail() const;
+    void failUnlessStillOpened();
 
     std::string file_;
     sqlite3* handle_ = nullptr;
+    /// The database and its log, as the library resolved them; none in memory.
+    std::vector<Opened> opened_;
 };
 
 } // namespace vaq::server

@@ -3,6 +3,7 @@
 #include "server/frame/Aside.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +31,8 @@ constexpr size_t kLargestBody = 8 * 1024;
 // What a request may read in all: a request line and several header lines as long as the library lets them be
 // (8 KB each), and a body.
 constexpr size_t kLargestRequest = 32 * 1024 + kLargestBody;
+constexpr int kBadRequest = 400;
+constexpr int kMethodNotAllowed = 405;
 constexpr int kPayloadTooLarge = 413;
 constexpr int kBacklog = SOMAXCONN;
 constexpr size_t kReadAhead = 4096;
@@ -161,6 +164,33 @@ void addressOf(const sockaddr_storage& address, std::string& ip, int& port)
     }
 }
 
+// Where a head ends: its last line, then an empty one.
+constexpr std::string_view kHeadEnd = "\n\r\n";
+constexpr std::string_view kRangeField = "range";
+
+bool isRangeField(std::string_view name)
+{
+    return std::ranges::equal(
+        name, kRangeField, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Drops the lines of a head, which ends with the line feed at `end`, that the library would take for a Range field:
+// it would answer each range as a part of the reply, as many as were asked for, and parsing a long list of them
+// takes it megabytes of stack.
+void dropRangeFields(std::string& head, size_t end)
+{
+    for (size_t line = head.find('\n') + 1; line <= end;) { // after the request line
+        const size_t next = head.find('\n', line) + 1;
+        const size_t colon = head.find(':', line);
+        if (colon < next && isRangeField(std::string_view(head).substr(line, colon - line))) {
+            head.erase(line, next - line);
+            end -= next - line;
+        } else {
+            line = next;
+        }
+    }
+}
+
 // One accepted connection, read within a deadline for the whole request and up to a bound on its size: the
 // library's own waits are for each read, so a peer that trickles would hold its worker for good.
 class Connection final : public httplib::Stream {
@@ -171,23 +201,24 @@ public:
     {
     }
 
-    bool is_readable() const override { return begin_ < end_ || waitFor(POLLIN, requestDeadline_); }
+    bool is_readable() const override { return begin_ < buffer_.size() || waitFor(POLLIN, requestDeadline_); }
     bool is_writable() const override { return waitFor(POLLOUT, Clock::now() + kWriteWithin); }
 
     ssize_t read(char* bytes, size_t size) override
     {
-        if (begin_ == end_) {
-            if (toRead_ == 0 || !is_readable())
-                return -1;
-            const ssize_t got = recv(socket_, readAhead_, std::min(sizeof readAhead_, toRead_), MSG_DONTWAIT);
-            if (got <= 0)
-                return got == 0 ? 0 : -1;
-            toRead_ -= static_cast<size_t>(got);
-            begin_ = 0;
-            end_ = static_cast<size_t>(got);
+        if (!isHeadTaken_) {
+            isHeadTaken_ = true;
+            takeHead();
         }
-        const size_t taken = std::min(size, end_ - begin_);
-        std::copy_n(readAhead_ + begin_, taken, bytes);
+        if (begin_ == buffer_.size()) {
+            buffer_.clear();
+            begin_ = 0;
+            const ssize_t got = readMore();
+            if (got <= 0)
+                return got;
+        }
+        const size_t taken = std::min(size, buffer_.size() - begin_);
+        std::copy_n(buffer_.data() + begin_, taken, bytes);
         begin_ += taken;
         return static_cast<ssize_t>(taken);
     }
@@ -232,21 +263,76 @@ private:
         }
     }
 
+    // Appends what the peer sends next, within the deadline and the bound of a request: as recv, or -1 beyond them.
+    ssize_t readMore()
+    {
+        if (toRead_ == 0 || !waitFor(POLLIN, requestDeadline_))
+            return -1;
+        const size_t had = buffer_.size();
+        buffer_.resize(had + std::min(kReadAhead, toRead_));
+        const ssize_t got = recv(socket_, buffer_.data() + had, buffer_.size() - had, MSG_DONTWAIT);
+        buffer_.resize(had + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+        if (got > 0)
+            toRead_ -= static_cast<size_t>(got);
+        return got < 0 ? -1 : got;
+    }
+
+    // The whole head is read before the library parses any of it, so that it never sees a Range field. A head that
+    // does not come whole goes on as it came, to fail there.
+    void takeHead()
+    {
+        size_t end = std::string::npos;
+        while ((end = buffer_.find(kHeadEnd)) == std::string::npos && readMore() > 0) {
+        }
+        if (end != std::string::npos)
+            dropRangeFields(buffer_, end);
+    }
+
     socket_t socket_;
     Clock::time_point requestDeadline_;
     size_t toRead_ = kLargestRequest;
-    char readAhead_[kReadAhead];
+    std::string buffer_;
     size_t begin_ = 0;
-    size_t end_ = 0;
+    bool isHeadTaken_ = false;
 };
 
-// Refused before any of it is read.
-httplib::Server::HandlerResponse refuseLargeBodies(const httplib::Request& request, httplib::Response& response)
+// Bytes that no honest head holds: controls but the tab, so that no NUL or stray CR reaches a method or a log.
+bool isBadHeadByte(char byte)
 {
-    if (request.get_header_value<uint64_t>("Content-Length") <= kLargestBody)
+    const auto code = static_cast<unsigned char>(byte);
+    return (code < 0x20 && byte != '\t') || code == 0x7F;
+}
+
+bool holdsBadBytes(const httplib::Request& request)
+{
+    const auto isBad = [](const std::string& text) { return std::ranges::any_of(text, isBadHeadByte); };
+    return isBad(request.target) || std::ranges::any_of(request.headers, [&](const auto& field) {
+        return isBad(field.first) || isBad(field.second);
+    });
+}
+
+// Before any route runs: a body beyond the bound, unread; any method but GET, which is all that the routes take
+// (the library would run a GET's route for HEAD); and a head with bytes that no honest one holds.
+httplib::Server::HandlerResponse refuseWhatNoRouteTakes(const httplib::Request& request, httplib::Response& response)
+{
+    if (request.get_header_value<uint64_t>("Content-Length") > kLargestBody) {
+        response.status = kPayloadTooLarge;
+    } else if (request.method != "GET") {
+        response.status = kMethodNotAllowed;
+        response.set_header("Allow", "GET");
+    } else if (holdsBadBytes(request)) {
+        response.status = kBadRequest;
+    } else {
         return httplib::Server::HandlerResponse::Unhandled;
-    response.status = kPayloadTooLarge;
+    }
     return httplib::Server::HandlerResponse::Handled;
+}
+
+// Should a Range field reach the library all the same, every reply is still whole.
+void ignoreRanges(httplib::Request& request)
+{
+    request.ranges.clear();
+    request.headers.erase("Range");
 }
 } // namespace
 
@@ -267,7 +353,7 @@ Http::Http()
 {
     new_task_queue = [] { return new Workers(); };
     set_tcp_nodelay(true);
-    set_pre_routing_handler(refuseLargeBodies);
+    set_pre_routing_handler(refuseWhatNoRouteTakes);
     set_socket_options([](socket_t socket) { // not the default, which lets two servers share a port
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -284,7 +370,7 @@ bool Http::process_and_close_socket(socket_t socket)
 {
     Connection connection(socket, Workers::acceptedAt());
     bool isClosed = false;
-    const bool isServed = svr_sock_ != INVALID_SOCKET && process_request(connection, true, isClosed, nullptr);
+    const bool isServed = svr_sock_ != INVALID_SOCKET && process_request(connection, true, isClosed, ignoreRanges);
     shutdown(socket, SHUT_RDWR);
     close(socket);
     return isServed;

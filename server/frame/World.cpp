@@ -3,6 +3,8 @@
 #include "base/Text.h"
 #include "server/Tally.h"
 #include "server/frame/Database.h"
+#include "server/frame/Hold.h"
+#include "server/frame/Log.h"
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
 
@@ -61,16 +63,27 @@ struct World::Request {
     size_t first = 0;
 };
 
+// Whose request it is, as the key of its login shows.
+struct World::Caller {
+    int64_t playerId = 0;
+    std::string account;
+};
+
 World::World(Options options)
     : options_(std::move(options))
     , tables_(Tables::load(options_.contentFolder + "/assets/sql.json"))
+    , hold_(std::make_unique<DatabaseHold>(options_.databaseFile))
     , database_(std::make_unique<Database>(options_.databaseFile))
     , tries_(std::make_unique<PasswordTries>(options_.clock))
 {
     database_->transaction([&] { Tally::keepAll(*database_, tables_); });
 }
 
-World::~World() = default;
+World::~World()
+{
+    if (!failures_.empty())
+        database_->tryTransaction([this] { storeFailures(); });
+}
 
 std::string World::answer(std::string_view query, int zone)
 {
@@ -81,9 +94,7 @@ std::string World::answer(std::string_view query, int zone)
             const std::optional<PasswordCheck> password = checkPassword(request, zone);
             const std::lock_guard lock(mutex_);
             try {
-                std::string reply;
-                database_->transaction([&] { reply = run(request, zone, password ? &*password : nullptr); });
-                return reply;
+                return run(request, zone, password ? &*password : nullptr);
             } catch (const PasswordChanged&) {
                 if (check == kMostPasswordChecks)
                     throw std::runtime_error("the account's password kept changing while it was checked");
@@ -94,7 +105,7 @@ std::string World::answer(std::string_view query, int zone)
     } catch (const HashesBusy&) { // a crowd of logins, not worth a line each
         return record(kServerError).json();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vaq-server: {}: {}\n", percentEncode(query.substr(0, query.find('~')), "="), error.what());
+        writeLog("{}: {}", percentEncode(query.substr(0, query.find('~')), "="), error.what());
         return record(kServerError).json();
     }
 }
@@ -122,12 +133,52 @@ std::optional<PasswordCheck> World::checkPassword(const Request& request, int zo
     if (request.fields[0].substr(kMethodPrefix.size()) == kRegisterMethod)
         return check;
     const auto outcome = tries_->attempt(zone, *account, [&] { return passwordMatches(check.storedHash, *password); });
+    if (outcome == PasswordTries::Outcome::Busy)
+        throw HashesBusy();
     check.matches = outcome == PasswordTries::Outcome::Matches;
     check.isWaiting = outcome == PasswordTries::Outcome::Waiting;
     return check;
 }
 
+// Under the world's lock. The player is known, and a resend answered, before the transaction: so a request that
+// fails for want of one is known to be the player's, and a resend is answered while another holds the database.
 std::string World::run(const Request& request, int zone, const PasswordCheck* password)
+{
+    std::string reply;
+    if (request.method->access == Method::Access::Open) {
+        write([&] { reply = invoke(request, zone, password, nullptr).json(); });
+        return reply;
+    }
+
+    const std::vector<std::string>& fields = request.fields;
+    Caller caller{.playerId = toInt64(toNumber(fields[1]))};
+    const Value account = database_->query(
+        "SELECT name, last_request_hash, last_reply FROM accounts WHERE id = ? AND zone = ? AND session_hash = ?",
+        {caller.playerId, zone, digest(fields[2])})[0];
+    if (account.isMissing())
+        throw sessionEnded();
+    caller.account = account[0].toText();
+
+    // Each new request flips its flag, so the very same text can only be a resend: unless a request failed since,
+    // and the player has gone on with a new one.
+    const std::string requestHash = digest(request.query);
+    if (!failures_.contains(caller.playerId) && account[1].toText() == requestHash && account[2].isText())
+        return account[2].toText();
+    try {
+        write([&] {
+            reply = invoke(request, zone, nullptr, &caller).json();
+            database_->query("UPDATE accounts SET last_request_hash = ?, last_reply = ? WHERE id = ?",
+                {requestHash, reply, caller.playerId});
+        });
+        return reply;
+    } catch (const std::exception&) {
+        keepFailure(caller.playerId, requestHash);
+        throw;
+    }
+}
+
+// A refused request of a session still counts as its last one, so the refusal is an ordinary reply here.
+Value World::invoke(const Request& request, int zone, const PasswordCheck* password, const Caller* caller)
 {
     const Method& method = *request.method;
     Call call(*database_, tables_, options_, zone);
@@ -136,46 +187,52 @@ std::string World::run(const Request& request, int zone, const PasswordCheck* pa
         const std::string sent = percentDecode(request.fields[request.first + i]);
         call.arguments_[method.parameters[i]] = {.text = encodeUtf8(decodeUtf8(sent)), .isUtf8 = isUtf8(sent)};
     }
-    if (method.access == Method::Access::Open)
-        return invoke(method, call).json();
-
-    const std::vector<std::string>& fields = request.fields;
-    call.playerId_ = toInt64(toNumber(fields[1]));
-    const Value account = database_->query(
-        "SELECT name, last_request_hash, last_reply FROM accounts WHERE id = ? AND zone = ? AND session_hash = ?",
-        {call.playerId_, zone, digest(fields[2])})[0];
-    if (account.isMissing())
-        throw sessionEnded();
-    call.account_ = account[0].toText();
-
-    // Each new request flips its flag, so the very same text can only be a resend.
-    const std::string requestHash = digest(request.query);
-    if (account[1].toText() == requestHash)
-        return account[2].toText();
-    const std::string reply = invoke(method, call).json();
-    database_->query(
-        "UPDATE accounts SET last_request_hash = ?, last_reply = ? WHERE id = ?", {requestHash, reply, call.playerId_});
-    return reply;
-}
-
-// A refused request of a session still counts as its last one, so the refusal is an ordinary reply here.
-Value World::invoke(const Method& method, Call& call)
-{
+    if (caller != nullptr) {
+        call.playerId_ = caller->playerId;
+        call.account_ = caller->account;
+    }
     try {
         Value reply = method.handler(call);
         call.save();
         return reply;
     } catch (const Refusal& refusal) {
-        if (method.access == Method::Access::Open)
+        if (caller == nullptr)
             throw;
         return refusal.reply;
+    }
+}
+
+// Under the lock: one transaction, which stores first the failures that could not be stored before.
+void World::write(const std::function<void()>& work)
+{
+    database_->transaction([&] {
+        storeFailures();
+        work();
+    });
+    failures_.clear();
+}
+
+// A failed request is the player's last one, which a resend runs again (it has no reply kept) and a new request is
+// never taken for the resend of. It is stored at once where the storage lets it, so that it outlasts the process.
+void World::keepFailure(int64_t playerId, const std::string& requestHash)
+{
+    failures_[playerId] = requestHash;
+    if (database_->tryTransaction([this] { storeFailures(); }))
+        failures_.clear();
+}
+
+void World::storeFailures()
+{
+    for (const auto& [playerId, requestHash] : failures_) {
+        database_->query(
+            "UPDATE accounts SET last_request_hash = ?, last_reply = NULL WHERE id = ?", {requestHash, playerId});
     }
 }
 
 void World::edit(const std::string& account, const std::function<void(Call&)>& work, int zone)
 {
     const std::lock_guard lock(mutex_);
-    database_->transaction([&] {
+    write([&] {
         const Value row = database_->query("SELECT id FROM accounts WHERE zone = ? AND name = ?", {zone, account})[0];
         if (row.isMissing())
             throw std::runtime_error("no account " + account);

@@ -1,9 +1,9 @@
 // The local server over real sockets, with peers that send far more than any request of the client.
 #include "server/LocalServer.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/Memory.h"
 #include "tests/support/WirePlayer.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace vaq::test {
@@ -15,29 +15,6 @@ constexpr size_t kGreedy = 400 * kMegabyte;
 constexpr size_t kMostGrowth = 64 * kMegabyte;
 constexpr auto kRefusedWithin = 5s;
 constexpr auto kAnsweredWithin = 2s;
-constexpr const char* kResetPeak = "5";
-
-// The most this process has held in memory since the peak was last reset.
-size_t residentPeak()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:") {
-            size_t kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes * 1024;
-        }
-    }
-    return 0;
-}
-
-bool resetResidentPeak()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << kResetPeak;
-    clear.flush();
-    return clear.good();
-}
 
 struct Greed {
     const char* what;

@@ -97,6 +97,40 @@ TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
     EXPECT_LE(checked, PasswordTries::kFreeTries + 3);
 }
 
+// Each try at one account waits for the one before it, for a check of a tenth of a second. A crowd there waits for
+// its turns aside of the workers, and beyond a short line a try is refused at once rather than hold a worker.
+TEST(PasswordGuessing, ACrowdOfLoginsAtOneAccountHoldsUpNoOtherPlayer)
+{
+    constexpr int kCrowd = 200;
+    Options options = serverOptions();
+    options.cheapHashes = false;
+    const LocalServer server(options);
+    const LoopbackPlayer owner(server, "owner");
+    LoopbackPlayer other(server, "other");
+    ASSERT_FALSE(other.session.empty());
+
+    std::atomic<bool> isDone = false;
+    std::atomic<int> loggedIn = 0;
+    std::vector<std::jthread> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+        crowd.emplace_back([&] {
+            while (!isDone) {
+                const auto reply = askOverLoopback(server, "account_login", {"owner", kPassword, "yor5", ""});
+                loggedIn += reply && loginCode(*reply) == kLoggedIn ? 1 : 0;
+            }
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+
+    const OthersWait waited = askMeanwhile(other);
+    isDone = true;
+    crowd.clear();
+
+    EXPECT_LT(waited.median, kLongestMedian);
+    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
+    EXPECT_GT(loggedIn, 0) << "the crowd kept its own account out";
+}
+
 // Each first login of a new name costs a hash. A crowd of them larger than the server has workers waits for its
 // turns aside, and beyond a bound on those waiting a login is refused at once rather than hold a worker.
 TEST(PasswordGuessing, AFloodOfFirstLoginsHoldsUpNoOtherPlayer)

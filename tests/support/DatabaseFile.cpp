@@ -27,4 +27,20 @@ Value runSql(const std::string& file, const std::string& sql)
     return last;
 }
 
+HeldDatabase::HeldDatabase(const std::string& file)
+{
+    if (sqlite3_open(file.c_str(), &handle_) != SQLITE_OK
+        || sqlite3_exec(handle_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string error = sqlite3_errmsg(handle_);
+        sqlite3_close(handle_);
+        throw std::runtime_error(file + ": " + error);
+    }
+}
+
+HeldDatabase::~HeldDatabase()
+{
+    sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(handle_);
+}
+
 } // namespace vaq::test

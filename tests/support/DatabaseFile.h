@@ -3,9 +3,24 @@
 
 #include "base/Value.h"
 
+struct sqlite3;
+
 namespace vaq::test {
 
 /// Runs `sql` on the file; the first column of the last row it gives, missing when it gives none.
 Value runSql(const std::string& file, const std::string& sql);
+
+/// Another connection's hold on the file while it lives, as a tool or a backup would take it: others may read it,
+/// and none may write.
+class HeldDatabase {
+public:
+    explicit HeldDatabase(const std::string& file);
+    HeldDatabase(const HeldDatabase&) = delete;
+    HeldDatabase& operator=(const HeldDatabase&) = delete;
+    ~HeldDatabase();
+
+private:
+    sqlite3* handle_ = nullptr;
+};
 
 } // namespace vaq::test

@@ -20,12 +20,18 @@ int nextFlag()
 std::optional<Value> askOverLoopback(const server::LocalServer& server, const std::string& method,
     const std::vector<Value>& arguments, std::chrono::milliseconds within)
 {
+    return askExactly(server, wireQuery(method, arguments, nextFlag()), within);
+}
+
+std::optional<Value> askExactly(
+    const server::LocalServer& server, const std::string& query, std::chrono::milliseconds within)
+{
     httplib::Client client(kHost, server.port());
     client.set_url_encode(false); // the query is encoded already, as the client sends it
     client.set_connection_timeout(within);
     client.set_read_timeout(within);
     client.set_write_timeout(within);
-    const httplib::Result reply = client.Get(kZonePath + wireQuery(method, arguments, nextFlag()));
+    const httplib::Result reply = client.Get(kZonePath + query);
     if (!reply || reply->status != 200)
         return std::nullopt;
     return Value::parse(reply->body);

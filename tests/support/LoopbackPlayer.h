@@ -17,6 +17,10 @@ constexpr std::chrono::seconds kClientPatience{5};
 std::optional<Value> askOverLoopback(const server::LocalServer& server, const std::string& method,
     const std::vector<Value>& arguments, std::chrono::milliseconds within = kClientPatience);
 
+/// This very query, "method=name~...&flag=1", as the client sends it and sends it again.
+std::optional<Value> askExactly(
+    const server::LocalServer& server, const std::string& query, std::chrono::milliseconds within = kClientPatience);
+
 class LoopbackPlayer {
 public:
     /// Logs in, which makes the account if it is new.

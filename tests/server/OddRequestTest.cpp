@@ -1,0 +1,153 @@
+// The local server over real sockets, asked in ways that the client never asks: for ranges of a reply, with other
+// methods than GET, and with bytes in a head that no honest one holds.
+#include "server/Call.h"
+#include "server/LocalServer.h"
+#include "server/World.h"
+#include "server/model/Role.h"
+#include "tests/support/LoopbackPeer.h"
+#include "tests/support/LoopbackPlayer.h"
+#include "tests/support/Memory.h"
+
+#include <gtest/gtest.h>
+
+namespace vaq::test {
+namespace {
+using Clock = LoopbackPeer::Clock;
+using namespace std::chrono_literals;
+
+constexpr size_t kMegabyte = size_t{1} << 20;
+constexpr int kRangedPeers = 80;
+// As many as a head line of the library's longest takes.
+constexpr int kRangesEach = 2'700;
+constexpr size_t kMostGrowth = 64 * kMegabyte;
+constexpr auto kAnsweredWithin = 500ms;
+constexpr auto kReadWithin = 5s;
+constexpr int kGoods = 200101;
+constexpr int kWithCoins = 1;
+constexpr int kBought = 1506;
+constexpr const char* kZonePath = "/zone1/qeb_server/main.php?";
+
+server::Options anyPort()
+{
+    server::Options options = serverOptions();
+    options.port = 0;
+    return options;
+}
+
+std::string headOf(const std::string& reply)
+{
+    return reply.substr(0, reply.find("\r\n\r\n"));
+}
+
+std::string bodyOf(const std::string& reply)
+{
+    const size_t end = reply.find("\r\n\r\n");
+    return end == std::string::npos ? "" : reply.substr(end + 4);
+}
+
+std::string ranges(int count)
+{
+    std::string asked = "bytes=0-";
+    for (int i = 1; i < count; ++i)
+        asked += ",0-";
+    return asked;
+}
+
+// Each asks for the same reply, kept for a resend so that no method runs, in thousands of ranges, and reads nothing
+// until all have asked: each range would take a part of the whole reply's size.
+TEST(RangedPeers, TakeNoMoreThanTheirWholeRepliesAndHoldUpNobody)
+{
+    const server::LocalServer server(anyPort());
+    const LoopbackPlayer player(server, "somchai");
+    LoopbackPlayer other(server, "malee");
+    const std::string target = kZonePath + wireQuery("shop_getList", {player.id, player.session}, 1);
+    const LoopbackPeer first(server.port());
+    first.send(getRequest(target));
+    const std::string whole = bodyOf(first.readToEnd(kReadWithin).value_or(""));
+    ASSERT_GT(whole.size(), 1000U);
+
+    ASSERT_TRUE(resetResidentPeak()) << "the peak of memory cannot be measured here";
+    const size_t before = residentPeak();
+    const std::string ranged = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: " + ranges(kRangesEach)
+        + "\r\nConnection: close\r\n\r\n";
+    std::vector<std::unique_ptr<LoopbackPeer>> peers;
+    for (int i = 0; i < kRangedPeers; ++i)
+        peers.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(ranged);
+
+    const Clock::time_point start = Clock::now();
+    const auto info = other.send("player_getInfo", {0});
+    const auto took = Clock::now() - start;
+    EXPECT_TRUE(info && !recordOf(*info, 201).isMissing()) << "another player was not answered";
+    EXPECT_LT(took, kAnsweredWithin) << std::chrono::duration<double>(took).count() << " s";
+
+    int unlike = 0;
+    for (const auto& peer : peers) {
+        const std::string reply = peer->readToEnd(kReadWithin).value_or("");
+        const bool isWhole = headOf(reply).starts_with("HTTP/1.1 200")
+            && headOf(reply).find("Content-Length: " + std::to_string(whole.size())) != std::string::npos
+            && bodyOf(reply) == whole;
+        unlike += isWhole ? 0 : 1;
+    }
+    EXPECT_EQ(unlike, 0) << "replies that were not the whole one, alone";
+    const size_t growth = residentPeak() - before;
+    EXPECT_LE(growth, kMostGrowth) << growth / kMegabyte << " MB";
+}
+
+struct OddRequest {
+    const char* what;
+    const char* method;
+    std::string header; ///< a whole line, or nothing
+    const char* status;
+};
+
+const OddRequest kOddRequests[] = {
+    {"HEAD, for which the library would run the GET's route", "HEAD", "", "405"},
+    {"POST", "POST", "Content-Length: 0\r\n", "405"},
+    {"PUT", "PUT", "Content-Length: 0\r\n", "405"},
+    {"DELETE", "DELETE", "", "405"},
+    {"OPTIONS", "OPTIONS", "", "405"},
+    {"PATCH", "PATCH", "Content-Length: 0\r\n", "405"},
+    {"TRACE", "TRACE", "", "405"},
+    {"a NUL in a header's value", "GET", std::string("X-Note: a\0b\r\n", 13), "400"},
+    {"a CR alone in a header's value", "GET", "X-Note: a\rb\r\n", "400"},
+    {"a CR before the end of the line", "GET", "X-Note: ab\r\r\n", "400"},
+    {"an escaped NUL, which the library decodes", "GET", "X-Note: a%00b\r\n", "400"},
+    {"an escaped line feed", "GET", "X-Note: a%0Ab\r\n", "400"},
+    {"another control byte in a header's name", "GET", "X-No\x01te: a\r\n", "400"},
+};
+
+// Each is a purchase, refused before it runs: it costs nothing, and the very same purchase asked for by GET is then
+// no resend of it.
+TEST(OddRequests, AreRefusedBeforeAnyMethodRuns)
+{
+    server::LocalServer server(anyPort());
+    const LoopbackPlayer player(server, "somchai");
+    const auto coins = [&] {
+        int64_t amount = 0;
+        server.world().edit(
+            "somchai", [&](server::Call& call) { amount = server::Role(call).amount(server::Currency::Coin); });
+        return amount;
+    };
+    const std::string target =
+        kZonePath + wireQuery("shop_buySpecific", {player.id, player.session, kGoods, kWithCoins, 1}, 1);
+    const int64_t before = coins();
+
+    for (const OddRequest& odd : kOddRequests) {
+        const LoopbackPeer peer(server.port());
+        peer.send(fmt::format(
+            "{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Connection: close\r\n\r\n", odd.method, target, odd.header));
+        const std::string reply = peer.readToEnd(kReadWithin).value_or("");
+        EXPECT_TRUE(reply.starts_with(fmt::format("HTTP/1.1 {}", odd.status))) << odd.what << ": " << headOf(reply);
+        EXPECT_EQ(bodyOf(reply), "") << odd.what;
+    }
+    EXPECT_EQ(coins(), before);
+
+    const LoopbackPeer honest(server.port());
+    honest.send(getRequest(target));
+    const Value bought = Value::parse(bodyOf(honest.readToEnd(kReadWithin).value_or(""))).value_or(Value());
+    EXPECT_FALSE(recordOf(bought, kBought).isMissing()) << bought.json();
+    EXPECT_LT(coins(), before);
+}
+
+} // namespace
+} // namespace vaq::test

@@ -1,0 +1,133 @@
+// Faults of the storage under a running server: a write that it cannot make is answered -1 and logged, and the
+// server goes on; a database file that is no longer there takes no change that would be gone at the next start.
+#include "server/Call.h"
+#include "server/LocalServer.h"
+#include "server/World.h"
+#include "server/model/Role.h"
+#include "tests/support/DatabaseFile.h"
+#include "tests/support/Folders.h"
+#include "tests/support/LoopbackPlayer.h"
+#include "tests/support/ServerProcess.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace vaq::test {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The pack is read at the start, slowly under the sanitizers.
+constexpr auto kStartPatience = 60s;
+constexpr int kLoggedIn = 110;
+constexpr int kPlayerInfo = 201;
+constexpr int kGoods = 200101;
+constexpr int kWithCoins = 1;
+constexpr int kBought = 1506;
+
+std::string login(const std::string& account)
+{
+    return wireQuery("account_login", {account, kPassword, "yor5", ""}, 1);
+}
+
+// The limit of the size of any file that the process writes, as `ulimit -f` sets it.
+bool limitFileSizes(pid_t pid, rlim_t bytes)
+{
+    rlimit limit{};
+    if (prlimit(pid, RLIMIT_FSIZE, nullptr, &limit) != 0)
+        return false;
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    return prlimit(pid, RLIMIT_FSIZE, &limit, nullptr) == 0;
+}
+
+// Its log may be a file under the same limit, whose lines are then lost, or a pipe, which takes them.
+class FileSizeLimit : public testing::TestWithParam<bool> {};
+
+TEST_P(FileSizeLimit, MakesAWritePastItFailAndTheServerGoesOn)
+{
+    const bool logsToFile = GetParam();
+    const ScratchFolder folder;
+    ServerProcess server(folder.path() + "/world.db", logsToFile ? folder.path() + "/server.log" : "");
+    ASSERT_NE(server.port(kStartPatience), 0) << server.log();
+    const Value first = recordOf(server.ask(login("first")), kLoggedIn);
+    ASSERT_FALSE(first.isMissing());
+    const auto info = [&](int flag) {
+        return server.ask(wireQuery("player_getInfo", {first["playerid"], first["sessionid"], 0}, flag));
+    };
+
+    ASSERT_TRUE(limitFileSizes(server.pid(), 1)); // so that no write of the database fits
+    EXPECT_EQ(server.ask(login("second")).json(), server::record(server::kServerError).json());
+    EXPECT_EQ(info(1).json(), server::record(server::kServerError).json());
+    EXPECT_FALSE(server.end(0s)) << "the server ended";
+    if (!logsToFile) {
+        EXPECT_NE(server.log().find("vaq-server: method=account_login: "), std::string::npos) << server.log();
+        EXPECT_NE(server.log().find("vaq-server: method=player_getInfo: "), std::string::npos) << server.log();
+    }
+
+    ASSERT_TRUE(limitFileSizes(server.pid(), RLIM_INFINITY));
+    EXPECT_FALSE(recordOf(server.ask(login("second")), kLoggedIn).isMissing());
+    EXPECT_FALSE(recordOf(info(-1), kPlayerInfo).isMissing());
+}
+
+INSTANTIATE_TEST_SUITE_P(StorageFaults, FileSizeLimit, testing::Bool(),
+    [](const auto& info) { return info.param ? "LoggingToAFile" : "LoggingToAPipe"; });
+
+struct Fault {
+    const char* what;
+    std::function<void(const std::string& file)> make;
+    std::function<void(const std::string& file)> undo; ///< none when it cannot be undone
+};
+
+const Fault kFaults[] = {
+    {"the file deleted", [](const std::string& file) { fs::remove(file); }, nullptr},
+    {"the file deleted with its log",
+        [](const std::string& file) {
+            for (const char* beside : {"", "-wal", "-shm"})
+                fs::remove(file + beside);
+        },
+        nullptr},
+    {"its log deleted, which holds the changes since the file was last written",
+        [](const std::string& file) { fs::remove(file + "-wal"); }, nullptr},
+    {"another database moved over it",
+        [](const std::string& file) {
+            runSql(file + ".other", "CREATE TABLE other (a)");
+            fs::rename(file + ".other", file);
+        },
+        nullptr},
+    {"the file moved away, then back", [](const std::string& file) { fs::rename(file, file + ".away"); },
+        [](const std::string& file) { fs::rename(file + ".away", file); }},
+};
+
+TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
+{
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(fault.what);
+        const ScratchFolder folder;
+        server::Options options = serverOptions();
+        options.port = 0;
+        options.databaseFile = folder.path() + "/world.db";
+        server::LocalServer server(options);
+        LoopbackPlayer player(server, "buyer");
+        server.world().edit(
+            "buyer", [](server::Call& call) { server::Role(call).give(server::Currency::Coin, 100'000); });
+        const auto buy = [&] { return player.send("shop_buySpecific", {kGoods, kWithCoins, 1}).value_or(Value()); };
+        ASSERT_FALSE(recordOf(buy(), kBought).isMissing());
+
+        fault.make(options.databaseFile);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(buy().json(), server::record(server::kServerError).json());
+        const auto newcomer = askOverLoopback(server, "account_login", {"newcomer", kPassword, "yor5", ""});
+        EXPECT_EQ(newcomer.value_or(Value()).json(), server::record(server::kServerError).json());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("was deleted or replaced while open"), std::string::npos) << log;
+
+        if (fault.undo) {
+            fault.undo(options.databaseFile);
+            EXPECT_FALSE(recordOf(buy(), kBought).isMissing()) << "once it is back";
+        }
+    }
+}
+
+} // namespace
+} // namespace vaq::test
