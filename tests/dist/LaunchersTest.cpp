@@ -214,6 +214,8 @@ void expectEndsWhole(const fs::path& launcher)
         {"TERM to the launcher", false, SIGTERM, "by signal 15"},
         {"INT to the launcher", false, SIGINT, "by signal 2"},
         {"HUP to the launcher", false, SIGHUP, "by signal 1"},
+        // No trap runs: the programs must see for themselves that the launcher has gone.
+        {"KILL to the launcher", false, SIGKILL, "by signal 9"},
         // The client takes TERM as the window's close: it quits by itself.
         {"the client quits", true, SIGTERM, "with status 0"},
         // KILL, since a sanitizer turns a fault into an exit of its own.
