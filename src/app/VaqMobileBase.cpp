@@ -15,6 +15,18 @@
 
 namespace vaq {
 namespace {
+std::string logPath()
+{
+    return Files::folders().documents + "/logs/tavo.log";
+}
+
+// Readers of the log know its last field as the milliseconds, not the seconds.
+std::string timeLine()
+{
+    const LocalTime now = Clock::local(Clock::epoch());
+    return fmt::format("时间:{}{}{} {}:{}:{}\n", now.year, now.month, now.day, now.hour, now.minute, now.millisecond);
+}
+
 /// For services that the game can do without.
 void tryToStart(const Callback& service)
 {
@@ -93,13 +105,13 @@ void VaqMobileBase::realQuit()
 void VaqMobileBase::saveLog()
 {
     const std::string lines = IOManager::getLog();
-    if (lines.empty())
-        return;
-    // Readers of these files know the last field as the milliseconds, not the seconds.
-    const LocalTime now = Clock::local(Clock::epoch());
-    const std::string timeLine =
-        fmt::format("时间:{}{}{} {}:{}:{}\n", now.year, now.month, now.day, now.hour, now.minute, now.millisecond);
-    Files::replace(Files::folders().documents + "/logs/tavo.log", timeLine + lines);
+    if (!lines.empty())
+        Files::replace(logPath(), timeLine() + lines);
+}
+
+void VaqMobileBase::appendLog(const std::string& lines)
+{
+    Files::append(logPath(), timeLine() + lines);
 }
 
 } // namespace vaq

@@ -12,6 +12,8 @@ public:
 
     /// Logs out, writes the log and ends the application.
     void quit();
+    /// Adds lines to the end of the log file, leaving in place what another run wrote there.
+    static void appendLog(const std::string& lines);
 
 protected:
     /// Installs the controller and the settings, then joins the stage, which starts everything else.

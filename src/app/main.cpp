@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/VaqMobile.h"
+#include "app/VaqMobileBase.h"
 #include "base/Faults.h"
 #include "core/web/Masking.h"
 #include "display/MainLoop.h"
 #include "platform/Application.h"
 #include "platform/Audio.h"
+#include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Window.h"
 
 #include <fmt/format.h>
@@ -13,6 +16,26 @@
 namespace {
 
 using namespace vaq;
+
+constexpr int kFolderInUse = 1;
+
+/// False when another client holds the data folder: each would write the whole store over the other's changes.
+bool holdDataFolder()
+{
+    const std::string& folder = Files::folders().storage;
+    const FolderLock::Result lock = FolderLock::holdForLife(folder);
+    if (lock.outcome == FolderLock::Outcome::Unlockable) {
+        fmt::print(stderr, "vaq: cannot lock the data folder {} ({}); a second vaq on it would not be stopped\n",
+            folder, lock.reason);
+    } else if (lock.outcome == FolderLock::Outcome::HeldByAnother) {
+        const std::string line = fmt::format("another vaq{} is running on the data folder {}: only one may use it",
+            lock.holder ? fmt::format(" (process {})", lock.holder) : "", folder);
+        fmt::print(stderr, "vaq: {}\n", line);
+        VaqMobileBase::appendLog(line + "\n");
+        return false;
+    }
+    return true;
+}
 
 /// Once each: a fault may come again with every frame.
 void printFault(Faults::Kind, const std::string& message)
@@ -29,6 +52,8 @@ int run(const CommandLine& line)
         return 0;
     }
     line.apply();
+    if (!holdDataFolder())
+        return kFolderInUse;
     Faults::reported().connect(&printFault);
     Window::open("Vaq", line.size);
     Audio::open();

@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vaq::test {
 namespace {
@@ -152,6 +153,10 @@ TEST(BoardFight, FoesAreTheBaseIdsPlusTheLevelAndAtMostFour)
 {
     EXPECT_THAT(MeetFight::foesOf("710300,710300;coin#1500", 30), ElementsAre(710330, 710330));
     EXPECT_THAT(MeetFight::foesOf("1,2,3,4,5", 1), ElementsAre(2, 3, 4, 5));
+    // The level is the reply's, at either bound.
+    using Int = std::numeric_limits<int>;
+    EXPECT_THAT(MeetFight::foesOf("710300,-710300", Int::max()), ElementsAre(Int::max(), Int::max() - 710300));
+    EXPECT_THAT(MeetFight::foesOf("-710300,710300", Int::min()), ElementsAre(Int::min(), Int::min() + 710300));
 }
 
 TEST(JobRecords, AHeroReadsItsStandingInEachJob)

@@ -1,5 +1,6 @@
 // The main road: rounds, tasks, fights, deployments and the lottery wheel.
 #include "data/handover/ErnieViewData.h"
+#include "data/manager/ManagerAdventure.h"
 #include "data/player/Player.h"
 #include "features/adventure/AdventureView.h"
 #include "features/adventure/scene/AdvSceneMap.h"
@@ -15,6 +16,8 @@
 #include "tests/support/Spectator.h"
 #include "ui/cells/HeroItem.h"
 #include "ui/guide/HardGuideManager.h"
+
+#include <limits>
 
 namespace vaq::test {
 namespace {
@@ -289,6 +292,37 @@ TEST(CampaignJourney, ARunSurvivesARestartOfClientAndServer)
         EXPECT_TRUE(game.sees("วังนางพญางู") && game.sees("20%"));
         EXPECT_TRUE(game.find("task_900072") && !game.find("task_900071"));
     });
+}
+
+TEST(CampaignJourney, ARunOfAChapterAtTheBoundsMovesToTheNearestOpenedOne)
+{
+    using Int = std::numeric_limits<int>;
+    GameDriver game;
+    game.enterAs();
+    game.tap(MenuBar::adventure);
+    game.waitForScreen(Screen::AdventureRound);
+    const int opened = ManagerAdventure::playerAdvChapter.size();
+    ASSERT_GT(opened, 1);
+    const auto titleOf = [](int chapterId) { return ManagerAdventure::getAdventureChapter(chapterId)->name; };
+
+    struct Case {
+        int chapterId;
+        double swipe; // to the left for the next chapter, to the right for the one before
+        int shown;
+    };
+    for (const Case& each :
+        {Case{Int::min(), 200, 1}, {Int::min(), -200, 1}, {Int::max(), -200, opened}, {Int::max(), 200, opened}}) {
+        SCOPED_TRACE(each.chapterId);
+        game.wire.replyOnce("adv_startRound",
+            fmt::format(R"({{"msg":704,"chapterid":{},"roundid":801001,"diffi":1,"progress":0}})", each.chapterId));
+        game.tap("btn_enter");
+        game.waitForScreen(Screen::AdventureScene);
+        readTalk(game);
+        game.tap("AdvSceneBG/btn_back");
+        game.waitForScreen(Screen::AdventureRound);
+        game.swipe(game.node("AdventureRound/txt_title"), each.swipe, 0);
+        game.waitFor(titleOf(each.shown));
+    }
 }
 
 TEST(CampaignJourney, AFailedFirstSpinLeavesAWayOut)

@@ -1,5 +1,6 @@
 #include "features/chat/AddHornBox.h"
 
+#include "base/Saturating.h"
 #include "core/Config.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
@@ -76,7 +77,7 @@ void AddHornBox::onBought(const std::string& text)
         player.horn = reply["info"]["horn"].toInt();
         player.cash = reply["info"]["cash"].toInt64();
         Config::controller->onEventSuccess(kSpendEvent, true);
-        Config::controller->onGaBuy("90003", "buyHorn", static_cast<double>(goldBefore - player.cash));
+        Config::controller->onGaBuy("90003", "buyHorn", static_cast<double>(satSub(goldBefore, player.cash)));
     } else if (code == ShopMsg::kOfferNoGold) {
         QuickBuyManager::quickBuy(QuickBuyManager::SHOP_TYPE_CHIP);
     } else {

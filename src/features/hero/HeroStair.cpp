@@ -74,17 +74,18 @@ void HeroStair::redraw()
     if (!row)
         return;
     const int stair = hero_->stairLevel;
+    const int nextStair = satAdd(stair, 1);
     const bool isTop = !stairToLeave(*hero_);
     const BaseProperty extra = hero_->getKiAdd().addProperty(hero_->getSkillAdd(row));
     const BaseProperty now = ManagerHero::getStairAdd(row, stair).addProperty(extra);
-    const BaseProperty next = isTop ? now : ManagerHero::getStairAdd(row, stair + 1).addProperty(extra);
+    const BaseProperty next = isTop ? now : ManagerHero::getStairAdd(row, nextStair).addProperty(extra);
     ManagerHero::showProperty(statFields(skin, "txt_"), row, now);
     ManagerHero::showProperty(statFields(skin, "txtn_"), row, next);
     for (int i = 0; i < ManagerHero::kStatCount; ++i)
         skin->child("arrow_" + std::to_string(i + 1))->setVisible(comparable(next)[i] > comparable(now)[i]);
 
-    std::string nextTitle = std::to_string(stair + 1) + getLang("functions.hero.HeroStair_5");
-    if (stair + 1 == row->nextNeedStair)
+    std::string nextTitle = std::to_string(nextStair) + getLang("functions.hero.HeroStair_5");
+    if (nextStair == row->nextNeedStair)
         nextTitle += getLang("functions.hero.HeroStair_4");
     skin->text("txt_level")->setText(std::to_string(stair) + getLang("functions.hero.HeroStair_6"));
     skin->text("txt_next")->setText(isTop ? getLang("functions.hero.HeroStair_2") : nextTitle);

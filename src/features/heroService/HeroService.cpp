@@ -1,5 +1,6 @@
 #include "features/heroService/HeroService.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
@@ -62,7 +63,7 @@ void HeroService::practice_faster(
             Config::controller->onGaBuy("90006", "quickPractice", 1);
             importIfHero(*heroData, record["info"]);
             if (heroData->stateEndTime() == 0) {
-                --heroData->level;
+                heroData->level = satSub(heroData->level, 1);
                 return call(autoCompleteHandler);
             }
         } else if (record["msg"].toInt() == Msg::kNotEnoughGold) {

@@ -1,5 +1,6 @@
 #include "features/meet/MeetFight.h"
 
+#include "base/Saturating.h"
 #include "base/Text.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
@@ -46,7 +47,7 @@ std::vector<int> MeetFight::foesOf(const std::string& param, int playerLevel)
     ids.resize(std::min<size_t>(ids.size(), kSlots));
     std::vector<int> foes;
     for (const std::string& id : ids)
-        foes.push_back(toInt(id) + playerLevel);
+        foes.push_back(satAdd(toInt(id), playerLevel));
     return foes;
 }
 

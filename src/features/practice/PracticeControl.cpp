@@ -116,7 +116,7 @@ void PracticeControl::offerFill(const Ref<HeroData>& hero)
     const auto next = nextRowOf(*hero);
     if (!next)
         return;
-    const int missing = next->needExp - hero->exp;
+    const int missing = satSub(next->needExp, hero->exp);
     const int gold = PracticePrices::fillExp(missing);
     const auto onReply = [=, this](const std::string& reply) { onFillReply(hero, Parser::parse(reply)); };
     Global::viewManager->alertCost(getLang(texts_.fillOffer), AlertCost::TYPE_CHIP, gold, then([=, this] {
@@ -168,7 +168,7 @@ void PracticeControl::complete(const Ref<HeroData>& hero)
     hero->setStateEndTime(0);
     Global::viewManager->removePopUp(Screen::HeroFast);
     if (gainsLevel) {
-        ++hero->level;
+        hero->level = satAdd(hero->level, 1);
         hero->exp = 0;
         openKiHoles(*hero);
         HeroService::addLevelUpHero(hero->championId);

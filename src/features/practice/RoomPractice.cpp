@@ -209,7 +209,7 @@ void RoomPractice::onRoomReply(const std::string& reply)
         Config::controller->onEventSuccess(kRoomEvent, true);
         Config::controller->onGaBuy("90011", "buyPracticeRoom", 300);
         views.floatTip(getLang("functions.roomPractice.RoomPractice_3"));
-        ++Global::player->championRoom;
+        Global::player->championRoom = satAdd(Global::player->championRoom, 1);
         show({});
         break;
     case Msg::kNotEnoughGold: QuickBuyManager::quickBuy(QuickBuyManager::SHOP_TYPE_CHIP); break;

@@ -87,7 +87,10 @@ void AdventureRound::build()
 
 void AdventureRound::moveChapter(int step)
 {
-    const int position = std::max(0, std::min(chapterId_ - 1 + step, ManagerAdventure::playerAdvChapter.size() - 1));
+    // A chapter's place is its id minus 1, and a reply may name any id: the sum is taken in a wider type.
+    const int64_t wanted = int64_t{chapterId_} - 1 + step;
+    const auto position = static_cast<int>(
+        std::max<int64_t>(0, std::min<int64_t>(wanted, ManagerAdventure::playerAdvChapter.size() - 1)));
     if (position < ManagerAdventure::advChapterTable.size()) {
         AdventureView::selectedChapterId = ManagerAdventure::advChapterTable.keys()[position];
         show(AdventureView::selectedChapterId);

@@ -1,5 +1,6 @@
 #include "features/adventure/task/PracticeBox.h"
 
+#include "base/Saturating.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
@@ -92,7 +93,7 @@ void PracticeBox::onPractice(const std::string& text, const Ref<HeroData>& hero)
 {
     switch (Parser::parse(text)["msg"].toInt()) {
     case kPracticeStarted:
-        ManagerHero::playerActiveHero.remove(hero->state - 1);
+        ManagerHero::playerActiveHero.remove(satSub(hero->state, 1));
         hero->state = Const::STATE_PRACTICE;
         ManagerHero::playerHero.put(hero->championId, hero);
         ManagerHero::isHeroDataDirty = ManagerHero::isActiveDataDirty = true;
