@@ -23,6 +23,7 @@ void ListRowBase::select()
 ListBase::ListBase(double width, double height, const ListLayout& layout)
     : Scroller(width, height)
     , layout_(layout)
+    , columns_(columnsFitting())
 {
 }
 
@@ -60,15 +61,25 @@ Rect ListBase::itemBounds(int index) const
 
 void ListBase::scrollToEnd()
 {
+    stopScrolling();
     followsEnd_ = true;
-    setScrollY(maxScrollY());
+    followContent({0, maxScrollY() - scrollY()});
+    onScrolled();
     followsEnd_ = false;
 }
 
 void ListBase::refresh()
 {
-    for (const auto& [index, row] : std::map(rows_))
+    const auto rows = rows_;
+    for (const auto& [index, row] : rows)
         fill(row);
+    if (!layout_.measured || rows.empty())
+        return;
+    bool changed = false;
+    for (const auto& [index, row] : rows)
+        changed = takeMeasure(*row, rows.begin()->first) || changed;
+    if (changed)
+        updateRows();
 }
 
 void ListBase::reset(size_t count)
@@ -80,18 +91,26 @@ void ListBase::reset(size_t count)
     arrange();
 }
 
-void ListBase::extend(size_t count)
+void ListBase::extend(size_t count, bool toEnd)
 {
     const size_t bands = pitches_.size();
     heights_.resize(heights_.size() + count, layout_.height);
     // The last line of tiles may have had room for some of them.
-    arrangeFrom(bands > 0 ? bands - 1 : 0);
+    addPitchesFrom(bands > 0 ? bands - 1 : 0);
+    if (toEnd)
+        return scrollToEnd();
+    keepInRange();
+    updateRows();
 }
 
 void ListBase::onResized()
 {
     Scroller::onResized();
-    arrange();
+    // The lines of items change with the width alone.
+    if (columnsFitting() != columns_)
+        arrange();
+    else
+        updateRows();
 }
 
 Point ListBase::contentSize() const
@@ -99,23 +118,28 @@ Point ListBase::contentSize() const
     return {0, pitches_.size() > 0 ? layout_.paddingTop + pitches_.total() - layout_.gap : 0};
 }
 
-void ListBase::arrange()
+size_t ListBase::columnsFitting() const
 {
     const double pitch = layout_.width + layout_.gap;
     const double room = box().width - layout_.paddingLeft - layout_.paddingRight + layout_.gap;
-    columns_ = layout_.tiled && pitch > 0 ? static_cast<size_t>(std::max(room / pitch, 1.0)) : 1;
-    pitches_.clear();
-    arrangeFrom(0);
+    return layout_.tiled && pitch > 0 ? static_cast<size_t>(std::max(room / pitch, 1.0)) : 1;
 }
 
-void ListBase::arrangeFrom(size_t band)
+void ListBase::arrange()
+{
+    columns_ = columnsFitting();
+    pitches_.clear();
+    addPitchesFrom(0);
+    keepInRange();
+    updateRows();
+}
+
+void ListBase::addPitchesFrom(size_t band)
 {
     for (; band < pitches_.size(); ++band)
         pitches_.set(band, pitchOf(band));
     for (; band * columns_ < heights_.size(); ++band)
         pitches_.push(pitchOf(band));
-    keepInRange();
-    updateRows();
 }
 
 double ListBase::pitchOf(size_t band) const

@@ -68,7 +68,7 @@ public:
     void setRowHeight(int index, double height);
     // Where an item lies in the content.
     Rect itemBounds(int index) const;
-    // With the rows that it shows measured, when the layout is.
+    // With the rows that it shows measured, when the layout is. Stops any motion.
     void scrollToEnd();
     // Null while the item is out of view.
     template <class Row = ListRowBase>
@@ -83,7 +83,7 @@ public:
 protected:
     void reset(size_t count);
     // `count` items came at the end.
-    void extend(size_t count);
+    void extend(size_t count, bool toEnd);
     virtual Ref<ListRowBase> makeRow() = 0;
     virtual void fillRow(ListRowBase& row, int index) = 0;
 
@@ -92,8 +92,9 @@ protected:
     void onResized() override;
 
 private:
+    size_t columnsFitting() const;
     void arrange();
-    void arrangeFrom(size_t band);
+    void addPitchesFrom(size_t band);
     double pitchOf(size_t band) const;
     bool isInView(int index) const;
     void updateRows();
@@ -132,11 +133,12 @@ public:
         items_ = std::move(items);
         reset(items_.size());
     }
-    // At the end; the selection and the scroll position stay.
-    void append(std::vector<Item> items)
+    // At the end; the selection stays, and so does the scroll position, unless `toEnd` moves the view to the new end
+    // (which fills only the rows there).
+    void append(std::vector<Item> items, bool toEnd = false)
     {
         items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-        extend(items.size());
+        extend(items.size(), toEnd);
     }
 
 private:

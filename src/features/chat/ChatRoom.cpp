@@ -165,8 +165,7 @@ void ChatRoom::showNews(const Value& lines, const Value& reply)
     if (news.empty())
         return;
     // The newest line stands at the bottom, also when the player was reading older ones.
-    lines_->append(std::move(news));
-    lines_->scrollToEnd();
+    lines_->append(std::move(news), true);
 }
 
 } // namespace vaq
