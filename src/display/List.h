@@ -1,4 +1,5 @@
-// A vertical scroller over many items that has rows only for those in view, and reuses them.
+// A vertical scroller over many items that has rows only for those in view, and reuses them. Placing the rows,
+// scrolling and adding items at the end take time in the logarithm of the items' count, not the count.
 //
 //   class PropRow : public ListRow<Ref<PropData>> { void setData(const Ref<PropData>& prop) override; };
 //   auto list = add<List<Ref<PropData>>>(600, 400, ListLayout{.width = 140, .height = 140, .gap = 10, .tiled = true},

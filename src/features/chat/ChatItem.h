@@ -22,7 +22,7 @@ struct ChatLine {
 class ChatItem : public ListRow<ChatLine> {
 public:
     static constexpr double kWidth = 540;
-    /// Of one line of text: a longer one grows.
+    /// The box of a line before its text is laid out, and the guess for a line not seen yet.
     static constexpr double kLineHeight = 35;
 
     ChatItem();
