@@ -26,6 +26,12 @@ constexpr int kFramesMeasured = 40;
 constexpr int kMostRowsInView = 575 / 41 + 2;
 // A row that is made lays out its empty text, then its line; one that changes colour lays it out once more.
 constexpr int kMostLayoutsInView = 3 * kMostRowsInView;
+// Twice the aim, for a machine under load; most of such a turn is the parsing of the reply.
+#ifdef VAQ_SANITIZE
+constexpr double kLongestTurnMs = 400;
+#else
+constexpr double kLongestTurnMs = 100;
+#endif
 
 // Ten kinds of line over and over, so that the newest lines of two rooms look alike.
 std::string reply(int count, int first = 0)
@@ -212,8 +218,8 @@ TEST_F(ChatJourney, AReplyOfThousandsOfLinesHoldsUpNoTurn)
     ASSERT_EQ(list->count(), 5000);
     EXPECT_LE(mostLayouts, kMostLayoutsInView);
     EXPECT_THAT(shownLines(), Contains(EndsWith("4999")));
-    // Most of it is the parsing of 800 KB, and the web service's tracing of them.
-    EXPECT_LT(longestTurnMs, 150);
+    // The room that laid out every line held a turn for 2.6 s.
+    EXPECT_LT(longestTurnMs, kLongestTurnMs);
 }
 
 TEST_F(ChatJourney, TheFirstLineIsReachedByScrollingBackAndTheNewestShowsWhenMoreCome)
