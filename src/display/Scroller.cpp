@@ -107,6 +107,15 @@ void Scroller::keepInRange()
         moveTo(scroll());
 }
 
+void Scroller::followContent(Point distance)
+{
+    glideFrom_ = glideFrom_ + distance;
+    glideGoal_ = glideGoal_ + distance;
+    if (drag_)
+        drag_->sampled = drag_->sampled + distance;
+    setChildOffset(Point{} - clamped(scroll() + distance));
+}
+
 void Scroller::onResized()
 {
     setClip(box());
@@ -132,11 +141,11 @@ bool Scroller::turnWheel(double notches)
 void Scroller::glide(Point goal, double seconds, bool thrown)
 {
     stopScrolling();
+    glideFrom_ = scroll();
     glideGoal_ = goal;
     thrown_ = thrown;
     glide_ = tween(this, seconds, thrown ? Ease::Out : Ease::InOut);
-    glide_->value(
-        0, 1, then([this, from = scroll(), goal](double ratio) { moveTo(goal + (from - goal) * (1 - ratio)); }));
+    glide_->value(0, 1, then([this](double ratio) { moveTo(glideGoal_ + (glideFrom_ - glideGoal_) * (1 - ratio)); }));
     glide_->onComplete(then(&Scroller::endScroll));
 }
 

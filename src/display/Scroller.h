@@ -52,6 +52,9 @@ protected:
     virtual Point contentSize() const;
     virtual void onScrolled() {}
     void keepInRange();
+    // The content has moved by `distance` under the view, as when a row above it grew: the view follows, and so do
+    // a glide or a drag under way, so that what is seen stays put. Calls no onScrolled.
+    void followContent(Point distance);
     void onResized() override;
     void draw(Painter& painter) override;
 
@@ -78,6 +81,7 @@ private:
     Axes axes_;
     std::optional<Drag> drag_;
     Ref<Tween> glide_;
+    Point glideFrom_;
     Point glideGoal_;
     bool thrown_ = false; // the glide is the player's
     Ref<Texture> thumb_;

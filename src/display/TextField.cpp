@@ -185,6 +185,12 @@ void TextField::takeOnOldest()
 
 void TextField::onResized()
 {
+    // A text that sets its own height is laid out for its width alone, so that setting the height needs no new one.
+    if (autoHeight_ && layout_ && layout_->boxWidth() == box().width) {
+        invalidate();
+        setHeight(layout_->height());
+        return;
+    }
     onChanged();
 }
 
@@ -207,6 +213,7 @@ TextLayout& TextField::layout() const
     if (layout_)
         return *layout_;
     const auto font = BitmapFont::find(format_.fontName);
+    ++layoutsMade_;
     const Rect room{0, 0, box().width, autoHeight_ ? kEndless : box().height};
     const auto layOut = [&](const TextFormat& format) {
         return font ? layOutGlyphs(*font, text_, format, room) : layOutText(spans_, format, room);

@@ -5,6 +5,7 @@
 
 #include "display/Node.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -106,6 +107,8 @@ public:
     static void finishWaiting();
     // For the painter, before it draws a frame.
     static void prepareWaiting(Painter& painter);
+    // For tests: how many times texts have been laid out so far.
+    static std::int64_t layoutsMade() { return layoutsMade_; }
 
 protected:
     void draw(Painter& painter) override;
@@ -136,6 +139,7 @@ private:
     // Once drawn, a text that changes is laid out in the frame that shows the change, so that it never blanks.
     bool isDrawn_ = false;
     mutable std::unique_ptr<TextLayout> layout_;
+    static inline std::int64_t layoutsMade_ = 0;
 };
 
 } // namespace vaq

@@ -24,6 +24,8 @@ public:
     // size; false when it may fit.
     virtual bool isSurelyCutOffAt(double /*size*/) const { return false; }
 
+    // Of the box that it was laid out for.
+    double boxWidth() const { return box_.width; }
     int numLines() const { return static_cast<int>(lineWidths_.size()); }
     double lineHeight() const { return lineHeight_; }
     double width() const;

@@ -18,6 +18,14 @@ public:
     const Ref<TextField> label = add<TextField>(100, 50);
 };
 
+// Shows item n as a box n high, which a measured list learns only once it has filled a row with it.
+class BoxRow : public ListRow<int> {
+public:
+    void setData(const int& height) override { box->setHeight(height); }
+
+    const Ref<Quad> box = add<Quad>(100, 1);
+};
+
 Ref<List<int>> addNumbers(Sprite& parent, const ListLayout& layout, int count)
 {
     const auto list = parent.add<List<int>>(340, 200, layout, [] { return make<NumberRow>(); });
@@ -106,6 +114,90 @@ TEST_F(ScrollerTest, ARowThatGrowsPushesTheOthersDown)
     EXPECT_THAT(driver.texts(), ElementsAre("<0>", "<1>", "<2>"));
     EXPECT_EQ(list->rowAt(2)->y(), 170);
     EXPECT_EQ(list->maxScrollY(), 370);
+}
+
+TEST_F(ScrollerTest, AMeasuredListShowsWhatAListToldItsHeightsShowsWhileItLearnsThem)
+{
+    constexpr double kListHeight = 300;
+    std::vector<int> heights;
+    for (int at = 0; at < 400; ++at)
+        heights.push_back(at % 9 == 4 ? 0 : 15 + at * 37 % 90);
+    const ListLayout layout{.width = 100, .height = 30, .gap = 10};
+    ListLayout measured = layout;
+    measured.measured = true;
+    const auto addList = [&](double x, const ListLayout& how) {
+        const auto list = place<List<int>>(stage, {x, 50}, 150, kListHeight, how, [] { return make<BoxRow>(); });
+        list->setItems(heights);
+        return list;
+    };
+    const auto told = addList(0, layout);
+    for (int at = 0; at < std::ssize(heights); ++at)
+        told->setRowHeight(at, heights[static_cast<size_t>(at)]);
+    const auto learning = addList(200, measured);
+    const auto lists = {told, learning};
+
+    const auto expectAlike = [&](const std::string& after) {
+        SCOPED_TRACE(after);
+        ASSERT_EQ(learning->numChildren(), told->numChildren());
+        for (const auto& child : learning->children()) {
+            const auto row = child.as<ListRowBase>();
+            ASSERT_TRUE(told->rowAt(row->index()));
+            EXPECT_NEAR(row->localToStage().y, told->rowAt(row->index())->localToStage().y, 1e-6);
+        }
+    };
+    // With a finger on each at once, so that both see the same speeds.
+    const auto dragBoth = [&](double from, double to, bool fling = false) {
+        const auto touchBoth = [&](TouchPhase phase, double y) {
+            for (int finger = 0; finger < 2; ++finger)
+                driver.touch(phase, {finger * 200.0 + 50, y}, finger);
+        };
+        constexpr int kSteps = 6;
+        touchBoth(TouchPhase::Began, from);
+        for (int step = 1; step <= kSteps; ++step) {
+            driver.step();
+            touchBoth(TouchPhase::Moved, from + (to - from) * step / kSteps);
+        }
+        driver.step(fling ? 0 : 4);
+        touchBoth(TouchPhase::Ended, to);
+        driver.advance(1500);
+    };
+
+    for (const auto& list : lists)
+        list->scrollToEnd();
+    EXPECT_DOUBLE_EQ(learning->rowAt(399)->localToStage().y + heights.back(), 50 + kListHeight);
+    expectAlike("the end");
+    dragBoth(100, 300);
+    expectAlike("a drag back");
+    dragBoth(60, 340, true);
+    expectAlike("a fling back, which corrections stop not");
+    for (const auto& list : lists)
+        stage.wheel({list->x() + 50, 100}, -3);
+    driver.advance(500);
+    expectAlike("the wheel");
+    dragBoth(300, 120);
+    expectAlike("a drag forth");
+
+    // What comes in while the player reads further up puts the newest at the bottom.
+    const std::vector<int> news{70, 0, 25};
+    heights.insert(heights.end(), news.begin(), news.end());
+    for (const auto& list : lists)
+        list->append(news);
+    for (const int at : {400, 401, 402})
+        told->setRowHeight(at, heights[static_cast<size_t>(at)]);
+    for (const auto& list : lists)
+        list->scrollToEnd();
+    EXPECT_DOUBLE_EQ(learning->rowAt(402)->localToStage().y + 25, 50 + kListHeight);
+    expectAlike("news");
+
+    // From rows not measured yet, back to the first.
+    learning->setScrollY(learning->maxScrollY() / 2);
+    for (int drags = 0; learning->scrollY() > 0; ++drags) {
+        ASSERT_LT(drags, 100) << "the first row is out of reach";
+        driver.drag({250, 60}, {250, 340}, true);
+    }
+    EXPECT_EQ(learning->rowAt(0)->localToStage().y, 50);
+    for (int at = 1; at < 60; ++at)
+        EXPECT_DOUBLE_EQ(learning->itemBounds(at).y, told->itemBounds(at).y) << "item " << at;
 }
 
 } // namespace vaq::test

@@ -40,6 +40,14 @@ TEST_F(TextTest, ThaiWrapsBetweenWordsAndTheBoxSaysWhenItIsTooSmall)
     EXPECT_FALSE(field->isCutOff());
     field->setWrap(false);
     EXPECT_TRUE(field->isCutOff());
+
+    // A new text is laid out once, though the height follows it; a height set by hand gives way to the text's.
+    const int64_t layouts = TextField::layoutsMade();
+    field->setText("โรงเรียน");
+    EXPECT_EQ(field->height(), 30);
+    field->setHeight(100);
+    EXPECT_EQ(field->height(), 30);
+    EXPECT_EQ(TextField::layoutsMade() - layouts, 1);
 }
 
 // A text measures, wraps and is drawn alike at every size but for its scale.

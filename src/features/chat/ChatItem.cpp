@@ -3,31 +3,39 @@
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
-#include "core/Lang.h"
+#include "display/TextField.h"
 
 namespace vaq {
 namespace {
 constexpr Color kSystemColor = 0xFF0000;
 constexpr Color kOwnColor = 0x0000FF;
 constexpr Color kOthersColor = 0x000000;
-constexpr double kLineWidth = 540;
-constexpr double kLineHeight = 35; ///< of one line; a longer text grows
 constexpr double kFontSize = 25;
 } // namespace
 
-ChatItem::ChatItem(int64_t playerId, const std::string& nickname, const std::string& text)
-    : TextField(kLineWidth, kLineHeight, "", Config::fontName, kFontSize)
+ChatLine::ChatLine(int64_t playerId, const std::string& nickname, const std::string& said, const std::string& mask)
 {
-    setAlign(HAlign::Left, VAlign::Top);
-    setAutoHeight(true);
-    const std::string masked = replaceAll(text, getLang("functions.chat.ChatItem_0"), "****");
+    const std::string masked = replaceAll(said, mask, "****");
     if (playerId == kSystem) {
-        setColor(kSystemColor);
-        setText(masked);
+        color = kSystemColor;
+        text = masked;
     } else {
-        setColor(playerId == Global::playerID ? kOwnColor : kOthersColor);
-        setText(nickname + ": " + masked);
+        color = playerId == Global::playerID ? kOwnColor : kOthersColor;
+        text = nickname + ": " + masked;
     }
+}
+
+ChatItem::ChatItem()
+    : text_(add<TextField>(kWidth, kLineHeight, "", Config::fontName, kFontSize))
+{
+    text_->setAlign(HAlign::Left, VAlign::Top);
+    text_->setAutoHeight(true);
+}
+
+void ChatItem::setData(const ChatLine& line)
+{
+    text_->setColor(line.color);
+    text_->setText(line.text);
 }
 
 } // namespace vaq

@@ -19,6 +19,9 @@ namespace {
 constexpr Rect kLines{146, 140, 595, 575};
 constexpr Rect kInput{8, 746, 350, 45};
 constexpr double kLineGap = 10;
+// The lines out of view keep only their text: each is laid out as it first comes into view.
+constexpr ListLayout kLineLayout{
+    .width = ChatItem::kWidth, .height = ChatItem::kLineHeight, .gap = kLineGap, .measured = true};
 constexpr int kLongestLine = 256;
 constexpr int kGrantsPerDay = 5;
 
@@ -45,7 +48,9 @@ std::optional<int> ChatRoom::joinedRoom(const std::string& text)
 void ChatRoom::showUI(const Ref<UI>& group)
 {
     SkinView::showUI(group);
-    lines_ = addScroller(skin, kLines);
+    lines_ = skin->add<List<ChatLine>>(kLines.width, kLines.height, kLineLayout, [] { return make<ChatItem>(); });
+    lines_->setName("list");
+    lines_->setPosition(kLines.x, kLines.y);
     bar_ = skin->group("child_0");
     makeTextButton(bar_, "child_11", "child_1")->released.connect(this, &ChatRoom::send);
     makeButton(bar_, "child_5")->released.connect(this, [] { Global::viewManager->addPopUp(Screen::AddHornBox); });
@@ -73,7 +78,7 @@ void ChatRoom::onJoined(const std::string& text)
         Global::viewManager->alert(getLang("functions.chat.ChatRoom_7"));
         return;
     }
-    lines_->removeChildren();
+    lines_->setItems({});
     IOManager::isShowLoading = false;
     pollTimer_.start();
     tickTimer_.start();
@@ -144,22 +149,23 @@ void ChatRoom::onSent(const std::string& text)
 
 void ChatRoom::showNews(const Value& lines, const Value& reply)
 {
+    const std::string mask = getLang("functions.chat.ChatItem_0");
+    std::vector<ChatLine> news;
+    news.reserve(lines.items().size() + 1);
     for (const Value& line : lines.items())
-        append(line["playerId"].toInt64(), line["nickname"].toText(), line["msg"].toText());
+        news.emplace_back(line["playerId"].toInt64(), line["nickname"].toText(), line["msg"].toText(), mask);
 
     const int grantsLeft = reply["surplus"].toInt();
     if (reply["rSp"].toInt() > 0 && grantsLeft >= 0) {
-        append(ChatItem::kSystem, "",
+        news.emplace_back(ChatLine::kSystem, "",
             getLang("functions.chat.ChatRoom_3") + reply["rSp"].toText() + getLang("functions.chat.ChatRoom_4")
-                + std::to_string(kGrantsPerDay - grantsLeft) + getLang("functions.chat.ChatRoom_5"));
+                + std::to_string(kGrantsPerDay - grantsLeft) + getLang("functions.chat.ChatRoom_5"),
+            mask);
     }
-}
-
-void ChatRoom::append(int64_t playerId, const std::string& nickname, const std::string& text)
-{
-    const double y = lines_->numChildren() > 0 ? lines_->children().back()->bounds().bottom() + kLineGap : 0;
-    lines_->add<ChatItem>(playerId, nickname, text)->setY(y);
-    lines_->setScrollY(lines_->maxScrollY());
+    if (news.empty())
+        return;
+    // The newest line stands at the bottom, also when the player was reading older ones.
+    lines_->append(std::move(news), true);
 }
 
 } // namespace vaq

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "base/Durations.h"
+#include "display/List.h"
 #include "platform/Timer.h"
 #include "ui/SkinView.h"
 
 namespace vaq {
 
-class Scroller;
+struct ChatLine;
 class StageTextInput;
 
 class ChatRoom : public SkinView {
@@ -33,10 +34,9 @@ private:
     void send();
     void onSent(const std::string& text);
     void showNews(const Value& lines, const Value& reply);
-    void append(int64_t playerId, const std::string& nickname, const std::string& text);
 
     Ref<UI> bar_;
-    Ref<Scroller> lines_;
+    Ref<List<ChatLine>> lines_;
     Ref<StageTextInput> input_;
     Timer pollTimer_{3 * kSecondMs};
     Timer tickTimer_{kSecondMs};

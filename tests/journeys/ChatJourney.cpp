@@ -1,0 +1,254 @@
+// The world chat as it runs for long: thousands of lines cost what a few hundred do, and a long reply holds up no
+// turn.
+#include "core/Global.h"
+#include "display/List.h"
+#include "display/Painter.h"
+#include "display/Stage.h"
+#include "display/TextField.h"
+#include "display/Texture.h"
+#include "platform/Clock.h"
+#include "platform/Loop.h"
+#include "tests/support/GameDriver.h"
+#include "tests/support/ScreenQuery.h"
+
+#include <gmock/gmock.h>
+#include <thread>
+
+namespace vaq::test {
+namespace {
+using namespace testing;
+using Steady = std::chrono::steady_clock;
+
+constexpr int64_t kPollMs = 3000;
+constexpr double kGoldenShare = 0.618034;
+constexpr int kFramesMeasured = 40;
+// Rows of one line of text each, and one more cut by each edge.
+constexpr int kMostRowsInView = 575 / 41 + 2;
+// A row that is made lays out its empty text, then its line; one that changes colour lays it out once more.
+constexpr int kMostLayoutsInView = 3 * kMostRowsInView;
+// Twice the aim, for a machine under load; most of such a turn is the parsing of the reply.
+#ifdef VAQ_SANITIZE
+constexpr double kLongestTurnMs = 400;
+#else
+constexpr double kLongestTurnMs = 100;
+#endif
+
+// Ten kinds of line over and over, so that the newest lines of two rooms look alike.
+std::string reply(int count, int first = 0)
+{
+    Value lines = Value::array();
+    for (int at = first; at < first + count; ++at) {
+        const std::string number = std::to_string(at);
+        const auto line = [&](int64_t sender, const std::string& name, const std::string& said) {
+            lines.push(Value::object({{"playerId", sender}, {"nickname", name}, {"msg", said}}));
+        };
+        switch (at % 10) {
+        case 0: line(Global::playerID, "เมฆา", "ข้ามาแล้ว " + number); break;
+        case 3: line(0, "", "ระบบ " + number); break;
+        case 5: line(9002, "ขลุ่ยหยก", ""); break;
+        case 7: line(0, "", ""); break;
+        case 8:
+            line(9003, "อินทรีทะเลทราย",
+                number + " อย่าลืมส่งจอมยุทธ์ที่ว่างไปทำงาน ได้เหรียญไม่น้อยเลย วันนี้ทอยเต๋าได้หกสามครั้งติด โชคดีจริง ๆ");
+            break;
+        default: line(9001, "ดาบไร้ชื่อ", "พูดครั้งที่ " + number);
+        }
+    }
+    return Value::object({{"msgs", lines}}).json();
+}
+
+int nodesUnder(Node& node)
+{
+    int count = 1;
+    if (Sprite* group = node.asSprite()) {
+        for (const auto& child : group->children())
+            count += nodesUnder(*child);
+    }
+    return count;
+}
+
+double msSince(Steady::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+}
+
+class ChatJourney : public Test {
+protected:
+    ChatJourney()
+    {
+        // Only the lines that a test sends: no regular breaks the silence.
+        game.wire.reply("chat_getMsg", R"({"msgs":[]})");
+        game.enterAs();
+        game.show(Screen::ChatRoom);
+        room = game.node<Sprite>("ChatRoom");
+        list = game.node<ListBase>("ChatRoom/list");
+    }
+
+    // The next poll brings these lines. Meanwhile the longest turn of the client, without the in-process server's
+    // part, and the most texts that one turn laid out.
+    void poll(const std::string& lines)
+    {
+        game.wire.replyOnce("chat_getMsg", lines);
+        longestTurnMs = 0;
+        mostLayouts = 0;
+        const int64_t until = Clock::now() + kPollMs;
+        settle();
+        while (Clock::now() < until) {
+            Clock::advance(std::max<int64_t>(
+                std::min({until, stage().nextFrameTime(), Loop::nextDue().value_or(until)}) - Clock::now(), 1));
+            timed(Loop::turn);
+            timed([] { stage().update(); });
+            settle();
+        }
+    }
+
+    // The room's part of a frame: its per-frame listeners and the batching of what it shows.
+    double frameMs()
+    {
+        Clock::advance(std::max<int64_t>(stage().nextFrameTime() - Clock::now(), 1));
+        Loop::turn();
+        const auto start = Steady::now();
+        room->enterFrame.emit();
+        list->enterFrame.emit();
+        painter.gather(*room, {768, 1024});
+        const double ms = msSince(start);
+        stage().update();
+        return ms;
+    }
+
+    struct Costs {
+        int nodes = 0;
+        double stillMs = 0;
+        double scrolledMs = 0;
+        int64_t mostScrolledLayouts = 0;
+    };
+    // Standing at the newest line, and scrolled to places spread over the room.
+    Costs measure()
+    {
+        list->scrollToEnd();
+        // A picture that has yet to arrive is not drawn, which costs less: the pages come once they are first drawn.
+        do {
+            frameMs();
+            Texture::finishStreaming();
+            TextField::finishWaiting();
+        } while (Texture::isStreaming() || TextField::isWaiting());
+        Costs costs{.nodes = nodesUnder(*room)};
+        std::vector<double> still;
+        std::vector<double> scrolled;
+        for (int frame = 0; frame < kFramesMeasured; ++frame)
+            still.push_back(frameMs());
+        double share = 0;
+        for (int frame = 0; frame < kFramesMeasured; ++frame) {
+            share = std::fmod(share + kGoldenShare, 1.0);
+            const int64_t before = TextField::layoutsMade();
+            const auto start = Steady::now();
+            list->setScrollY(share * list->maxScrollY());
+            scrolled.push_back(msSince(start) + frameMs());
+            costs.mostScrolledLayouts = std::max(costs.mostScrolledLayouts, TextField::layoutsMade() - before);
+        }
+        costs.stillMs = median(still);
+        costs.scrolledMs = median(scrolled);
+        list->scrollToEnd();
+        return costs;
+    }
+
+    std::vector<std::string> shownLines() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& text : shownTexts()) {
+            if (text->isInside(*list))
+                lines.push_back(text->text());
+        }
+        return lines;
+    }
+
+    GameDriver game;
+    Ref<Sprite> room;
+    Ref<ListBase> list;
+    double longestTurnMs = 0;
+    int64_t mostLayouts = 0;
+
+private:
+    static Stage& stage() { return Stage::instance(); }
+    void settle()
+    {
+        for (timed(Loop::turn); Loop::hasPosted() || Loop::pendingIo() > 0; timed(Loop::turn)) {
+            if (!Loop::hasPosted())
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+    void timed(const std::function<void()>& turn)
+    {
+        const double served = game.wire.servingMs();
+        const int64_t layouts = TextField::layoutsMade();
+        const auto start = Steady::now();
+        turn();
+        longestTurnMs = std::max(longestTurnMs, msSince(start) - (game.wire.servingMs() - served));
+        mostLayouts = std::max(mostLayouts, TextField::layoutsMade() - layouts);
+    }
+
+    Painter painter;
+};
+
+TEST_F(ChatJourney, ARoomOfThousandsOfLinesCostsWhatOneOfHundredsDoes)
+{
+    poll(reply(500));
+    const Costs small = measure();
+    for (int first = 500; first < 6000; first += 1100)
+        poll(reply(1100, first));
+    ASSERT_EQ(list->count(), 6000);
+    const Costs large = measure();
+
+    EXPECT_EQ(large.nodes, small.nodes);
+    EXPECT_LE(large.mostScrolledLayouts, kMostLayoutsInView);
+    // Generous, for a machine under load: a room that drew every line took 12 times as long when still.
+    EXPECT_LT(large.stillMs, 3 * small.stillMs + 1);
+    EXPECT_LT(large.scrolledMs, 3 * small.scrolledMs + 1);
+}
+
+TEST_F(ChatJourney, AReplyOfThousandsOfLinesHoldsUpNoTurn)
+{
+    poll(reply(5000));
+    ASSERT_EQ(list->count(), 5000);
+    EXPECT_LE(mostLayouts, kMostLayoutsInView);
+    EXPECT_THAT(shownLines(), Contains(EndsWith("4999")));
+    // The room that laid out every line held a turn for 2.6 s.
+    EXPECT_LT(longestTurnMs, kLongestTurnMs);
+}
+
+TEST_F(ChatJourney, TheFirstLineIsReachedByScrollingBackAndTheNewestShowsWhenMoreCome)
+{
+    poll(reply(2000));
+    const Rect window = list->stageBounds();
+    for (int flings = 0; list->scrollY() > 0; ++flings) {
+        ASSERT_LT(flings, 200) << "the first line is out of reach";
+        game.drag({window.center().x, window.y + 20}, {window.center().x, window.bottom() - 20}, true);
+    }
+    EXPECT_THAT(shownLines(), Contains("เมฆา: ข้ามาแล้ว 0"));
+    EXPECT_EQ(list->rowAt(0)->localToStage().y, window.y);
+    EXPECT_THAT(game.cutOffTexts(), IsEmpty());
+
+    // Lines that come while the player reads old ones take the view to the newest, as they always did.
+    poll(reply(2, 2000));
+    ASSERT_EQ(list->count(), 2002);
+    EXPECT_THAT(shownLines(), Contains("ดาบไร้ชื่อ: พูดครั้งที่ 2001"));
+    EXPECT_NEAR(list->rowAt(2001)->stageBounds().bottom(), window.bottom(), 1e-6);
+
+    // A taller room shows more lines, still down to the newest; a shorter one keeps the lines at its top.
+    list->setHeight(window.height + 300);
+    EXPECT_NEAR(list->rowAt(2001)->stageBounds().bottom(), window.bottom() + 300, 1e-6);
+    EXPECT_LE(list->children().front()->stageBounds().y, window.y);
+    const Ref<Node> top = list->children().front();
+    list->setHeight(window.height);
+    EXPECT_EQ(list->children().front(), top);
+    EXPECT_GE(list->children().back()->stageBounds().bottom(), window.bottom());
+}
+
+} // namespace
+} // namespace vaq::test
