@@ -1,6 +1,7 @@
 // Hero jobs by touch, in the dice board's suite: slots, the picker, the clock, collecting, and the home screen's hints.
 #include "base/Durations.h"
 #include "core/Parser.h"
+#include "data/manager/ManagerHero.h"
 #include "features/job/JobSelect.h"
 #include "features/lobby/MenuBar.h"
 #include "server/model/Heroes.h"
@@ -193,6 +194,31 @@ TEST(BoardJourney, TheJobsGuideLeadsThroughTheFirstSlotIntoThePicker)
     for (const int next : {5006, 5007, 5008}) {
         game.tapAt({400, 500});
         game.waitUntil([next] { return HardGuideManager::currentStepID() == next; }, std::to_string(next));
+    }
+}
+
+TEST(BoardJourney, AHeroListThatNeverCameLeavesThePickerOpenAndEmpty)
+{
+    GameDriver game;
+    game.enterAs(kVeteran);
+    openJobs(game);
+
+    // Shown again, with a hero list that does not arrive: the heroes of the showing before are gone.
+    for (const bool isFast : {true, false}) {
+        game.tap(MenuBar::home);
+        game.waitForScreen(Screen::HomeView);
+        ManagerHero::isHeroDataDirty = true;
+        game.wire.replyOnce("champion_getAll", "{}");
+        const int lists = game.sent("champion_getAll");
+        openJobs(game);
+        game.waitUntil([&] { return game.sent("champion_getAll") == lists + 1; }, "the hero list asked");
+        game.settle();
+        if (isFast)
+            game.tap("JobView/btn_fast");
+        else
+            game.tapText(kEmptySlot);
+        game.waitForScreen(Screen::JobSelect);
+        EXPECT_FALSE(game.find("JobSelect/JobSetlectItem"));
     }
 }
 

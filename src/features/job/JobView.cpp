@@ -78,7 +78,9 @@ void JobView::onResize(double, double)
 void JobView::show(const ViewData&)
 {
     HeroJobModel::DictionaryInit();
+    // Both go together: a hero list that does not arrive leaves no ids behind without their heroes.
     heroes_.clear();
+    heroOrder_.clear();
     ManagerHero::refreshHeroData(then(&JobView::requestInfo));
     enableSlide(true);
 }
