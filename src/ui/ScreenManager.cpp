@@ -68,8 +68,7 @@ void ScreenManager::removePopUp(Screen screen)
         // A screen that is removed while it still loads must not turn up afterwards.
         entries_[screen].waiting.clear();
         view->removeFromParent();
-        const auto skinned = view.as<SkinView>();
-        if (!skinned || !entries_[screen].needsResize)
+        if (!view.as<SkinView>() || entries_[screen].fittedFor)
             guarded(screen, "onCloseError", [&] { view->onClose(); });
     }
 }
@@ -118,8 +117,29 @@ void ScreenManager::popupAddBg(const Ref<ViewBase>& popUp, double alpha)
 
 void ScreenManager::centerPopUp(const Ref<SkinView>& popUp)
 {
-    UI& skin = *popUp->skin;
-    skin.setPosition(centeredX(skin.width(), true), (viewHeight - skin.height()) / 2);
+    popUp->keepCentred();
+}
+
+void ScreenManager::onViewResized()
+{
+    // A screen off the stage is fitted at its next showing (present).
+    for (const auto& [screen, entry] : entries_) {
+        if (entry.fittedFor && entry.view->parent() && entry.fittedFor != viewSize())
+            fit(screen);
+    }
+    if (!Global::scene)
+        return;
+    // The boxes on the layers are no screens of this table; they fit themselves at each showing too.
+    for (const auto& layer :
+        {Global::scene, Global::alertContainer, Global::helpContainer, Global::talkContainer, Global::topContainer}) {
+        for (const Ref<Node>& child : std::vector(layer->children())) {
+            const auto view = child.as<ViewBase>();
+            if (view && view->screen() != Screen::None)
+                continue;
+            if (auto* const box = dynamic_cast<Fitted*>(child.get()))
+                Faults::guard(child->name() + "onResizeError", [&] { box->fit(viewWidth, viewHeight); });
+        }
+    }
 }
 
 void ScreenManager::request(Screen screen, Showing showing)
@@ -224,12 +244,19 @@ void ScreenManager::present(Screen screen, const Showing& showing)
     Entry& entry = entries_[screen];
     const Ref<ViewBase> view = entry.view;
     attach(screen, showing.place);
-    if (std::exchange(entry.needsResize, false) || !view.as<SkinView>())
-        guarded(screen, "onResizeError", [&] { view->onResize(viewWidth, viewHeight); });
+    if (!view.as<SkinView>() || entry.fittedFor != viewSize())
+        fit(screen);
     guarded(screen, "ERROR:showDataError", [&] { view->show(showing.data); });
     HardGuideManager::triggerByView(view);
     HelpManager::instance().triggerByView(view);
     call(showing.overCallback);
+}
+
+void ScreenManager::fit(Screen screen)
+{
+    Entry& entry = entries_[screen];
+    entry.fittedFor = viewSize();
+    guarded(screen, "onResizeError", [&] { entry.view->fit(viewWidth, viewHeight); });
 }
 
 void ScreenManager::attach(Screen screen, Place place)

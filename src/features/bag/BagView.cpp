@@ -9,6 +9,7 @@
 #include "features/bag/SellPropBox.h"
 #include "features/quickBuy/FightCountManager.h"
 #include "ui/boxes/GetView.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -89,9 +90,9 @@ void BagView::showUI(const Ref<UI>& group)
 void BagView::onResize(double, double)
 {
     const auto background = skin->child("child_0");
-    background->setHeight(background->height() + extraHeight());
-    details_->moveBy(0, extraHeight());
-    propList->setHeight(propList->height() + extraHeight());
+    lengthen(background, extraHeight());
+    moveDown(details_, extraHeight());
+    lengthen(propList, extraHeight());
 }
 
 void BagView::show(const ViewData&)

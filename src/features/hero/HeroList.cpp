@@ -43,7 +43,7 @@ void HeroList::onResize(double, double)
 {
     grid_->setHeight(kGrid.height + extraHeight());
     lengthen(skin, {"bg"}, extraHeight());
-    skin->child("btn_down")->moveBy(0, extraHeight());
+    moveDown(skin->child("btn_down"), extraHeight());
 }
 
 ViewBase::HelpPoints HeroList::getHelpPoints()

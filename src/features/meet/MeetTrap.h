@@ -15,6 +15,9 @@ public:
     void addHeight(double hOff);
 
 private:
+    // The cover takes the touches down to the foot of the stage in any window.
+    void reachStageBottom();
+
     Ref<UI> view_;
     Ref<Node> cover_;
     CountDown countDown_;
