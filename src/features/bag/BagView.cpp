@@ -87,12 +87,13 @@ void BagView::showUI(const Ref<UI>& group)
     sellBox_ = add<SellPropBox>(skin->group("sellBox"), propList);
 }
 
-void BagView::onResize(double, double)
+void BagView::onResize(double width, double height)
 {
     const auto background = skin->child("child_0");
     lengthen(background, extraHeight());
     moveDown(details_, extraHeight());
     lengthen(propList, extraHeight());
+    sellBox_->onResize(width, height);
 }
 
 void BagView::show(const ViewData&)
