@@ -122,24 +122,43 @@ void ScreenManager::centerPopUp(const Ref<SkinView>& popUp)
 
 void ScreenManager::onViewResized()
 {
-    // A screen off the stage is fitted at its next showing (present).
-    for (const auto& [screen, entry] : entries_) {
-        if (entry.fittedFor && entry.view->parent() && entry.fittedFor != viewSize())
-            fit(screen);
-    }
-    if (!Global::scene)
-        return;
-    // The boxes on the layers are no screens of this table; they fit themselves at each showing too.
-    for (const auto& layer :
-        {Global::scene, Global::alertContainer, Global::helpContainer, Global::talkContainer, Global::topContainer}) {
-        for (const Ref<Node>& child : std::vector(layer->children())) {
-            const auto view = child.as<ViewBase>();
-            if (view && view->screen() != Screen::None)
-                continue;
-            if (auto* const box = dynamic_cast<Fitted*>(child.get()))
-                Faults::guard(child->name() + "onResizeError", [&] { box->fit(viewWidth, viewHeight); });
+    if (Global::scene) {
+        // Layer by layer from the bottom, so that the guide's overlay finds its target where it now lies.
+        for (const auto& layer : {Global::scene, Global::alertContainer, Global::helpContainer, Global::talkContainer,
+                 Global::topContainer}) {
+            for (const Ref<Node>& child : std::vector(layer->children()))
+                fitOnShow(child);
         }
     }
+    // A screen kept in a frame that is off the stage; one that is kept alone is fitted at its next showing (present).
+    for (const auto& [screen, entry] : entries_) {
+        if (isStale(entry) && entry.view->parent())
+            fit(screen);
+    }
+}
+
+void ScreenManager::fitOnShow(const Ref<Node>& node)
+{
+    const auto view = node.as<ViewBase>();
+    if (!view || view->screen() == Screen::None) {
+        // The boxes are no screens of this table; they fit themselves at each showing too.
+        if (auto* const box = dynamic_cast<Fitted*>(node.get()))
+            Faults::guard(node->name() + "onResizeError", [&] { box->fit(viewWidth, viewHeight); });
+        return;
+    }
+    if (isStale(entries_[view->screen()]))
+        fit(view->screen());
+    if (view->screen() != Screen::Lobby)
+        return;
+    for (const Ref<Node>& child : std::vector(view->children())) {
+        if (const auto main = child.as<ViewBase>(); main && main->screen() != Screen::None)
+            fitOnShow(child);
+    }
+}
+
+bool ScreenManager::isStale(const Entry& entry) const
+{
+    return entry.fittedFor && *entry.fittedFor != viewSize();
 }
 
 void ScreenManager::request(Screen screen, Showing showing)

@@ -9,6 +9,7 @@
 
 namespace vaq {
 
+class Node;
 class Sprite;
 class UI;
 
@@ -84,6 +85,8 @@ private:
     void runWaiting(Screen screen);
     void present(Screen screen, const Showing& showing);
     void fit(Screen screen);
+    void fitOnShow(const Ref<Node>& node);
+    bool isStale(const Entry& entry) const;
     void attach(Screen screen, Place place);
     void replaceMainScreen(Screen screen);
     bool isLobbyReady() const;

@@ -16,6 +16,18 @@ void SkinView::placeInView()
 {
     if (centring_)
         skin->setY((Global::viewManager->viewHeight - centring_->height) * centring_->shareAbove);
+    centreBoxesIn(*this);
+}
+
+// A box that a screen holds for itself (a level-up box, a purchase window) is centred again with the screen.
+void SkinView::centreBoxesIn(const Sprite& sprite)
+{
+    for (const Ref<Node>& child : sprite.madeChildren()) {
+        if (const auto box = child.as<SkinView>(); box && box->screen() == Screen::None)
+            box->placeInView();
+        else if (const Sprite* inner = child->asSprite())
+            centreBoxesIn(*inner);
+    }
 }
 
 } // namespace vaq

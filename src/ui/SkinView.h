@@ -40,6 +40,7 @@ private:
     };
 
     void placeInView() override;
+    static void centreBoxesIn(const Sprite& sprite);
 
     std::optional<Centring> centring_;
 };

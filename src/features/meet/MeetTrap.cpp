@@ -14,7 +14,7 @@ void MeetTrap::setView(const Ref<UI>& view)
     view_ = view;
     // Clear, but it takes every touch meant for the board beneath: dice, exit and top bar.
     cover_ = add<Quad>(Global::viewManager->viewWidth - kMenuWidth, Global::viewManager->viewHeight, 0x000000);
-    reachStageBottom();
+    coverView();
     cover_->setAlpha(0);
     cover_->setPosition(kMenuWidth, 0);
     cover_->touched.connect(this, [](TouchEvent&) {});
@@ -37,13 +37,13 @@ void MeetTrap::addHeight(double hOff)
     moveDown(view_->child("img_bitmap"), hOff / 2);
     moveDown(view_->child("txt"), hOff / 2);
     moveDown(view_->child("txt_note"), hOff / 2);
-    reachStageBottom();
+    coverView();
 }
 
-void MeetTrap::reachStageBottom()
+void MeetTrap::coverView()
 {
     const ViewManager& view = *Global::viewManager;
-    cover_->setHeight(view.viewHeight + view.bottomMargin());
+    cover_->setSize(view.viewWidth - kMenuWidth, view.viewHeight + view.bottomMargin());
 }
 
 } // namespace vaq

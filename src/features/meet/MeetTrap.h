@@ -15,8 +15,8 @@ public:
     void addHeight(double hOff);
 
 private:
-    // The cover takes the touches down to the foot of the stage in any window.
-    void reachStageBottom();
+    // The cover takes the touches right of the menu, down to the foot of the stage, in any window.
+    void coverView();
 
     Ref<UI> view_;
     Ref<Node> cover_;
