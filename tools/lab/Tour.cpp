@@ -103,7 +103,7 @@ Tour::Tour(const TourPlan& plan, std::string stopName)
     if (!plan_.shownAt)
         return;
     for (const PixelSize size : {builtAt(), *plan_.shownAt})
-        expected_[{size.width, size.height}] = readControls(controlsFile(size));
+        expected_[{size.width, size.height}] = readShots(shotsFile(size));
 }
 
 void Tour::shot(Screen screen, const std::string& state)
@@ -122,14 +122,14 @@ void Tour::shot(const std::string& name)
     if (plan_.shownAt) {
         resizeWindow(*plan_.shownAt);
         takePicture(name, true);
-        compareControls(name, *plan_.shownAt);
+        compareParts(name, *plan_.shownAt);
         resizeWindow(builtAt());
         takePicture(name, false);
-        compareControls(name, builtAt());
+        compareParts(name, builtAt());
     } else {
         takePicture(name, !plan_.isRecording);
         if (plan_.isRecording)
-            recorded_.emplace_back(name, controlsOnShow());
+            recorded_.emplace_back(name, partsOnShow());
     }
     ++shots_;
 }
@@ -137,17 +137,17 @@ void Tour::shot(const std::string& name)
 void Tour::finish()
 {
     if (plan_.isRecording)
-        writeControls(controlsFile(builtAt()), recorded_);
+        writeShots(shotsFile(builtAt()), recorded_);
     else if (plan_.shownAt && shots_ != expected_.at({builtAt().width, builtAt().height}).size())
         Faults::content(stopName_ + " took another number of pictures than when its screens were built at one size");
 }
 
-std::string Tour::controlsFile(PixelSize size) const
+std::string Tour::shotsFile(PixelSize size) const
 {
-    return plan_.outFolder + "/controls/" + sizeName(size) + "/" + stopName_ + ".txt";
+    return plan_.outFolder + "/shown/" + sizeName(size) + "/" + stopName_ + ".txt";
 }
 
-// A picture also brings in the rows, texts and pages on their way, so controls are compared after one.
+// A picture also brings in the rows, texts and pages on their way, so what is on show is compared after one.
 void Tour::takePicture(const std::string& name, bool isSaved)
 {
     if (isSaved)
@@ -165,14 +165,14 @@ void Tour::resizeWindow(PixelSize size)
     settle();
 }
 
-void Tour::compareControls(const std::string& name, PixelSize size)
+void Tour::compareParts(const std::string& name, PixelSize size)
 {
     const Shots& shots = expected_.at({size.width, size.height});
     const std::string where = fmt::format(
         "{} at {} after {}", name, sizeName(size), sizeName(size == builtAt() ? *plan_.shownAt : builtAt()));
     if (shots_ >= shots.size() || shots[shots_].first != name)
         return Faults::content(where + ": built at this size, the tour took another picture here");
-    for (const std::string& line : differences(controlsOnShow(), shots[shots_].second))
+    for (const std::string& line : differences(partsOnShow(), shots[shots_].second))
         Faults::content(where + ": " + line);
 }
 
@@ -204,12 +204,12 @@ int runTour(const TourPlan& plan, const std::vector<std::string>& only)
     std::filesystem::create_directories(plan.outFolder);
     int failures = 0;
     if (plan.shownAt) {
-        // First the controls of the screens as built at either size, each in windows of one size.
+        // First what the screens show when built at either size, each in a window that keeps its size.
         for (const PixelSize size : {PixelSize{plan.setup.width, plan.setup.height}, *plan.shownAt}) {
             TourPlan recording{.setup = plan.setup, .outFolder = plan.outFolder, .isRecording = true};
             recording.setup.width = size.width;
             recording.setup.height = size.height;
-            std::filesystem::create_directories(plan.outFolder + "/controls/" + sizeName(size));
+            std::filesystem::create_directories(plan.outFolder + "/shown/" + sizeName(size));
             failures += visitAll(stops, recording);
         }
     }

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "tests/support/GameDriver.h"
-#include "tools/lab/Controls.h"
+#include "tools/lab/ShownParts.h"
 
 #include <optional>
 #include <set>
@@ -21,10 +21,10 @@ struct TourPlan {
     /// The window that the screens are built in.
     GameSetup setup;
     std::string outFolder;
-    /// Set, the window goes to this size for each picture and back after. At both sizes every control must lie where
-    /// it lies on the same screens built at that size, as tours that only write down the controls found them.
+    /// Set, the window goes to this size for each picture and back after. At both sizes every part must lie where it
+    /// lies on the same screens built at that size, as tours that only write down what is on show found them.
     std::optional<PixelSize> shownAt;
-    /// Writes down the controls at each picture, in a folder of the size below outFolder, and saves no picture.
+    /// Writes down what is on show at each picture, in a folder of the size below outFolder, and saves no picture.
     bool isRecording = false;
 };
 
@@ -42,13 +42,11 @@ public:
     const std::set<Screen>& visited() const { return visited_; }
 
 private:
-    using Shots = std::vector<std::pair<std::string, std::vector<Control>>>;
-
     PixelSize builtAt() const { return {plan_.setup.width, plan_.setup.height}; }
-    std::string controlsFile(PixelSize size) const;
+    std::string shotsFile(PixelSize size) const;
     void takePicture(const std::string& name, bool isSaved);
     void resizeWindow(PixelSize size);
-    void compareControls(const std::string& name, PixelSize size);
+    void compareParts(const std::string& name, PixelSize size);
 
     TourPlan plan_;
     std::string stopName_;

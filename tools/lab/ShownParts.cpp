@@ -1,4 +1,4 @@
-#include "tools/lab/Controls.h"
+#include "tools/lab/ShownParts.h"
 
 #include "base/Text.h"
 #include "display/Scroller.h"
@@ -19,6 +19,15 @@ bool isReachable(const Ref<Node>& node)
 {
     const auto scroller = scrollerHiding(node);
     return touchPoint(scroller ? Ref<Node>(scroller) : node).has_value();
+}
+
+bool isInList(const Ref<Node>& node)
+{
+    for (const Sprite* above = node->parent(); above; above = above->parent()) {
+        if (dynamic_cast<const Scroller*>(above))
+            return true;
+    }
+    return false;
 }
 
 // Where it lies with every list that holds it scrolled to its start: how far the player scrolled a list is no part of
@@ -42,59 +51,64 @@ bool isSamePlace(const Rect& one, const Rect& other)
         && std::abs(one.width - other.width) <= kSamePlace && std::abs(one.height - other.height) <= kSamePlace;
 }
 
-std::string describe(const Control& control)
+std::string describe(const ShownPart& part)
 {
-    return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}, {}", control.area.x, control.area.y, control.area.width,
-        control.area.height, control.isReachable ? "within reach" : "out of reach");
+    const std::string place =
+        fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", part.area.x, part.area.y, part.area.width, part.area.height);
+    if (!part.isControl)
+        return place;
+    return place + (part.isReachable ? ", within reach" : ", out of reach");
 }
 } // namespace
 
-std::vector<Control> controlsOnShow()
+std::vector<ShownPart> partsOnShow()
 {
-    std::vector<Control> controls;
+    std::vector<ShownPart> parts;
     for (const Ref<Node>& node : shownNodes()) {
-        if (node->hasTouchListeners())
-            controls.push_back(
-                {className(typeid(*node.get())) + " " + node->path(), placeInLists(node), isReachable(node)});
+        const bool isControl = node->hasTouchListeners();
+        if (isControl || !isInList(node)) {
+            parts.push_back({className(typeid(*node.get())) + " " + node->path(), placeInLists(node), isControl,
+                isControl && isReachable(node)});
+        }
     }
-    return controls;
+    return parts;
 }
 
-void writeControls(const std::string& file, const std::vector<std::pair<std::string, std::vector<Control>>>& shots)
+void writeShots(const std::string& file, const Shots& shots)
 {
     std::string text;
-    for (const auto& [shot, controls] : shots) {
+    for (const auto& [shot, parts] : shots) {
         text += fmt::format("{}\t{}\n", kShotMark, shot);
-        for (const Control& control : controls) {
-            const Rect& area = control.area;
-            text += fmt::format("{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:d}\n", control.path, area.x, area.y, area.width,
-                area.height, control.isReachable);
+        for (const ShownPart& part : parts) {
+            const Rect& area = part.area;
+            text += fmt::format("{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:d}\t{:d}\n", part.path, area.x, area.y,
+                area.width, area.height, part.isControl, part.isReachable);
         }
     }
     if (!Files::replace(file, text))
         throw std::runtime_error("cannot write " + file);
 }
 
-std::vector<std::pair<std::string, std::vector<Control>>> readControls(const std::string& file)
+Shots readShots(const std::string& file)
 {
     const auto text = Files::readPath(file);
     if (!text)
         throw std::runtime_error("cannot read " + file);
-    std::vector<std::pair<std::string, std::vector<Control>>> shots;
+    Shots shots;
     for (const std::string& line : split(*text, "\n")) {
         const auto fields = split(line, "\t");
         if (fields.size() == 2 && fields[0] == kShotMark) {
-            shots.emplace_back(fields[1], std::vector<Control>{});
-        } else if (fields.size() == 6 && !shots.empty()) {
+            shots.emplace_back(fields[1], std::vector<ShownPart>{});
+        } else if (fields.size() == 7 && !shots.empty()) {
             shots.back().second.push_back(
                 {fields[0], {std::stod(fields[1]), std::stod(fields[2]), std::stod(fields[3]), std::stod(fields[4])},
-                    fields[5] == "1"});
+                    fields[5] == "1", fields[6] == "1"});
         }
     }
     return shots;
 }
 
-std::vector<std::string> differences(const std::vector<Control>& shown, const std::vector<Control>& expected)
+std::vector<std::string> differences(const std::vector<ShownPart>& shown, const std::vector<ShownPart>& expected)
 {
     std::vector<std::string> lines;
     const auto note = [&](std::string line) {
@@ -105,8 +119,9 @@ std::vector<std::string> differences(const std::vector<Control>& shown, const st
         if (i >= shown.size()) {
             note(fmt::format("{} is missing; built at this size: {}", expected[i].path, describe(expected[i])));
         } else if (i >= expected.size() || shown[i].path != expected[i].path) {
-            note(fmt::format(
-                "{} is one more than built at this size ({}), or in another order", shown[i].path, describe(shown[i])));
+            const std::string instead = i < expected.size() ? " in place of " + expected[i].path : "";
+            note(fmt::format("{} ({}) is on show{}; built at this size, the screen shows other parts from here",
+                shown[i].path, describe(shown[i]), instead));
             break; // the rest would only repeat the shift
         } else if (!isSamePlace(shown[i].area, expected[i].area) || shown[i].isReachable != expected[i].isReachable) {
             note(fmt::format(
