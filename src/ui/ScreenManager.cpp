@@ -150,9 +150,10 @@ void ScreenManager::fitOnShow(const Ref<Node>& node)
         fit(view->screen());
     if (view->screen() != Screen::Lobby)
         return;
-    for (const Ref<Node>& child : std::vector(view->children())) {
-        if (const auto main = child.as<ViewBase>(); main && main->screen() != Screen::None)
-            fitOnShow(child);
+    // The main screen stands in the frame, beneath its top bar.
+    for (const auto& [screen, entry] : entries_) {
+        if (screen != Screen::Lobby && isStale(entry) && entry.view->parent() && entry.view->isInside(*view))
+            fit(screen);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/Config.h"
 #include "core/So.h"
 #include "display/Quad.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenQuery.h"
@@ -224,6 +225,24 @@ TEST_F(UiJourney, AGuideStepLetsATouchThroughItsHoleAndNowhereElse)
     game.tap("btn_skipGuide");
     EXPECT_FALSE(game.isOn(Screen::HardGuideView) || Global::isHardGuiding);
     EXPECT_TRUE(HardGuideManager::isGuideStepFinish(3018));
+}
+
+// The screens are fitted to a new window before the guide's overlay above them, which places its hole at once.
+TEST_F(UiJourney, AGuideStepsHoleFollowsItsTargetAsSoonAsTheWindowChangesItsSize)
+{
+    const auto target = game.node("HomeView/bottom/child_11");
+    HardGuideManager::unlockGuideStep(3001);
+    HardGuideManager::startGuideStep(3003);
+    HardGuideManager::registerTarget(3003, target);
+    game.waitForScreen(Screen::HardGuideView);
+    const auto hole = game.node("HardGuideView/Patch");
+    const Rect before = target->stageBounds();
+
+    Application::instance().resized.emit(720, 1280); // between two frames
+    game.settle();
+    ASSERT_GT(target->stageBounds().y - before.y, 100) << "the bottom bar sits lower";
+    EXPECT_NEAR(hole->stageBounds().y, target->stageBounds().y, 0.5);
+    EXPECT_NEAR(hole->stageBounds().bottom(), target->stageBounds().bottom(), 0.5);
 }
 
 TEST_F(UiJourney, TheDevicesGuideRecordIsReplayedForItsOwnPlayerOnly)
