@@ -62,6 +62,7 @@ void VipView::buildRows()
 void VipView::onResize(double, double)
 {
     list_->setHeight(kListHeight + extraHeight());
+    building_.setShownHeight(list_->height());
     moveDown(btnBack_, extraHeight());
     moveDown(btnCollectAll_, extraHeight());
 }
