@@ -125,6 +125,7 @@ void Main::adaptResolution(double w, double h)
     setScale(ratio);
     setPosition(view.viewMainX * ratio, view.viewMainY * ratio);
     drawBg();
+    view.onViewResized();
 }
 
 void Main::drawBg()

@@ -34,6 +34,13 @@ public:
     double viewMainY = 0;
     double viewRatio = 1;
 
+    /// What a screen is fitted to: a change of any of these fits it again.
+    struct Size {
+        double width, height, allHeight, mainX, mainY;
+        bool operator==(const Size&) const = default;
+    };
+    Size viewSize() const { return {viewWidth, viewHeight, viewAllHeight, viewMainX, viewMainY}; }
+
     double topMargin() const { return viewMainY; }
     double bottomMargin() const { return viewAllHeight - viewHeight - viewMainY; }
     /// The x that centres something of this width on the view, or on the part right of the left menu.
@@ -71,8 +78,11 @@ public:
 
     /// Puts a darkened backdrop, which also catches touches, behind everything in the pop-up.
     virtual void popupAddBg(const Ref<ViewBase>& popUp, double alpha = 0.6) = 0;
-    /// Centres the pop-up's skin in the part right of the left menu.
+    /// Centres the pop-up's skin in the part right of the left menu, now and whenever it is fitted again.
     virtual void centerPopUp(const Ref<SkinView>& popUp) = 0;
+    /// For whoever writes the sizes above, after a change: what is on show is fitted to them at once, and a screen
+    /// kept off the stage at its next showing.
+    virtual void onViewResized() = 0;
 
     virtual Ref<Alert> alert(const std::string& detail, bool isCancelShow = false, Callback enterFunc = {},
         Callback cancelFunc = {}, bool isConfirmShow = true) = 0;

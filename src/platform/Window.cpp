@@ -105,7 +105,9 @@ void setMinimised(bool value)
 void onWindowEvent(const SDL_WindowEvent& event, WindowListener& listener)
 {
     switch (event.event) {
+    // The user or the desktop resized it, or it went to a display of another scale; an unchanged size is ignored.
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         Application::instance().resized.emit(Window::size().width, Window::size().height);
         break;
     case SDL_WINDOWEVENT_EXPOSED: listener.onExposed(); break;

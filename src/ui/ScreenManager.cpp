@@ -68,8 +68,7 @@ void ScreenManager::removePopUp(Screen screen)
         // A screen that is removed while it still loads must not turn up afterwards.
         entries_[screen].waiting.clear();
         view->removeFromParent();
-        const auto skinned = view.as<SkinView>();
-        if (!skinned || !entries_[screen].needsResize)
+        if (!view.as<SkinView>() || entries_[screen].fittedFor)
             guarded(screen, "onCloseError", [&] { view->onClose(); });
     }
 }
@@ -118,8 +117,49 @@ void ScreenManager::popupAddBg(const Ref<ViewBase>& popUp, double alpha)
 
 void ScreenManager::centerPopUp(const Ref<SkinView>& popUp)
 {
-    UI& skin = *popUp->skin;
-    skin.setPosition(centeredX(skin.width(), true), (viewHeight - skin.height()) / 2);
+    popUp->keepCentred();
+}
+
+void ScreenManager::onViewResized()
+{
+    if (Global::scene) {
+        // Layer by layer from the bottom, so that the guide's overlay finds its target where it now lies.
+        for (const auto& layer : {Global::scene, Global::alertContainer, Global::helpContainer, Global::talkContainer,
+                 Global::topContainer}) {
+            for (const Ref<Node>& child : std::vector(layer->children()))
+                fitOnShow(child);
+        }
+    }
+    // A screen kept in a frame that is off the stage; one that is kept alone is fitted at its next showing (present).
+    for (const auto& [screen, entry] : entries_) {
+        if (isStale(entry) && entry.view->parent())
+            fit(screen);
+    }
+}
+
+void ScreenManager::fitOnShow(const Ref<Node>& node)
+{
+    const auto view = node.as<ViewBase>();
+    if (!view || view->screen() == Screen::None) {
+        // The boxes are no screens of this table; they fit themselves at each showing too.
+        if (auto* const box = dynamic_cast<Fitted*>(node.get()))
+            Faults::guard(node->name() + "onResizeError", [&] { box->fit(viewWidth, viewHeight); });
+        return;
+    }
+    if (isStale(entries_[view->screen()]))
+        fit(view->screen());
+    if (view->screen() != Screen::Lobby)
+        return;
+    // The main screen stands in the frame, beneath its top bar.
+    for (const auto& [screen, entry] : entries_) {
+        if (screen != Screen::Lobby && isStale(entry) && entry.view->parent() && entry.view->isInside(*view))
+            fit(screen);
+    }
+}
+
+bool ScreenManager::isStale(const Entry& entry) const
+{
+    return entry.fittedFor && *entry.fittedFor != viewSize();
 }
 
 void ScreenManager::request(Screen screen, Showing showing)
@@ -224,12 +264,19 @@ void ScreenManager::present(Screen screen, const Showing& showing)
     Entry& entry = entries_[screen];
     const Ref<ViewBase> view = entry.view;
     attach(screen, showing.place);
-    if (std::exchange(entry.needsResize, false) || !view.as<SkinView>())
-        guarded(screen, "onResizeError", [&] { view->onResize(viewWidth, viewHeight); });
+    if (!view.as<SkinView>() || entry.fittedFor != viewSize())
+        fit(screen);
     guarded(screen, "ERROR:showDataError", [&] { view->show(showing.data); });
     HardGuideManager::triggerByView(view);
     HelpManager::instance().triggerByView(view);
     call(showing.overCallback);
+}
+
+void ScreenManager::fit(Screen screen)
+{
+    Entry& entry = entries_[screen];
+    entry.fittedFor = viewSize();
+    guarded(screen, "onResizeError", [&] { entry.view->fit(viewWidth, viewHeight); });
 }
 
 void ScreenManager::attach(Screen screen, Place place)

@@ -5,9 +5,11 @@
 #include "core/ViewManager.h"
 
 #include <map>
+#include <optional>
 
 namespace vaq {
 
+class Node;
 class Sprite;
 class UI;
 
@@ -40,6 +42,7 @@ public:
 
     void popupAddBg(const Ref<ViewBase>& popUp, double alpha = 0.6) override;
     void centerPopUp(const Ref<SkinView>& popUp) override;
+    void onViewResized() override;
 
     Ref<Alert> alert(const std::string& detail, bool isCancelShow = false, Callback enterFunc = {},
         Callback cancelFunc = {}, bool isConfirmShow = true) override;
@@ -71,7 +74,8 @@ private:
         Ref<ViewBase> view;
         std::vector<Showing> waiting; // for the skin, its pages or the lobby frame
         bool isFetching = false;
-        bool needsResize = true;
+        /// The view it was last fitted to; none before its first showing.
+        std::optional<Size> fittedFor;
     };
 
     void request(Screen screen, Showing showing);
@@ -80,6 +84,9 @@ private:
     void holdLeavingScreen();
     void runWaiting(Screen screen);
     void present(Screen screen, const Showing& showing);
+    void fit(Screen screen);
+    void fitOnShow(const Ref<Node>& node);
+    bool isStale(const Entry& entry) const;
     void attach(Screen screen, Place place);
     void replaceMainScreen(Screen screen);
     bool isLobbyReady() const;

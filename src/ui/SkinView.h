@@ -4,6 +4,8 @@
 #include "ui/ViewBase.h"
 #include "ui/layout/UI.h"
 
+#include <optional>
+
 namespace vaq {
 
 class SkinView : public ViewBase {
@@ -16,6 +18,10 @@ public:
         isNeedSkin = false;
     }
 
+    /// Places the skin across the middle, right of the left menu or of the whole view, with this share of the room
+    /// that its height leaves above it: now, and its height again at each fitting, by its size now.
+    void keepCentred(double shareAbove = 0.5, bool besideLeftNav = true);
+
     Ref<UI> skin;
     bool isNeedSkin = true;
 
@@ -26,6 +32,17 @@ protected:
         Global::viewManager->centerPopUp(this);
         Global::viewManager->popupAddBg(this);
     }
+
+private:
+    struct Centring {
+        double height;
+        double shareAbove;
+    };
+
+    void placeInView() override;
+    static void centreBoxesIn(const Sprite& sprite);
+
+    std::optional<Centring> centring_;
 };
 
 } // namespace vaq

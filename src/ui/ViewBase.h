@@ -3,12 +3,13 @@
 
 #include "core/Global.h"
 #include "display/Sprite.h"
+#include "ui/layout/Fitting.h"
 
 #include <map>
 
 namespace vaq {
 
-class ViewBase : public Sprite {
+class ViewBase : public Sprite, public Fitted {
 public:
     /// From the name of a soft-guide bubble to its place on the stage.
     using HelpPoints = std::map<std::string, Point>;
@@ -17,8 +18,8 @@ public:
     virtual void show(const ViewData&) {}
     /// The screen was taken off its layer.
     virtual void onClose() {}
-    /// The usable view size in design units. A skinned screen gets it once, right after showUI.
-    virtual void onResize(double, double) {}
+    // onResize (Fitted) gets the usable view size in design units. A skinned screen gets it at its first showing, and
+    // again at the first showing after the window has changed its size, or at once when it is on show then.
     virtual HelpPoints getHelpPoints() { return {}; }
     /// False while the soft guide's hint for this screen would not fit what it shows.
     virtual bool isReadyForHint() const { return true; }

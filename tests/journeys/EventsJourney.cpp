@@ -287,6 +287,7 @@ TEST_F(TallEventsJourney, EveryPageIsStretchedOnceWheneverItIsBuilt)
     openHall();
     const auto hall = ActivityView::instance();
     ASSERT_GT(Global::viewManager->viewHeight, Config::GameHeight);
+    const auto clipHeight = [](const Ref<ActivityBody>& page) { return page->bgContainer->clip()->height; };
     std::map<std::string, double> clips;
     for (const char* id : kFramed) {
         tap("strip/icon_" + std::string(id));
@@ -295,8 +296,8 @@ TEST_F(TallEventsJourney, EveryPageIsStretchedOnceWheneverItIsBuilt)
         const auto page = hall->pageOf(id);
         ASSERT_TRUE(page && page->bgImage) << id;
         // The clip keeps 12 units off each end of the stretched frame.
-        EXPECT_DOUBLE_EQ(page->maskRect.height, page->bgImage->height() - 24) << id;
-        clips[id] = page->maskRect.height;
+        EXPECT_DOUBLE_EQ(clipHeight(page), page->bgImage->height() - 24) << id;
+        clips[id] = clipHeight(page);
     }
     for (const char* id : kFramed)
         EXPECT_DOUBLE_EQ(clips[id], clips[ActivityView::ACTIVITY_LOGIN_PRIZE]) << id;
@@ -306,7 +307,7 @@ TEST_F(TallEventsJourney, EveryPageIsStretchedOnceWheneverItIsBuilt)
     waitForScreen(Screen::HomeView);
     openHall();
     for (const char* id : kFramed)
-        EXPECT_DOUBLE_EQ(hall->pageOf(id)->maskRect.height, clips[id]) << id;
+        EXPECT_DOUBLE_EQ(clipHeight(hall->pageOf(id)), clips[id]) << id;
     int visible = 0;
     for (const Ref<Node>& page : node("ActivityView/pages").as<Sprite>()->children())
         visible += page->visible() ? 1 : 0;

@@ -1,8 +1,10 @@
 #include "core/Config.h"
 #include "core/So.h"
 #include "display/Quad.h"
+#include "platform/Application.h"
 #include "platform/Files.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/ScreenQuery.h"
 #include "ui/ViewBase.h"
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/Loading.h"
@@ -134,6 +136,47 @@ TEST_F(UiJourney, TheNoticeBoardFitsEveryWindowItIsShownIn)
     EXPECT_DOUBLE_EQ(game.find("NoticeView/child_5")->height(), shortest + extraHeight() / 2);
 }
 
+// Screens are kept between showings. Built in one window, each is fitted again for every window it is shown in, at
+// once when it is on show and before its next showing when it is kept, and the same window gives the same layout
+// after any number of changes: nothing is moved twice, nothing is left below the window's edge.
+TEST_F(UiJourney, KeptScreensFollowTheWindowThroughAnyNumberOfResizes)
+{
+    struct Size {
+        int width, height;
+    };
+    constexpr Size kSizes[] = {{768, 1024}, {1080, 1856}, {1080, 1000}, {240, 320}, {1280, 720}, {720, 1280}};
+    const std::pair<Screen, std::vector<std::string_view>> kControls[] = {
+        {Screen::HomeView, {"HomeView/bottom/child_11", "HomeView/child_3"}},
+        {Screen::ChatRoom, {"ChatRoom/StageTextInput", "ChatRoom/child_0/child_1"}},
+        {Screen::VipView, {"VipView/btn_back", "VipView/Scroller"}},
+    };
+    game.resize(720, 1280);
+    for (const auto& [screen, paths] : kControls)
+        game.show(screen);
+
+    const auto place = [](const Ref<Node>& node) {
+        const Rect area = node->stageBounds();
+        return fmt::format("{:.1f},{:.1f} {:.1f}x{:.1f}", area.x, area.y, area.width, area.height);
+    };
+    std::map<std::pair<size_t, std::string_view>, std::string> firstRound;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t size = 0; size < std::size(kSizes); ++size) {
+            // The last screen is on show when the window changes, the others come back to it.
+            game.resize(kSizes[size].width, kSizes[size].height);
+            for (const auto& [screen, paths] : kControls) {
+                game.show(screen);
+                for (const std::string_view path : paths) {
+                    SCOPED_TRACE(
+                        fmt::format("{} in {}x{}, round {}", path, kSizes[size].width, kSizes[size].height, round));
+                    const auto control = game.node(path);
+                    EXPECT_TRUE(touchPoint(control).has_value()) << place(control);
+                    EXPECT_EQ(place(control), firstRound.try_emplace({size, path}, place(control)).first->second);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(UiJourney, PagesAreReleasedWithTheLastScreenOfTheirFileAndComeBack)
 {
     game.popUp(Screen::GetView, RewardList{});
@@ -182,6 +225,24 @@ TEST_F(UiJourney, AGuideStepLetsATouchThroughItsHoleAndNowhereElse)
     game.tap("btn_skipGuide");
     EXPECT_FALSE(game.isOn(Screen::HardGuideView) || Global::isHardGuiding);
     EXPECT_TRUE(HardGuideManager::isGuideStepFinish(3018));
+}
+
+// The screens are fitted to a new window before the guide's overlay above them, which places its hole at once.
+TEST_F(UiJourney, AGuideStepsHoleFollowsItsTargetAsSoonAsTheWindowChangesItsSize)
+{
+    const auto target = game.node("HomeView/bottom/child_11");
+    HardGuideManager::unlockGuideStep(3001);
+    HardGuideManager::startGuideStep(3003);
+    HardGuideManager::registerTarget(3003, target);
+    game.waitForScreen(Screen::HardGuideView);
+    const auto hole = game.node("HardGuideView/Patch");
+    const Rect before = target->stageBounds();
+
+    Application::instance().resized.emit(720, 1280); // between two frames
+    game.settle();
+    ASSERT_GT(target->stageBounds().y - before.y, 100) << "the bottom bar sits lower";
+    EXPECT_NEAR(hole->stageBounds().y, target->stageBounds().y, 0.5);
+    EXPECT_NEAR(hole->stageBounds().bottom(), target->stageBounds().bottom(), 0.5);
 }
 
 TEST_F(UiJourney, TheDevicesGuideRecordIsReplayedForItsOwnPlayerOnly)

@@ -46,6 +46,7 @@ public:
     Ref<FightViewData> fighViewData() override { return nullptr; }
     void popupAddBg(const Ref<ViewBase>&, double) override {}
     void centerPopUp(const Ref<SkinView>&) override {}
+    void onViewResized() override {}
 
     Ref<Alert> alert(const std::string& detail, bool, Callback enterFunc, Callback, bool isConfirmShow) override
     {

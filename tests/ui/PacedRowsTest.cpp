@@ -143,5 +143,25 @@ TEST(PacedRowsTest, FillingTheViewsBuildsTheFirstViewOfTheListsOnTheStage)
     Stage::instance().removeChildren();
 }
 
+// A window that grows makes the list's view taller: the rows down to its new foot come first, as in a list built there.
+TEST(PacedRowsTest, AViewMadeTallerIsFilledFirst)
+{
+    const Driver driver;
+    const auto shown = Stage::instance().add<Sprite>();
+    PacedRows rows;
+    Built built;
+    built.cost = std::chrono::microseconds(1100);
+    rows.start(*shown, 20, 250, built.build());
+    PacedRows::fillViews();
+    EXPECT_EQ(built.count(), 3u);
+
+    rows.setShownHeight(650);
+    EXPECT_FALSE(rows.isViewFilled());
+    PacedRows::fillViews();
+    EXPECT_EQ(built.count(), 7u);
+    EXPECT_FALSE(rows.isDone());
+    Stage::instance().removeChildren();
+}
+
 } // namespace
 } // namespace vaq::test

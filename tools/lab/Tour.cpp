@@ -1,6 +1,7 @@
 #include "tools/lab/Tour.h"
 
 #include "base/Faults.h"
+#include "platform/Application.h"
 #include "tests/support/FaultWatch.h"
 
 #include <filesystem>
@@ -16,11 +17,17 @@ bool isWanted(const TourStop& stop, const std::string& name)
     return stop.name == name || std::ranges::any_of(stop.screens, [&](Screen each) { return nameOf(each) == name; });
 }
 
-[[noreturn]] void visitInChild(const TourStop& stop, const GameSetup& setup, const std::string& outFolder)
+std::string sizeName(PixelSize size)
+{
+    return fmt::format("{}x{}", size.width, size.height);
+}
+
+[[noreturn]] void visitInChild(const TourStop& stop, const TourPlan& plan)
 {
     Faults::guard("stopped", [&] {
-        Tour tour(setup, outFolder);
+        Tour tour(plan, stop.name);
         stop.visit(tour);
+        tour.finish();
         for (const Screen screen : stop.screens) {
             if (!tour.visited().contains(screen))
                 Faults::content(std::string("no picture of ") + nameOf(screen));
@@ -33,7 +40,7 @@ bool isWanted(const TourStop& stop, const std::string& name)
 }
 
 /// Answers how many failed.
-int visitAll(const std::vector<const TourStop*>& stops, const GameSetup& setup, const std::string& outFolder)
+int visitAll(const std::vector<const TourStop*>& stops, const TourPlan& plan)
 {
     std::map<pid_t, const TourStop*> running;
     int failures = 0;
@@ -44,7 +51,7 @@ int visitAll(const std::vector<const TourStop*>& stops, const GameSetup& setup, 
             if (child < 0)
                 throw std::runtime_error("cannot start a process");
             if (child == 0)
-                visitInChild(*stops[next], setup, outFolder);
+                visitInChild(*stops[next], plan);
             running[child] = stops[next++];
             continue;
         }
@@ -88,10 +95,15 @@ int countUnvisitedScreens(int& classes)
 }
 } // namespace
 
-Tour::Tour(const GameSetup& setup, std::string outFolder)
-    : GameDriver(setup)
-    , outFolder_(std::move(outFolder))
+Tour::Tour(const TourPlan& plan, std::string stopName)
+    : GameDriver(plan.setup)
+    , plan_(plan)
+    , stopName_(std::move(stopName))
 {
+    if (!plan_.shownAt)
+        return;
+    for (const PixelSize size : {builtAt(), *plan_.shownAt})
+        expected_[{size.width, size.height}] = readShots(shotsFile(size));
 }
 
 void Tour::shot(Screen screen, const std::string& state)
@@ -107,9 +119,61 @@ void Tour::shot(Screen screen, const std::string& state)
 void Tour::shot(const std::string& name)
 {
     settle();
-    savePicture(outFolder_ + "/" + name + ".png");
+    if (plan_.shownAt) {
+        resizeWindow(*plan_.shownAt);
+        takePicture(name, true);
+        compareParts(name, *plan_.shownAt);
+        resizeWindow(builtAt());
+        takePicture(name, false);
+        compareParts(name, builtAt());
+    } else {
+        takePicture(name, !plan_.isRecording);
+        if (plan_.isRecording)
+            recorded_.emplace_back(name, partsOnShow());
+    }
+    ++shots_;
+}
+
+void Tour::finish()
+{
+    if (plan_.isRecording)
+        writeShots(shotsFile(builtAt()), recorded_);
+    else if (plan_.shownAt && shots_ != expected_.at({builtAt().width, builtAt().height}).size())
+        Faults::content(stopName_ + " took another number of pictures than when its screens were built at one size");
+}
+
+std::string Tour::shotsFile(PixelSize size) const
+{
+    return plan_.outFolder + "/shown/" + sizeName(size) + "/" + stopName_ + ".txt";
+}
+
+// A picture also brings in the rows, texts and pages on their way, so what is on show is compared after one.
+void Tour::takePicture(const std::string& name, bool isSaved)
+{
+    if (isSaved)
+        savePicture(plan_.outFolder + "/" + name + ".png");
+    else
+        picture();
     for (const std::string& text : cutOffTexts())
         Faults::content("cut off in " + name + ": " + text);
+}
+
+// Between two frames, without moving the clock, so that what follows goes on as in a window of one size.
+void Tour::resizeWindow(PixelSize size)
+{
+    Application::instance().resized.emit(size.width, size.height);
+    settle();
+}
+
+void Tour::compareParts(const std::string& name, PixelSize size)
+{
+    const Shots& shots = expected_.at({size.width, size.height});
+    const std::string where = fmt::format(
+        "{} at {} after {}", name, sizeName(size), sizeName(size == builtAt() ? *plan_.shownAt : builtAt()));
+    if (shots_ >= shots.size() || shots[shots_].first != name)
+        return Faults::content(where + ": built at this size, the tour took another picture here");
+    for (const std::string& line : differences(partsOnShow(), shots[shots_].second))
+        Faults::content(where + ": " + line);
 }
 
 TourStop::TourStop(std::string name, std::vector<Screen> screens, std::function<void(Tour&)> visit)
@@ -126,7 +190,7 @@ std::vector<const TourStop*>& TourStop::all()
     return stops;
 }
 
-int runTour(const GameSetup& setup, const std::string& outFolder, const std::vector<std::string>& only)
+int runTour(const TourPlan& plan, const std::vector<std::string>& only)
 {
     for (const std::string& name : only) {
         if (std::ranges::none_of(TourStop::all(), [&](const TourStop* stop) { return isWanted(*stop, name); }))
@@ -137,14 +201,27 @@ int runTour(const GameSetup& setup, const std::string& outFolder, const std::vec
         return !only.empty() && std::ranges::none_of(only, [&](const auto& name) { return isWanted(*stop, name); });
     });
 
-    std::filesystem::create_directories(outFolder);
+    std::filesystem::create_directories(plan.outFolder);
+    int failures = 0;
+    if (plan.shownAt) {
+        // First what the screens show when built at either size, each in a window that keeps its size.
+        for (const PixelSize size : {PixelSize{plan.setup.width, plan.setup.height}, *plan.shownAt}) {
+            TourPlan recording{.setup = plan.setup, .outFolder = plan.outFolder, .isRecording = true};
+            recording.setup.width = size.width;
+            recording.setup.height = size.height;
+            std::filesystem::create_directories(plan.outFolder + "/shown/" + sizeName(size));
+            failures += visitAll(stops, recording);
+        }
+    }
+    if (failures == 0)
+        failures = visitAll(stops, plan);
     int classes = 0;
-    const int failures = visitAll(stops, setup, outFolder) + (only.empty() ? countUnvisitedScreens(classes) : 0);
+    failures += only.empty() ? countUnvisitedScreens(classes) : 0;
     if (only.empty())
         fmt::print("tour: {} stops over {} screen classes, {} faults; the pictures are in {}\n", stops.size(), classes,
-            failures, outFolder);
+            failures, plan.outFolder);
     else
-        fmt::print("tour: {} stops, {} faults; the pictures are in {}\n", stops.size(), failures, outFolder);
+        fmt::print("tour: {} stops, {} faults; the pictures are in {}\n", stops.size(), failures, plan.outFolder);
     return failures == 0 ? 0 : 1;
 }
 

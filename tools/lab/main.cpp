@@ -12,12 +12,14 @@ using namespace vaq::test;
 
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 4096;
-constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [Screen...]
+constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [--from WxH] [Screen...]
        vaq-lab monkey --seed N --touches N [--hostile]
        vaq-lab monkey --reachable
        vaq-lab bench [--quick]
 
-  tour    opens each screen with real data and writes <Screen>.png
+  tour    opens each screen with real data and writes <Screen>.png; --from builds the screens in a window of
+          that size, takes each picture after the window has gone to --size and goes back, and fails on a
+          control that lies elsewhere than on the same screen built at either size
   monkey  plays at random, the same way for the same seed; --hostile also spoils the replies;
           --reachable lists the screens that a player can reach
   bench   prints what the client costs, as "name value" lines; --quick plays a shorter soak
@@ -36,9 +38,9 @@ std::string takeOption(std::vector<std::string>& words, const std::string& name)
     return value;
 }
 
-GameSetup takeSize(std::vector<std::string>& words)
+std::optional<PixelSize> takeSize(std::vector<std::string>& words, const std::string& name)
 {
-    const std::string size = takeOption(words, "--size");
+    const std::string size = takeOption(words, name);
     if (size.empty())
         return {};
     const auto sides = split(size, "x");
@@ -46,19 +48,26 @@ GameSetup takeSize(std::vector<std::string>& words)
         return toInt(side) >= kSmallestSide && toInt(side) <= kLargestSide;
     };
     if (sides.size() != 2 || !std::ranges::all_of(sides, fits))
-        throw std::runtime_error("--size takes a width and a height, such as 720x1280");
-    return {.width = toInt(sides[0]), .height = toInt(sides[1])};
+        throw std::runtime_error(name + " takes a width and a height, such as 720x1280");
+    return PixelSize{toInt(sides[0]), toInt(sides[1])};
 }
 
 int tour(std::vector<std::string> words)
 {
-    const GameSetup setup = takeSize(words);
-    const std::string out = takeOption(words, "--out");
-    if (out.empty())
+    const GameSetup standard;
+    const PixelSize size = takeSize(words, "--size").value_or(PixelSize{standard.width, standard.height});
+    const std::optional<PixelSize> from = takeSize(words, "--from");
+    TourPlan plan{.outFolder = takeOption(words, "--out")};
+    if (plan.outFolder.empty())
         throw std::runtime_error("tour needs --out DIR");
+    const PixelSize built = from.value_or(size);
+    plan.setup.width = built.width;
+    plan.setup.height = built.height;
+    if (from)
+        plan.shownAt = size;
     startManualClock();
     watchFaults();
-    return runTour(setup, out, words);
+    return runTour(plan, words);
 }
 
 int monkey(std::vector<std::string> words)

@@ -55,7 +55,7 @@ void ActExchangeCode::onResize(double width, double height)
 {
     // The background node grows: its frame, and the clip of its picture with it.
     ActivityBody::onResize(width, height);
-    bgImage->setHeight(bgImage->height() + height - Config::GameHeight);
+    lengthen(bgImage, height - Config::GameHeight);
 }
 
 void ActExchangeCode::claim()

@@ -64,8 +64,8 @@ void ActFirstRecharge::onResize(double width, double height)
 {
     ActivityBody::onResize(width, height);
     const double d = height - Config::GameHeight;
-    bgImage->setHeight(bgImage->height() + d);
-    prizes_->setY(prizes_->y() + d / 2);
+    lengthen(bgImage, d);
+    moveDown(prizes_, d / 2);
     moveDown(view, {"content", "prizeShade"}, d / 2);
     moveDown(view, {"footShade", "btn_recharge", "txt_foot_1", "txt_foot_2"}, d);
 }

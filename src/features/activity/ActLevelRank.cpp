@@ -131,9 +131,9 @@ void RankList::onResize(double, double height)
 {
     const double d = height - Config::GameHeight;
     lengthen(skin, {"bg"}, d);
-    list_->setHeight(list_->height() + d);
+    lengthen(list_, d);
     moveDown(skin, {"bottom", "txt_time"}, d);
-    ownRow_->setY(ownRow_->y() + d);
+    moveDown(ownRow_, d);
 }
 
 namespace levelRank {
@@ -207,7 +207,7 @@ void PrizeList::onResize(double, double height)
 {
     const double d = height - Config::GameHeight;
     lengthen(skin, {"bg"}, d);
-    list_->setHeight(list_->height() + d);
+    lengthen(list_, d);
     moveDown(skin, {"bottom"}, d);
 }
 

@@ -42,9 +42,9 @@ void ActLoginPrize::onResize(double width, double height)
 {
     ActivityBody::onResize(width, height);
     const double extra = height - Config::GameHeight;
-    bottom_->moveBy(0, extra);
-    bgImage->setHeight(bgImage->height() + extra);
-    list_->setHeight(list_->height() + extra);
+    moveDown(bottom_, extra);
+    lengthen(bgImage, extra);
+    lengthen(list_, extra);
 }
 
 void ActLoginPrize::onList(const std::string& text)

@@ -222,8 +222,8 @@ void ActRebate::onResize(double width, double height)
 {
     ActivityBody::onResize(width, height);
     const double d = height - Config::GameHeight;
-    bgImage->setHeight(bgImage->height() + d);
-    list_->setHeight(list_->height() + d);
+    lengthen(bgImage, d);
+    lengthen(list_, d);
     moveDown(view, {"foot"}, d);
 }
 

@@ -69,7 +69,7 @@ void ActSecondKill::onResize(double width, double height)
 {
     ActivityBody::onResize(width, height);
     const double d = height - Config::GameHeight;
-    bgImage->setHeight(bgImage->height() + d);
+    lengthen(bgImage, d);
     moveDown(view, {"timeStrip", "txt_expire"}, d);
 }
 

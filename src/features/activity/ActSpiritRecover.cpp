@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "features/activity/ActivityView.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Clicks.h"
 
@@ -19,7 +20,7 @@ ActSpiritRecover::ActSpiritRecover(const Ref<UI>& view, const std::string& page)
 void ActSpiritRecover::onResize(double width, double height)
 {
     ActivityBody::onResize(width, height);
-    bgImage->setHeight(bgImage->height() + height - Config::GameHeight);
+    lengthen(bgImage, height - Config::GameHeight);
 }
 
 } // namespace vaq

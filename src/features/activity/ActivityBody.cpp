@@ -55,8 +55,9 @@ void ActivityBody::onResize(double, double height)
 {
     if (!bgContainer)
         return;
-    maskRect.height += height - Config::GameHeight;
-    bgContainer->setClipRect(maskRect);
+    Rect clip = maskRect;
+    clip.height += height - Config::GameHeight;
+    bgContainer->setClipRect(clip);
 }
 
 void ActivityBody::loadBg(std::string_view page)

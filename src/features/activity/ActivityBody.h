@@ -7,9 +7,9 @@
 //
 // The hall then builds it once, when it is first shown, from that node of its layout (group "ActivityView" of
 // "activity/01.ui") with the constructor `ActWishView(const Ref<UI>& view, const std::string& page)`. It calls
-// `onResize(width, height)` once, right after (or, for the page built before the hall's own first resize, then), and
-// `show()` every time the page is brought up (the page is made visible first). A page whose id has no class opens the
-// login-prize page in its place.
+// `fit(width, height)` right after (or, for a page built before the hall's own first fitting, then) and at each
+// fitting of the hall, and `show()` every time the page is brought up (the page is made visible first). A page whose
+// id has no class opens the login-prize page in its place.
 //
 // A page with a background names the node that carries it and, optionally, a picture in it that stretches with
 // the view, before the base builds its clip:
@@ -20,6 +20,7 @@
 #pragma once
 
 #include "display/Picture.h"
+#include "ui/layout/Fitting.h"
 #include "ui/layout/UI.h"
 #include "ui/widgets/ClipRect.h"
 
@@ -27,7 +28,7 @@
 
 namespace vaq {
 
-class ActivityBody : public Sprite {
+class ActivityBody : public Sprite, public Fitted {
 public:
     /// Adds `view` to the page. `bgName` and `bgImageName` are children of `view`; either may be empty.
     ActivityBody(
@@ -37,8 +38,8 @@ public:
     virtual void show() { showBg(); }
     /// The hall calls it only for the pages that keep timers or requests of their own, and on every switch for some.
     virtual void onClose() { showBg(false); }
-    /// Once, after the hall was first shown: the clip of the background grows with the view.
-    virtual void onResize(double width, double height);
+    /// When the hall is fitted, or when the page is built after that: the clip of the background grows with the view.
+    void onResize(double width, double height) override;
 
     /// The background picture of that page id, as the activity table names it.
     void loadBg(std::string_view page);
@@ -53,7 +54,7 @@ public:
     Ref<Node> bgImage;
     Ref<Picture> bgLoader;
     Ref<ClipRect> bgContainer;
-    Rect maskRect;
+    Rect maskRect; ///< as designed; fitting makes the clip taller
 };
 
 /// What the hall needs to build one page.

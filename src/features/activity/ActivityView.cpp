@@ -54,7 +54,7 @@ Ref<ActivityBody> ActivityView::builtPage(const std::string& page)
     pages_[entry->page] = built;
     pageContainer_->addChild(built);
     if (size_)
-        built->onResize(size_->width, size_->height);
+        built->fit(size_->width, size_->height);
     return built;
 }
 
@@ -152,11 +152,11 @@ void ActivityView::closePages(std::initializer_list<const char*> pages)
 
 void ActivityView::onResize(double width, double height)
 {
-    // Once, at the first showing. The pages built until then are resized now, the others when they are built, so
-    // that each is resized once, whether it stands in the container or not.
+    // The pages built until then are fitted now, the others when they are built, whether they stand in the
+    // container or not.
     size_ = Size{width, height};
     for (const auto& [id, page] : pages_)
-        page->onResize(width, height);
+        page->fit(width, height);
 }
 
 Ref<ActivityBody> ActivityView::pageOf(const std::string& page) const

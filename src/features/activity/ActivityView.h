@@ -78,7 +78,7 @@ private:
     Ref<ScrollControl> swipe_;
     std::map<std::string, Ref<ActivityBody>, std::less<>> pages_;
     std::string shown_;
-    std::optional<Size> size_; // from the first resize, for the pages built after it
+    std::optional<Size> size_; // from the last fitting, for the pages built after it
     bool hasOpened_ = false;
 };
 

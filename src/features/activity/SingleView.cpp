@@ -189,7 +189,7 @@ void SingleView::onResize(double, double height)
 {
     const double d = height - Config::GameHeight;
     lengthen(view, {"child_0"}, d);
-    list_->setHeight(list_->height() + d);
+    lengthen(list_, d);
     moveDown(view, {"child_6"}, d);
 }
 

@@ -135,7 +135,7 @@ void ArenaTabList::showUI(const Ref<UI>& group)
 
 void ArenaTabList::onResize(double, double)
 {
-    container_->setSize(container_->width(), container_->height() + extraHeight());
+    lengthen(container_, extraHeight());
 }
 
 void ExchangeList::show(const ViewData&)

@@ -9,6 +9,7 @@
 #include "features/bag/SellPropBox.h"
 #include "features/quickBuy/FightCountManager.h"
 #include "ui/boxes/GetView.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -86,12 +87,13 @@ void BagView::showUI(const Ref<UI>& group)
     sellBox_ = add<SellPropBox>(skin->group("sellBox"), propList);
 }
 
-void BagView::onResize(double, double)
+void BagView::onResize(double width, double height)
 {
     const auto background = skin->child("child_0");
-    background->setHeight(background->height() + extraHeight());
-    details_->moveBy(0, extraHeight());
-    propList->setHeight(propList->height() + extraHeight());
+    lengthen(background, extraHeight());
+    moveDown(details_, extraHeight());
+    lengthen(propList, extraHeight());
+    sellBox_->onResize(width, height);
 }
 
 void BagView::show(const ViewData&)

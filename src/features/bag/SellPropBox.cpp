@@ -6,6 +6,7 @@
 #include "data/IncomeManager.h"
 #include "data/manager/ManagerProp.h"
 #include "features/bag/PropList.h"
+#include "ui/layout/Parts.h"
 #include "ui/layout/UI.h"
 #include "ui/widgets/Buttons.h"
 
@@ -20,7 +21,6 @@ SellPropBox::SellPropBox(const Ref<UI>& view, const Ref<PropList>& propList)
 {
     addChild(makeDimmer());
     addChild(view_);
-    view_->moveBy(0, extraHeight() / 2);
     view_->text("child_15")->setColor(0xFFFFFF);
     view_->text("child_15")->setHAlign(HAlign::Center);
     makeButton(view_, "child_4")->released.connect(this, [this] { setCount(count_ + 1); });
@@ -28,6 +28,11 @@ SellPropBox::SellPropBox(const Ref<UI>& view, const Ref<PropList>& propList)
     makeTextButton(view_, "child_13", "child_11")->released.connect(this, &SellPropBox::sell);
     makeTextButton(view_, "child_14", "child_12")->released.connect(this, [this] { setVisible(false); });
     setVisible(false);
+}
+
+void SellPropBox::onResize(double, double)
+{
+    moveDown(view_, extraHeight() / 2);
 }
 
 void SellPropBox::show(const ViewData& data)

@@ -14,6 +14,8 @@ public:
     SellPropBox(const Ref<UI>& view, const Ref<PropList>& propList);
 
     void show(const ViewData& data) override;
+    /// Halfway down the room that a tall view adds; the bag fits it with itself.
+    void onResize(double, double) override;
 
 private:
     void setCount(int count);

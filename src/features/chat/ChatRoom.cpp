@@ -64,7 +64,7 @@ void ChatRoom::showUI(const Ref<UI>& group)
 void ChatRoom::onResize(double, double)
 {
     lengthen(skin, {"child_1", "child_4", "list"}, extraHeight());
-    bar_->moveBy(0, extraHeight());
+    moveDown(bar_, extraHeight());
 }
 
 void ChatRoom::show(const ViewData&)

@@ -3,6 +3,7 @@
 #include "core/Parser.h"
 #include "core/Service.h"
 #include "data/player/Player.h"
+#include "ui/layout/Parts.h"
 #include "ui/layout/UI.h"
 #include "ui/widgets/Buttons.h"
 
@@ -29,7 +30,7 @@ void RoomList::show(const ViewData&)
 void RoomList::onResize(double, double)
 {
     for (size_t i = 0; i < rooms_.size(); ++i)
-        rooms_[i]->moveBy(0, i < kRoomsInRow ? extraHeight() / 2 : extraHeight());
+        moveDown(rooms_[i], i < kRoomsInRow ? extraHeight() / 2 : extraHeight());
 }
 
 void RoomList::onRooms(const std::string& text)

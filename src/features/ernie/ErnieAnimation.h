@@ -22,7 +22,7 @@ public:
         });
     }
 
-    void onResize(double, double) override { keepCentredInViewHeight(skin); }
+    void onResize(double, double) override { centreInViewHeight(skin); }
 
     void show(const ViewData& data) override
     {

@@ -86,7 +86,7 @@ Ref<ToggleButtonEffect> ErnieView::makeWheelButton(const char* groupName, const 
 
 void ErnieView::onResize(double, double)
 {
-    keepCentredInViewHeight(skin);
+    centreInViewHeight(skin);
 }
 
 void ErnieView::show(const ViewData& data)

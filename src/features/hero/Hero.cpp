@@ -45,6 +45,7 @@ constexpr PracticeControl::Texts kTexts{
 void Hero::showUI(const Ref<UI>& group)
 {
     SkinView::showUI(group);
+    backgroundHeight_ = skin->child("bg")->height();
     const auto skills = make<HeroSkill>();
     skills->changed.connect(this, &Hero::showSub);
     const auto ki = make<HeroKi>();
@@ -78,7 +79,7 @@ void Hero::onResize(double width, double height)
 {
     for (const auto& tab : tabs_)
         tab->onResize(width, height);
-    fullHeight_ = skin->child("bg")->height() + extraHeight();
+    fitBackground();
     moveDown(skin, {"child_1", "spriteState", "btn_back", "txt_condition", "img_condition"}, extraHeight());
     for (const Tab tab : {kSkill, kKi, kSkin})
         HardGuideManager::registerTarget(kTabs[tab].targetStep, tabButtons_[tab]->getGuidePatch());
@@ -134,8 +135,14 @@ void Hero::showTab(Tab tab)
     for (const auto& each : tabs_)
         each->setVisible(each == tabs_[tab]);
     tabs_[tab]->show(shownData());
-    skin->child("bg")->setHeight(fullHeight_ - (tab == kKi ? kKiPanelRoom : 0));
+    fitBackground();
     showBars(); // last, since a practice that is over shows the tab again
+}
+
+// Its design height with the view's extra, less the room of the ki tab's panel.
+void Hero::fitBackground()
+{
+    skin->child("bg")->setHeight(backgroundHeight_ + extraHeight() - (current_ == kKi ? kKiPanelRoom : 0));
 }
 
 void Hero::showBars()

@@ -38,13 +38,14 @@ private:
     void chooseTab(Tab tab);
     void showTab(Tab tab);
     void showBars();
+    void fitBackground();
 
     std::array<Ref<HeroTab>, kTabCount> tabs_;
     std::array<Ref<ToggleButton>, kTabCount> tabButtons_;
     std::optional<Tab> current_;
     Ref<PracticeControl> practice_;
     Ref<Node> backButton_;
-    double fullHeight_ = 0; // of the background
+    double backgroundHeight_ = 0; // as designed
 };
 
 } // namespace vaq

@@ -11,6 +11,7 @@
 #include "features/ki/KiSelectView.h"
 #include "ui/FloatControl.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -72,8 +73,8 @@ void HeroKi::buildPanel()
 
 void HeroKi::onResize(double, double)
 {
-    operate_->moveBy(0, extraHeight());
-    skin->child("meridian")->moveBy(0, kShareOfExtraHeight * extraHeight());
+    moveDown(operate_, extraHeight());
+    moveDown(skin->child("meridian"), kShareOfExtraHeight * extraHeight());
     HardGuideManager::registerTarget(2005, rows_[0]->getGuidePatch());
     HardGuideManager::registerTarget(2010, rows_[0]->getGuidePatch());
     HardGuideManager::registerTarget(2011, btnStrong_->getGuidePatch());

@@ -43,7 +43,8 @@ void HeroList::onResize(double, double)
 {
     grid_->setHeight(kGrid.height + extraHeight());
     lengthen(skin, {"bg"}, extraHeight());
-    skin->child("btn_down")->moveBy(0, extraHeight());
+    moveDown(skin->child("btn_down"), extraHeight());
+    updateArrows(); // a grid that a resize made taller or shorter may show all now, or no longer
 }
 
 ViewBase::HelpPoints HeroList::getHelpPoints()

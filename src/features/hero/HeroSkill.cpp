@@ -74,7 +74,7 @@ void HeroSkill::showUI(const Ref<UI>& group)
 
 void HeroSkill::onResize(double, double)
 {
-    bar_->view->moveBy(0, extraHeight());
+    moveDown(bar_->view, extraHeight());
     lengthen(skin, {"page", "bg_2"}, extraHeight());
     HardGuideManager::registerDisplayObject(6007, 1, bar_->btnPractice->getGuidePatch());
 }

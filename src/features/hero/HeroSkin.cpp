@@ -6,6 +6,7 @@
 #include "features/growth/HeroLooks.h"
 #include "features/hero/SkillCells.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void HeroSkin::showUI(const Ref<UI>& group)
 
 void HeroSkin::onResize(double, double)
 {
-    moveBy(0, kShareOfExtraHeight * extraHeight());
+    moveDown(Ref<Node>(this), kShareOfExtraHeight * extraHeight());
     HardGuideManager::registerTarget(16011, portrait_);
     HardGuideManager::registerDisplayObject(16013, 1, skin->child("child_4"));
 }

@@ -27,6 +27,11 @@ void ExitBox::showUI(const Ref<UI>& group)
     });
 }
 
+void ExitBox::onResize(double, double)
+{
+    moveDown(skin, extraHeight() / 2);
+}
+
 void ExitBox::show(const ViewData& data)
 {
     const auto* quit = data.find<Callback>();

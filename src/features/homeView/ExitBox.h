@@ -10,7 +10,7 @@ class ExitBox : public SkinView {
 public:
     void showUI(const Ref<UI>& group) override;
     void show(const ViewData& data) override;
-    void onResize(double, double) override { skin->moveBy(0, extraHeight() / 2); }
+    void onResize(double, double) override;
 
 private:
     void ask(const Value& freeJob);

@@ -159,7 +159,7 @@ void HomeView::onResize(double, double)
     moveDown(skin, {"circle"}, extraHeight() / 2);
     moveDown(skin, {"bottom", "child_1", "child_3"}, extraHeight());
     if (userCenter_)
-        userCenter_->moveBy(0, extraHeight());
+        moveDown(userCenter_, extraHeight());
 }
 
 void HomeView::show(const ViewData& data)

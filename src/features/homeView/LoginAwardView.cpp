@@ -41,7 +41,7 @@ void LoginAwardView::onResize(double, double)
 {
     lengthen(skin, {"child_0"}, extraHeight());
     prizes_->onResize();
-    code_->view->moveBy(0, extraHeight() / 2);
+    moveDown(code_->view, extraHeight() / 2);
 }
 
 void LoginAwardView::showPage(int page)

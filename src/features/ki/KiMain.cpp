@@ -38,7 +38,7 @@ void KiMain::showUI(const Ref<UI>& group)
 void KiMain::onResize(double, double)
 {
     lengthen(skin, {"list", "bg"}, extraHeight());
-    details_->moveBy(0, extraHeight());
+    moveDown(details_, extraHeight());
 }
 
 void KiMain::refresh()

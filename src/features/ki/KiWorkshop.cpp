@@ -8,6 +8,7 @@
 #include "data/manager/ManagerProp.h"
 #include "features/ki/KiReward.h"
 #include "features/ki/KiSelectView.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 #include <fmt/format.h>
@@ -52,8 +53,8 @@ Ref<KiItem> KiWorkshop::addCell(const char* mark)
 
 void KiWorkshop::onResize(double, double)
 {
-    middle_->moveBy(0, extraHeight() / 2);
-    bottom_->moveBy(0, extraHeight());
+    moveDown(middle_, extraHeight() / 2);
+    moveDown(bottom_, extraHeight());
 }
 
 void KiCondense::showUI(const Ref<UI>& group)

@@ -8,6 +8,7 @@
 #include "data/player/Player.h"
 #include "display/Scroller.h"
 #include "features/lineUp/SelectItem.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -61,9 +62,9 @@ void HeroSelectView::onResize(double, double)
 {
     const double extra = extraHeight();
     list_->setHeight(kList.height + extra);
-    lowerPart_->moveBy(0, extra);
-    skin->child("child_0")->setHeight(skin->child("child_0")->height() + extra);
-    skin->child("child_2")->moveBy(0, extra);
+    moveDown(lowerPart_, extra);
+    lengthen(skin->child("child_0"), extra);
+    moveDown(skin->child("child_2"), extra);
 }
 
 void HeroSelectView::show(const ViewData& data)

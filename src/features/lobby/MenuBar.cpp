@@ -7,6 +7,7 @@
 #include "display/Scroller.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/ViewUnlockManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -169,7 +170,7 @@ void MenuBar::buildList()
 void MenuBar::onResize(double, double)
 {
     list_->setHeight(kListHeight + extraHeight());
-    view_->child("foot")->moveBy(0, extraHeight());
+    moveDown(view_->child("foot"), extraHeight());
 }
 
 void MenuBar::showCorner()

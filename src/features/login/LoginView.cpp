@@ -21,8 +21,8 @@ void LoginView::onResize(double, double)
     const double drop = extraHeight() / 2;
     alignToBottom(skin->child("child_0"));
     moveDown(skin, {"child_1", "child_2", "back"}, drop);
-    loginControl->view->moveBy(0, drop);
-    registerControl->view->moveBy(0, drop);
+    moveDown(loginControl->view, drop);
+    moveDown(registerControl->view, drop);
 }
 
 void LoginView::showLogin()

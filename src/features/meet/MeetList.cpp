@@ -53,7 +53,7 @@ void MeetList::showUI(const Ref<UI>& group)
 
 void MeetList::onResize(double, double)
 {
-    list_->setHeight(list_->height() + extraHeight());
+    lengthen(list_, extraHeight());
     lengthen(skin, {"child_2"}, extraHeight());
     moveDown(skin, {"child_9", "child_0"}, extraHeight());
 }

@@ -15,6 +15,9 @@ public:
     void addHeight(double hOff);
 
 private:
+    // The cover takes the touches right of the menu, down to the foot of the stage, in any window.
+    void coverView();
+
     Ref<UI> view_;
     Ref<Node> cover_;
     CountDown countDown_;

@@ -121,10 +121,10 @@ void MeetView::onResize(double, double)
 {
     const double extra = extraHeight();
     lengthen(skin, {"bg", "left", "right"}, extra);
-    window_->setHeight(window_->height() + extra);
+    lengthen(window_, extra);
     backdrop_.as<ClipRect>()->setClipRect(Rect{0, 0, kWindow.width, kWindow.height + extra});
     moveDown(skin, {"child_11", "random", "red", "txt_red", "img_patch_2"}, extra);
-    skin->parent()->child("mc_red")->moveBy(0, extra);
+    moveDown(skin->parent()->child("mc_red"), extra);
     trap_->addHeight(extra);
     HardGuideManager::registerDisplayObject(kHelpGuideStep, 0, skin->child("img_patch_1"));
     HardGuideManager::registerDisplayObject(kHelpGuideStep, 1, skin->child("img_patch_1"));

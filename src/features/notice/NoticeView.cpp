@@ -6,7 +6,6 @@
 #include "core/Parser.h"
 #include "core/Service.h"
 #include "display/Scale9Image.h"
-#include "display/Stage.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/guide/ViewUnlockManager.h"
 #include "ui/layout/Parts.h"
@@ -38,20 +37,10 @@ void NoticeView::showUI(const Ref<UI>& group)
 
 void NoticeView::onResize(double, double)
 {
-    fit();
-    // The board is kept between showings: fitted once only, one made in a taller window would keep its close button
-    // below a shorter one.
-    Stage::instance().resized.connect(this, &NoticeView::fit);
-}
-
-void NoticeView::fit()
-{
     const double gain = extraHeight() / 2;
-    const double change = gain - gain_.value_or(0);
-    lengthen(skin, {"list"}, gain_ ? change : gain - kItemGap);
-    lengthen(skin, {"child_5"}, change);
-    moveDown(skin, {"child_0"}, change);
-    gain_ = gain;
+    lengthen(skin, {"list"}, gain - kItemGap);
+    lengthen(skin, {"child_5"}, gain);
+    moveDown(skin, {"child_0"}, gain);
     const ViewManager& view = *Global::viewManager;
     skin->setPosition(view.centeredX(skin->width()), (view.viewHeight - skin->height()) / 2);
 }

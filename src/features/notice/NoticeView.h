@@ -4,8 +4,6 @@
 #include "platform/Timer.h"
 #include "ui/SkinView.h"
 
-#include <optional>
-
 namespace vaq {
 
 class Scroller;
@@ -20,8 +18,6 @@ public:
     void onResize(double, double) override;
 
 private:
-    /// Lengthens the board by the view's extra height, again whenever the window is resized.
-    void fit();
     void onNotices(const std::string& text);
     /// Answers the item's height.
     double addItem(const Value& notice, double y);
@@ -32,7 +28,6 @@ private:
     Ref<UI> itemTemplate_;
     Ref<Scroller> list_;
     Timer freshness_{5000, 1}; // runs while the last list need not be asked for again
-    std::optional<double> gain_; // by which the board is lengthened now
 };
 
 } // namespace vaq

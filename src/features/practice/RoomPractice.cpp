@@ -10,6 +10,7 @@
 #include "features/quickBuy/QuickBuyManager.h"
 #include "ui/boxes/AlertCost.h"
 #include "ui/cells/CellArt.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/ControlBack.h"
 
@@ -94,9 +95,9 @@ void RoomPractice::showUI(const Ref<UI>& group)
 void RoomPractice::onResize(double, double)
 {
     const double extra = extraHeight();
-    skin->child("groupBottom")->moveBy(0, extra);
+    moveDown(skin->child("groupBottom"), extra);
     ControlBack(skin->group("child_0")).addHeight(extra);
-    detail_->child("child_0")->moveBy(0, extra / 2);
+    moveDown(detail_->child("child_0"), extra / 2);
     grid_->setHeight(kGrid.height + extra);
 }
 

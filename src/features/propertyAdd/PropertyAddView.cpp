@@ -38,7 +38,7 @@ void PropertyAddView::showUI(const Ref<UI>& group)
 void PropertyAddView::onResize(double, double)
 {
     scroller_->setHeight(kArea.height + extraHeight());
-    backButton_->moveBy(0, extraHeight());
+    moveDown(backButton_, extraHeight());
 }
 
 void PropertyAddView::show(const ViewData& data)

@@ -16,9 +16,8 @@ constexpr int kStepAfterConfirm = 1005;
 void RevealPanel::showUI(const Ref<UI>& group)
 {
     SkinView::showUI(group);
-    ViewManager& views = *Global::viewManager;
-    views.popupAddBg(this);
-    skin->setPosition(views.centeredX(skin->width()), (views.viewHeight - skin->height()) * kShareAbove);
+    Global::viewManager->popupAddBg(this);
+    keepCentred(kShareAbove, false);
     skin->text("child_90")->setHAlign(HAlign::Center);
     cell_ = skin->add<GridHero>();
     cell_->setPosition(kCellPlace);

@@ -17,7 +17,7 @@ public:
 
     void showUI(const Ref<UI>& group) override;
     void show(const ViewData& data) override;
-    void onResize(double, double) override { keepCentredInViewHeight(skin); }
+    void onResize(double, double) override { centreInViewHeight(skin); }
 
 private:
     void proposeName();

@@ -22,7 +22,7 @@ void SelectRoleView::onResize(double, double)
     alignToBottom(backdrop);
     for (const Ref<Node>& part : skin->children()) {
         if (part != backdrop)
-            part->moveBy(0, extraHeight() / 2);
+            moveDown(part, extraHeight() / 2);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "features/shop/PropItem.h"
 #include "features/shop/TabGroup.h"
 #include "features/shop/recruit/HeroRecruitPanel.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -18,7 +19,7 @@ void ShopView::showUI(const Ref<UI>& group)
 {
     SkinView::showUI(group);
     background_ = skin->child("img_bg");
-    fullHeight_ = background_->height();
+    designHeight_ = background_->height();
     rowModel_ = skin->group("child_2");
     rowModel_->setVisible(false);
     skin->child("img_firstRecharge")->setVisible(false);
@@ -44,13 +45,17 @@ void ShopView::showUI(const Ref<UI>& group)
 void ShopView::onResize(double, double)
 {
     const double extra = extraHeight();
-    skin->child("btn_back")->moveBy(0, extra);
-    fullHeight_ += extra;
-    background_->setHeight(fullHeight_);
-    goodsPage_->setHeight(goodsPage_->height() + extra);
-    recruitPage_->moveBy(0, extra / 2);
-    recruitPanel_->ui_desc->moveBy(0, extra / 2);
-    recruitPanel_->recruitBottom->moveBy(0, extra / 2);
+    moveDown(skin->child("btn_back"), extra);
+    fitBackground();
+    lengthen(goodsPage_, extra);
+    moveDown(recruitPage_, extra / 2);
+    moveDown(recruitPanel_->ui_desc, extra / 2);
+    moveDown(recruitPanel_->recruitBottom, extra / 2);
+}
+
+void ShopView::fitBackground()
+{
+    background_->setHeight(designHeight_ + extraHeight() - bottomRoom_);
 }
 
 void ShopView::show(const ViewData& data)
@@ -95,7 +100,8 @@ void ShopView::showPage(const std::string& tabName)
 
 void ShopView::showRecruitment()
 {
-    background_->setHeight(fullHeight_ - kBottomBarRoom);
+    bottomRoom_ = kBottomBarRoom;
+    fitBackground();
     addChild(recruitPage_);
     goodsPage_->removeFromParent();
     recruitPanel_->setList(ManagerShop::employGoodsList);
@@ -104,7 +110,8 @@ void ShopView::showRecruitment()
 
 void ShopView::showGoods(const GoodsList& list)
 {
-    background_->setHeight(fullHeight_);
+    bottomRoom_ = 0;
+    fitBackground();
     addChild(goodsPage_);
     recruitPage_->removeFromParent();
 

@@ -39,11 +39,14 @@ private:
     void showPage(const std::string& tabName);
     void showRecruitment();
     void showGoods(const GoodsList& list);
+    /// Its design height with the view's extra, less the room that the recruitment's bottom bar takes.
+    void fitBackground();
 
     std::string currentTab_ = kEmployTab;
     Ref<TabGroup> tabs_;
     Ref<Node> background_;
-    double fullHeight_ = 0;
+    double designHeight_ = 0;
+    double bottomRoom_ = 0;
     Ref<UI> rowModel_;
     Ref<Sprite> recruitPage_;
     Ref<HeroRecruitPanel> recruitPanel_;

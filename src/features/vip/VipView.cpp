@@ -8,6 +8,7 @@
 #include "features/vip/VipComponent.h"
 #include "features/vip/VipItem.h"
 #include "ui/boxes/GetView.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -61,8 +62,9 @@ void VipView::buildRows()
 void VipView::onResize(double, double)
 {
     list_->setHeight(kListHeight + extraHeight());
-    btnBack_->moveBy(0, extraHeight());
-    btnCollectAll_->moveBy(0, extraHeight());
+    building_.setShownHeight(list_->height());
+    moveDown(btnBack_, extraHeight());
+    moveDown(btnCollectAll_, extraHeight());
 }
 
 void VipView::show(const ViewData&)

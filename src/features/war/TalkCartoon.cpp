@@ -34,11 +34,16 @@ const Ref<TalkCartoon>& TalkCartoon::instance()
 void TalkCartoon::show(Callback next)
 {
     TalkCartoon& comic = *instance();
-    const ViewManager& view = *Global::viewManager;
     Global::talkContainer->addChild(instance());
-    comic.picture_->setY((view.viewAllHeight - Config::GameHeight) / 2 - view.viewMainY);
+    comic.fit(Global::viewManager->viewWidth, Global::viewManager->viewHeight);
     comic.next_ = std::move(next);
     comic.start();
+}
+
+void TalkCartoon::onResize(double, double)
+{
+    const ViewManager& view = *Global::viewManager;
+    picture_->setY((view.viewAllHeight - Config::GameHeight) / 2 - view.viewMainY);
 }
 
 void TalkCartoon::hide()

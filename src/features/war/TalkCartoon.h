@@ -2,12 +2,13 @@
 #pragma once
 
 #include "display/Sprite.h"
+#include "ui/layout/Fitting.h"
 
 namespace vaq {
 
 class Picture;
 
-class TalkCartoon : public Sprite {
+class TalkCartoon : public Sprite, public Fitted {
 public:
     TalkCartoon();
 
@@ -15,6 +16,8 @@ public:
     /// Goes on where it stood; a finished comic starts anew. `next` runs at its end.
     static void show(Callback next = {});
     static void hide();
+    /// The pictures stand in the middle of the whole stage.
+    void onResize(double, double) override;
 
 private:
     void start();

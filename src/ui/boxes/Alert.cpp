@@ -21,11 +21,11 @@ Alert::Alert()
     , btnCancel(makeTextButton(view, "child_4", "child_2"))
     , borderBG(view->child("bg"))
     , divideLine(view->child("child_5"))
+    , boxHeight(view->height())
 {
     setName("Alert");
     addChild(makeDimmer());
     addChild(view);
-    view->setY((Global::viewManager->viewHeight - view->height()) / 2);
     textField->setText("");
     textField->setAlign(HAlign::Center, VAlign::Center);
     btnConfirm->released.connect(this, [this] { answer(enterFunc_); });
@@ -39,10 +39,15 @@ Ref<Alert> Alert::show(const Ref<Sprite>& container, const std::string& detail, 
         pool_.push_back(make<Alert>());
     const Ref<Alert> box = pool_.front();
     pool_.pop_front();
-    box->onResize(Global::viewManager->viewWidth, Global::viewManager->viewHeight);
+    box->fit(Global::viewManager->viewWidth, Global::viewManager->viewHeight);
     box->showDetail(detail, isCancelShow, std::move(enterFunc), std::move(cancelFunc), isConfirmShow);
     container->addChild(box);
     return box;
+}
+
+void Alert::onResize(double, double height)
+{
+    view->setY((height - boxHeight) / 2);
 }
 
 void Alert::reset()

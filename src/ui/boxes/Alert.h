@@ -1,6 +1,7 @@
 // The standard message box. Boxes stack on their layer; a closed one waits in a pool for reuse.
 #pragma once
 
+#include "ui/layout/Fitting.h"
 #include "ui/layout/UI.h"
 #include "ui/widgets/ToggleTextButton.h"
 
@@ -8,7 +9,7 @@
 
 namespace vaq {
 
-class Alert : public Sprite {
+class Alert : public Sprite, public Fitted {
 public:
     Alert();
 
@@ -20,7 +21,8 @@ public:
     virtual void close();
     virtual void showDetail(const std::string& detail, bool isCancelShow, Callback enterFunc, Callback cancelFunc = {},
         bool isConfirmShow = true);
-    virtual void onResize(double, double) {}
+    /// Centres the box in the view's height.
+    void onResize(double, double height) override;
 
     /// Makes the confirm button a target of the forced guide.
     void registerHardGuide(int stepID, int bubbleID, bool resetOKLabel = true);
@@ -34,6 +36,8 @@ protected:
     Ref<ToggleTextButton> btnCancel;
     Ref<Node> borderBG;
     Ref<Node> divideLine;
+    /// The height that it is centred by: that of the box as built, whatever its cells load later.
+    double boxHeight;
 
 private:
     void answer(const Callback& function);

@@ -13,8 +13,7 @@ AlertCost::AlertCost()
     setName("AlertCost");
     addChild(makeDimmer());
     addChild(view_);
-    const ViewManager& views = *Global::viewManager;
-    view_->setPosition(views.centeredX(view_->width(), true), (views.viewHeight - view_->height()) / 2);
+    size_ = {view_->width(), view_->height()};
     makeTextButton(view_, "child_5", "child_3")->released.connect(this, [this] { answer(confirm_); });
     makeTextButton(view_, "child_6", "child_4")->released.connect(this, [this] { answer(cancel_); });
 }
@@ -32,9 +31,15 @@ Ref<AlertCost> AlertCost::show(const Ref<Sprite>& container, const std::string& 
     box->confirm_ = std::move(confirmCallback);
     box->cancel_ = std::move(cancelCallback);
     ++box->showings_;
+    box->fit(Global::viewManager->viewWidth, Global::viewManager->viewHeight);
     if (container)
         container->addChild(box);
     return box;
+}
+
+void AlertCost::onResize(double, double height)
+{
+    view_->setPosition(Global::viewManager->centeredX(size_.x, true), (height - size_.y) / 2);
 }
 
 void AlertCost::answer(const Callback& function)

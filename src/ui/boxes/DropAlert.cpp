@@ -27,6 +27,7 @@ DropAlert::DropAlert()
     btnConfirm->setY(kButtonY);
     btnCancel->setY(kButtonY);
     divideLine->moveBy(0, kDividerShift);
+    boxHeight = view->height();
 }
 
 Ref<DropAlert> DropAlert::show(const Ref<Sprite>& container, const std::string& topMsg, const std::string& iconURL,
@@ -34,7 +35,7 @@ Ref<DropAlert> DropAlert::show(const Ref<Sprite>& container, const std::string& 
     Callback cancelFunc)
 {
     const auto box = make<DropAlert>();
-    box->onResize(Global::viewManager->viewWidth, Global::viewManager->viewHeight);
+    box->fit(Global::viewManager->viewWidth, Global::viewManager->viewHeight);
     box->showDetail(topMsg, isCancelShow, std::move(enterFunc), std::move(cancelFunc));
     box->cell_->showStuff(iconURL, iconName, CornerManager::num(itemNum));
     box->bottomLine_->setText(bottomMsg);
@@ -46,11 +47,6 @@ void DropAlert::close()
 {
     reset();
     removeFromParent();
-}
-
-void DropAlert::onResize(double, double height)
-{
-    view->setY((height - view->height()) / 2);
 }
 
 } // namespace vaq

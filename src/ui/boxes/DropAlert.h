@@ -16,7 +16,6 @@ public:
         Callback enterFunc = {}, Callback cancelFunc = {});
 
     void close() override;
-    void onResize(double width, double height) override;
 
 private:
     Ref<GridStuff> cell_;

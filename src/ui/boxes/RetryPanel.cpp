@@ -11,9 +11,8 @@ constexpr double kShareOfRoomAbove = 0.4;
 void RetryPanel::showUI(const Ref<UI>& group)
 {
     SkinView::showUI(group);
-    ViewManager& views = *Global::viewManager;
-    skin->setPosition(views.centeredX(skin->width()), (views.viewHeight - skin->height()) * kShareOfRoomAbove);
-    views.popupAddBg(this);
+    keepCentred(kShareOfRoomAbove, false);
+    Global::viewManager->popupAddBg(this);
 
     const auto text = skin->text("txt");
     text->setText(getLang("common.RetryPanel_0"));

@@ -3,6 +3,7 @@
 #include "base/Faults.h"
 #include "ui/ViewBase.h"
 #include "ui/guide/HardGuideManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/layout/SkinManager.h"
 #include "ui/widgets/Buttons.h"
 
@@ -36,12 +37,17 @@ void TitledBox::close()
     removeFromParent();
 }
 
+void TitledBox::onResize(double, double)
+{
+    centreInViewHeight(view_);
+}
+
 void TitledBox::open(const Ref<Sprite>& container, const std::string& title, Callback okFunc)
 {
     ++showings_;
     title_->setText(title);
     okFunc_ = std::move(okFunc);
-    view_->setY(extraHeight() / 2);
+    fit(Global::viewManager->viewWidth, Global::viewManager->viewHeight);
     container->addChild(this);
 }
 

@@ -84,6 +84,16 @@ void HardGuideView::followTarget()
     placeHole(*step_);
 }
 
+// The hole and the bubbles go with a target that the window's new size has moved, and the skip button keeps to the top.
+void HardGuideView::onResize(double, double)
+{
+    followTarget();
+    if (btnSkipGuide_->visible()) {
+        removeTweens(btnSkipGuide_);
+        btnSkipGuide_->setY(skipButtonTop());
+    }
+}
+
 void HardGuideView::onClose()
 {
     step_.reset();
@@ -144,10 +154,15 @@ void HardGuideView::hideSkip()
 
 void HardGuideView::slideSkipIn()
 {
-    const double top = -Global::viewManager->viewMainY;
+    const double top = skipButtonTop();
     btnSkipGuide_->setVisible(true);
     btnSkipGuide_->setY(top - btnSkipGuide_->height());
     tween(btnSkipGuide_, kSkipSlideSeconds, Ease::InOut)->y(top);
+}
+
+double HardGuideView::skipButtonTop()
+{
+    return -Global::viewManager->viewMainY;
 }
 
 } // namespace vaq

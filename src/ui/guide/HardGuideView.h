@@ -14,6 +14,7 @@ public:
 
     void showUI(const Ref<UI>& group) override;
     void show(const ViewData& data) override;
+    void onResize(double, double) override;
     void onClose() override;
     void clear() { container_->clear(); }
 
@@ -28,6 +29,7 @@ private:
     void followTarget();
     void hideSkip();
     void slideSkipIn();
+    static double skipButtonTop();
 
     Ref<BubbleLayer> container_;
     Ref<Patch> patch_;

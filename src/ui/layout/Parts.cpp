@@ -1,8 +1,8 @@
 #include "ui/layout/Parts.h"
 
 #include "core/Global.h"
-#include "display/Stage.h"
 #include "ui/ViewBase.h"
+#include "ui/layout/Fitting.h"
 
 namespace vaq {
 
@@ -38,15 +38,23 @@ void setPartsVisible(const Ref<Sprite>& group, PartNames names, bool visible)
 void moveDown(const Ref<Sprite>& group, PartNames names, double distance)
 {
     for (const std::string_view name : names)
-        group->child(name)->moveBy(0, distance);
+        moveDown(group->child(name), distance);
 }
 
 void lengthen(const Ref<Sprite>& group, PartNames names, double distance)
 {
-    for (const std::string_view name : names) {
-        const auto part = group->child(name);
-        part->setHeight(part->height() + distance);
-    }
+    for (const std::string_view name : names)
+        lengthen(group->child(name), distance);
+}
+
+void moveDown(const Ref<Node>& part, double distance)
+{
+    Fitting::moveDown(*part, distance);
+}
+
+void lengthen(const Ref<Node>& part, double distance)
+{
+    Fitting::lengthen(*part, distance);
 }
 
 void alignToBottom(const Ref<Node>& backdrop)
@@ -55,15 +63,9 @@ void alignToBottom(const Ref<Node>& backdrop)
     backdrop->setY(view.viewHeight + view.bottomMargin() - backdrop->height());
 }
 
-void keepCentredInViewHeight(const Ref<Node>& group)
+void centreInViewHeight(const Ref<Node>& group)
 {
-    const auto centre = [weak = Weak<Node>(group)] {
-        if (const auto node = weak.lock())
-            node->setY(extraHeight() / 2);
-    };
-    centre();
-    // Main connected first, so the view's size is the new one by then.
-    Stage::instance().resized.connect(group, centre);
+    group->setY(extraHeight() / 2);
 }
 
 } // namespace vaq

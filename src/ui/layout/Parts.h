@@ -17,13 +17,15 @@ Ref<Scroller> addScroller(const Ref<Sprite>& group, const Rect& area, Axes axes 
 
 void setPartsVisible(const Ref<Sprite>& group, PartNames names, bool visible);
 
-// For onResize, as a rule with extraHeight() or half of it.
+// For onResize, as a rule with extraHeight() or a share of it. The fitting that runs them puts them back before it
+// fits again (ui/layout/Fitting.h).
 void moveDown(const Ref<Sprite>& group, PartNames names, double distance);
 void lengthen(const Ref<Sprite>& group, PartNames names, double distance);
+void moveDown(const Ref<Node>& part, double distance);
+void lengthen(const Ref<Node>& part, double distance);
 /// For a tall backdrop: its lower edge goes to the lower edge of the stage.
 void alignToBottom(const Ref<Node>& backdrop);
-/// For a group of about the design height: it sits halfway down the room that a tall view adds, now and after each
-/// resize of the window, since a place worked out once for a tall window puts its foot below a short one.
-void keepCentredInViewHeight(const Ref<Node>& group);
+/// For a group of about the design height: it sits halfway down the room that a tall view adds.
+void centreInViewHeight(const Ref<Node>& group);
 
 } // namespace vaq

@@ -63,8 +63,8 @@ TalkView::TalkView()
     addChild(makeDimmer());
     portraits_ = add<Sprite>();
     box_ = add<Sprite>();
-    box_->setPosition(kBox.x, kBox.y + extraHeight() / 2);
-    portraits_->setPosition(Config::GameWidth / 2.0, box_->y() + kPortraitOverlap);
+    box_->setX(kBox.x);
+    portraits_->setX(Config::GameWidth / 2.0);
     left_ = makeSide(true);
     right_ = makeSide(false);
     text_ = box_->add<TextField>(kText.width, kText.height, "", Config::fontName, 28, 0xFFFFFF);
@@ -72,6 +72,12 @@ TalkView::TalkView()
     text_->setAlign(HAlign::Left, VAlign::Top);
     text_->setAutoScale(true);
     onTouchEnd(this, this, [] { TalkScene::gotoNext(); });
+}
+
+void TalkView::onResize(double, double)
+{
+    box_->setY(kBox.y + extraHeight() / 2);
+    portraits_->setY(box_->y() + kPortraitOverlap);
 }
 
 TalkView::Side TalkView::makeSide(bool isLeft)

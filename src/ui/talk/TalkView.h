@@ -18,6 +18,8 @@ public:
     static Ref<TalkView> instance() { return viewOf<TalkView>(Screen::TalkView); }
 
     void showUI(const Ref<UI>& group) override;
+    /// The box sits halfway down the room that a tall view adds, the portraits on it.
+    void onResize(double, double) override;
     void setTalk(const Ref<TalkContentTemplate>& line);
 
 private:

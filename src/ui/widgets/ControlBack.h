@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Sprite.h"
+#include "ui/layout/Parts.h"
 
 namespace vaq {
 
@@ -15,9 +16,9 @@ public:
     void addHeight(double h) const
     {
         const auto back = view_->child("bg");
-        back->setHeight(back->height() + h);
+        lengthen(back, h);
         for (const char* lowerCorner : {"corner3", "corner4"})
-            view_->child(lowerCorner)->moveBy(0, h);
+            moveDown(view_->child(lowerCorner), h);
     }
 
 private:

@@ -22,6 +22,8 @@ public:
 
     // Restarts the list: rows down to `shownHeight` first, all in the frames of `host`.
     void start(Node& host, int count, double shownHeight, Build build);
+    // The list's view has changed its height, as a window's new size changes it: a taller one fills first.
+    void setShownHeight(double shownHeight) { shownHeight_ = shownHeight; }
     bool isDone() const { return built_ >= count_; }
     bool isViewFilled() const { return isDone() || bottom_ >= shownHeight_; }
 

@@ -66,7 +66,7 @@ double tourPeakMb()
         startManualClock();
         watchFaults();
         const ScratchFolder pictures;
-        if (runTour({}, pictures.path(), {}) != 0)
+        if (runTour({.outFolder = pictures.path()}, {}) != 0)
             throw std::runtime_error("the tour failed");
         rusage usage{};
         getrusage(RUSAGE_CHILDREN, &usage);

@@ -100,13 +100,13 @@ void MoneyTreePage::onResize(double width, double height)
     (void)width;
     const double extra = height - Config::GameHeight;
     for (const std::string& name : kind_.moved)
-        view->child(name)->moveBy(0, extra);
+        moveDown(view->child(name), extra);
     if (plantButton_)
-        plantButton_->moveBy(0, extra);
+        moveDown(plantButton_, extra);
     if (*kind_.stretched != '\0')
         lengthen(view, {kind_.stretched}, extra);
     else if (bgImage)
-        bgImage->setHeight(bgImage->height() + extra);
+        lengthen(bgImage, extra);
 }
 
 void MoneyTreePage::requestStatus()

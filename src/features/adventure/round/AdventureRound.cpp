@@ -5,6 +5,7 @@
 #include "display/Tween.h"
 #include "features/adventure/AdventureView.h"
 #include "features/adventure/round/AdvRoundList.h"
+#include "ui/layout/Parts.h"
 #include "ui/motion/Motions.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Clicks.h"
@@ -51,7 +52,7 @@ void AdventureRound::Arrow::show(bool isShown) const
 
 void AdventureRound::onResize(double, double)
 {
-    frame_->child("btn_back")->moveBy(0, extraHeight() + Config::bottomOffsetH);
+    moveDown(frame_->child("btn_back"), extraHeight() + Config::bottomOffsetH);
     list_->setHeight(AdvRoundList::kArea.height + extraHeight());
 }
 

@@ -10,6 +10,7 @@
 #include "display/Picture.h"
 #include "features/adventure/AdventureView.h"
 #include "ui/guide/ViewUnlockManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Progress.h"
 
@@ -66,9 +67,9 @@ void AdvSceneBG::setProgressData(const AdvProgressData& run)
 
 void AdvSceneBG::addHeight(double extra)
 {
-    backButton_->moveBy(0, extra);
-    view_->child("img_bottom")->moveBy(0, extra + Config::bottomOffsetH);
-    view_->child("bg")->setHeight(view_->child("bg")->height() + extra);
+    moveDown(backButton_, extra);
+    moveDown(view_->child("img_bottom"), extra + Config::bottomOffsetH);
+    lengthen(view_->child("bg"), extra);
     mapWindow_->setClipRect({0, 0, kMapSize.x, kMapSize.y + extra});
 }
 

@@ -15,6 +15,7 @@
 #include "features/adventure/scene/TaskProgressBar.h"
 #include "platform/Random.h"
 #include "ui/guide/HelpManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/motion/Motions.h"
 #include "ui/talk/TalkManager.h"
 #include "ui/widgets/Buttons.h"
@@ -107,8 +108,8 @@ void AdvSceneMap::setProgressData(const Ref<AdvProgressData>& run)
 
 void AdvSceneMap::addHeight(double extra)
 {
-    finishButton_->moveBy(0, extra);
-    glow_->moveBy(0, extra);
+    moveDown(finishButton_, extra);
+    moveDown(glow_, extra);
 }
 
 void AdvSceneMap::stopGlow()

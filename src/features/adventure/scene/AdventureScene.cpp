@@ -11,6 +11,7 @@
 #include "features/adventure/scene/AdvSceneMap.h"
 #include "features/adventure/scene/TaskProgressBar.h"
 #include "ui/guide/ViewUnlockManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/talk/TalkManager.h"
 
 namespace vaq {
@@ -32,7 +33,7 @@ void AdventureScene::onResize(double, double)
 {
     frame_->addHeight(extraHeight());
     map_->addHeight(extraHeight());
-    progressBar_->moveBy(0, extraHeight());
+    moveDown(progressBar_, extraHeight());
 }
 
 void AdventureScene::show(const ViewData& data)

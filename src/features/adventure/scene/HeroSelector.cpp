@@ -55,11 +55,11 @@ void NewHeroGrid::setTemplate(const Ref<ChampionTemplate>& hero)
 }
 
 HeroSelector::HeroSelector(const Ref<UI>& view)
+    : view_(view)
+    , size_{view->width(), view->height()}
 {
-    const ViewManager& views = *Global::viewManager;
     addChild(makeDimmer());
     addChild(view);
-    view->setPosition(views.centeredX(view->width()), (views.viewHeight - view->height()) / 2);
     for (size_t i = 0; i < std::size(kCards); ++i) {
         const auto part = view->group(kCards[i]);
         cards_.push_back(make<NewHeroGrid>(part));
@@ -72,9 +72,15 @@ HeroSelector::HeroSelector(const Ref<UI>& view)
 
 void HeroSelector::show(const Ref<Sprite>& container, Callback continuation)
 {
+    fit(Global::viewManager->viewWidth, Global::viewManager->viewHeight);
     if (container)
         container->addChild(this);
     setEnterHandler(std::move(continuation));
+}
+
+void HeroSelector::onResize(double, double height)
+{
+    view_->setPosition(Global::viewManager->centeredX(size_.x), (height - size_.y) / 2);
 }
 
 void HeroSelector::select(size_t index)

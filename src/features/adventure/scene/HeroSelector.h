@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/template/ChampionTemplate.h"
+#include "ui/layout/Fitting.h"
 #include "ui/layout/UI.h"
 
 namespace vaq {
@@ -32,12 +33,14 @@ private:
     Ref<ChampionTemplate> template_;
 };
 
-class HeroSelector : public Sprite {
+class HeroSelector : public Sprite, public Fitted {
 public:
     explicit HeroSelector(const Ref<UI>& view);
 
     /// The continuation runs after the choice, whatever the server says to it.
     void show(const Ref<Sprite>& container, Callback continuation = {});
+    /// Centred in the view.
+    void onResize(double, double height) override;
     void setEnterHandler(Callback continuation) { continuation_ = std::move(continuation); }
 
 private:
@@ -45,6 +48,8 @@ private:
     void choose();
     void onChosen(const std::string& text);
 
+    Ref<UI> view_;
+    Point size_; // as built, before the pictures of the cards arrive
     std::vector<Ref<NewHeroGrid>> cards_;
     size_t selected_ = 0;
     Callback continuation_;

@@ -11,6 +11,7 @@
 #include "features/quickBuy/QuickBuyManager.h"
 #include "ui/cells/CellArt.h"
 #include "ui/cells/HeroItem.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
@@ -110,16 +111,16 @@ void AdventureTaskDeploy::onResize(double, double)
     const double head = extra * kHeadShare;
     const double body = extra - head;
     for (const char* part : {"btn_back", "img_bottom"})
-        skin->child(part)->moveBy(0, extra + Config::bottomOffsetH);
-    okButton_->moveBy(0, extra);
-    withdrawButton_->moveBy(0, extra);
-    skin->child("bg_head")->setHeight(skin->child("bg_head")->height() + head);
-    skin->child("body")->moveBy(0, head);
-    skin->child("body/bg")->setHeight(skin->child("body/bg")->height() + body);
-    skin->child("body/line")->moveBy(0, body * kLineInBody);
-    skin->child("body/post")->moveBy(0, body * kLineInBody / 2);
-    largeCell_->moveBy(0, head + body * kLineInBody / 2);
-    strip_->moveBy(0, head + body * kStripInBody);
+        moveDown(skin->child(part), extra + Config::bottomOffsetH);
+    moveDown(okButton_, extra);
+    moveDown(withdrawButton_, extra);
+    lengthen(skin->child("bg_head"), head);
+    moveDown(skin->child("body"), head);
+    lengthen(skin->child("body/bg"), body);
+    moveDown(skin->child("body/line"), body * kLineInBody);
+    moveDown(skin->child("body/post"), body * kLineInBody / 2);
+    moveDown(largeCell_, head + body * kLineInBody / 2);
+    moveDown(strip_, head + body * kStripInBody);
 }
 
 void AdventureTaskDeploy::show(const ViewData&)

@@ -14,6 +14,7 @@
 #include "features/lineUp/ChangeHeroData.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/ViewUnlockManager.h"
+#include "ui/layout/Parts.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Clicks.h"
 
@@ -107,13 +108,18 @@ void AdventureTaskFight::onResize(double, double)
 {
     const double extra = extraHeight();
     for (const char* part : {"btn_back", "img_bottom"})
-        view_->child(part)->moveBy(0, extra + Config::bottomOffsetH);
-    view_->child("buttons")->moveBy(0, extra / 2);
-    rowGap_ += extra / 5;
-    ownColumn_->moveBy(0, extra / 5);
-    enemyColumn_->moveBy(0, extra / 5);
+        moveDown(view_->child(part), extra + Config::bottomOffsetH);
+    moveDown(view_->child("buttons"), extra / 2);
+    rowGap_ = kRowGap + extra / 5;
+    moveDown(ownColumn_, extra / 5);
+    moveDown(enemyColumn_, extra / 5);
+    // Cells made at an earlier showing take the new gap too.
+    for (const auto& column : {ownColumn_, enemyColumn_}) {
+        for (const auto& cell : column->children())
+            cell->setY(column->childIndex(cell) * (kCellHeight + rowGap_));
+    }
     for (const char* part : {"bg_own", "bg_enemies"})
-        view_->child(part)->setHeight(view_->child(part)->height() + extra);
+        lengthen(view_->child(part), extra);
 }
 
 void AdventureTaskFight::show(const ViewData& data)

@@ -53,7 +53,8 @@ private:
     Ref<Sprite> ownColumn_;
     Ref<Sprite> enemyColumn_;
     Cells ownCells_;
-    double rowGap_ = 58;
+    static constexpr double kRowGap = 58; // as designed
+    double rowGap_ = kRowGap;
     Ref<ChangeHeroData> change_;
 };
 

@@ -19,6 +19,11 @@ LoaderBarWar::LoaderBarWar()
     const auto backdrop = add<ScreenCover>(WarUIManager::getTextureNew("number", "zd_04_0"));
     backdrop->setSmoothing(false);
     backdrop_ = backdrop;
+    // A window that changes its size while the cards are up keeps the title at the top.
+    backdrop->fitted.connect(this, [this] {
+        if (!cards_.empty())
+            placeTitle();
+    });
 
     const auto box = warImage("number", "zd_01_0", {}, 2);
     box->setPosition((Config::GameWidth - box->width()) / 2, (Config::GameHeight - box->height()) / 2);
@@ -47,13 +52,18 @@ void LoaderBarWar::Dispose()
 
 void LoaderBarWar::playHero(const RecordTable<HeroModel>& units, Callback callback)
 {
-    title_->setY(backdrop_->y() + kTitleDrop);
+    placeTitle();
     for (int slot = 0; slot < WarModel::kSlotCount; ++slot) {
         cards_.push_back(add<HeroIcon>(slot));
         cards_.back()->PlayInMap(units.at(slot));
     }
     callback_ = std::move(callback);
     bar_->setFraction(1);
+}
+
+void LoaderBarWar::placeTitle()
+{
+    title_->setY(backdrop_->y() + kTitleDrop);
 }
 
 void LoaderBarWar::playLoaderSchedule()

@@ -29,6 +29,7 @@ public:
     void prepareCover() const;
 
 private:
+    void placeTitle();
     void leave();
 
     static inline Ref<LoaderBarWar> instance_;

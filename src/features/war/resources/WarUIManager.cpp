@@ -59,6 +59,7 @@ void ScreenCover::fit()
     readjustSize();
     setPosition(screen.x, screen.y);
     setSize(screen.width, screen.height);
+    fitted.emit();
 }
 
 } // namespace vaq

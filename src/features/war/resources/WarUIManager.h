@@ -28,6 +28,9 @@ public:
     explicit ScreenCover(Ref<Texture> texture = {});
     void cover(Ref<Texture> texture);
 
+    /// It has covered the screen anew: what stands on it may follow.
+    Signal<> fitted;
+
 private:
     void fit();
 };

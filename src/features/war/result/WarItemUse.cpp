@@ -41,8 +41,7 @@ void onTouchEndAlone(const Ref<Node>& node, Object* owner, Callback action)
 void WarItemUse::showUI(const Ref<UI>& group)
 {
     SkinView::showUI(group);
-    const ViewManager& view = *Global::viewManager;
-    skin->setPosition(view.centeredX(skin->width()), (view.viewHeight - skin->height()) / 2);
+    keepCentred(0.5, false);
     Global::viewManager->popupAddBg(this);
     healRow_ = buildRow(kHealItems);
     reviveRow_ = buildRow(kReviveItems);

@@ -100,7 +100,7 @@ void WinView::buildRows()
 
 void WinView::onResize(double, double)
 {
-    keepCentredInViewHeight(skin);
+    centreInViewHeight(skin);
 }
 
 void WinView::clear()
