@@ -15,8 +15,12 @@ namespace vaq::server {
 class Tally {
 public:
     /// SQL that finds the groups of a player in the JSON of the part, `part.json`, where it is valid:
-    /// "SELECT <group> FROM part<from> WHERE <where>". The text names every value that it reads of the tables, so
-    /// that it tells when a tally was built on another pack.
+    /// "SELECT <group> FROM part<from> WHERE <where>"; a group found twice counts once. The text names every value
+    /// that it reads of the tables, so that it tells when a tally was built on another pack.
+    ///
+    /// It runs at each write of the part, under the world's lock, so it needs no temporary table: no DISTINCT, no
+    /// ORDER BY, no "IN" list of more than two values. Each such table takes a block of memory that the process may
+    /// have to map anew, which then waits behind the hashes of passwords mapping far larger ones.
     struct Grouping {
         std::string group;
         std::string from; ///< such as ", json_each(part.json) AS stack"; may be empty
@@ -47,9 +51,8 @@ public:
     /// Makes the tallies' tables in a file without them, and builds anew each tally whose grouping changed. Runs in
     /// the caller's transaction.
     static void keepAll(Database& database, const Tables& tables);
-    /// After the part of that player of the zone was written as `json`.
-    static void follow(Database& database, const Tables& tables, int zone, int64_t playerId, const std::string& part,
-        const std::string& json);
+    /// After the part of that player of the zone was written.
+    static void follow(Database& database, const Tables& tables, int zone, int64_t playerId, const std::string& part);
 
 private:
     struct Key;

@@ -313,7 +313,7 @@ void Call::save()
             continue;
         database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)", {key.first, key.second, json});
         if (key.first > 0)
-            Tally::follow(database_, tables, zone_, key.first, key.second, json);
+            Tally::follow(database_, tables, zone_, key.first, key.second);
     }
     for (const auto& [orderId, playerId] : newOrders_)
         database_.query("INSERT INTO orders (zone, id, player_id) VALUES (?, ?, ?)", {zone_, orderId, playerId});

@@ -55,6 +55,9 @@ int64_t firstIdOf(int64_t bucket)
     return (bucket - 1) << kBucketBits;
 }
 
+// The stored parts of the tally, with one that is no JSON read as none, so that the grouping never reads it.
+constexpr const char* kParts = "SELECT owner, CASE WHEN json_valid(json) THEN json END AS json FROM state";
+
 std::string basisOf(const Tally::Grouping& grouping)
 {
     return fmt::format("SELECT {} FROM part{} WHERE {}", grouping.group, grouping.from, grouping.where);
@@ -130,13 +133,15 @@ struct Tally::Key {
     {
         std::string nodes;
         for (int64_t node = bucket; node > 0; node -= lowBit(node))
-            fmt::format_to(std::back_inserter(nodes), "{}{}", nodes.empty() ? "" : ", ", node);
+            fmt::format_to(std::back_inserter(nodes), "{}{}", nodes.empty() ? "" : ",", node);
         if (nodes.empty())
             return 0;
-        const std::string sql = "SELECT coalesce(sum(count), 0) FROM tally_counts WHERE tally = ? AND zone = ? "
-                                "AND grp = ? AND node IN ("
-            + nodes + ")";
-        return database.query(sql.c_str(), {name, zone, group})[0][0].toInt64();
+        // Joined rather than "node IN (...)", which would fill a temporary table.
+        return database
+            .query("SELECT coalesce(sum(count), 0) FROM json_each(?4) AS chain JOIN tally_counts "
+                   "ON tally = ?1 AND zone = ?2 AND grp = ?3 AND node = chain.value",
+                {name, zone, group, "[" + nodes + "]"})[0][0]
+            .toInt64();
     }
 };
 
@@ -263,12 +268,11 @@ void Tally::build(Database& database, const Tables& tables) const
     const Grouping grouping = grouping_(tables);
     for (const char* table : {"tally_members", "tally_sizes", "tally_counts"})
         database.query(fmt::format("DELETE FROM {} WHERE tally = ?", table).c_str(), {name_});
-    // A part that is no JSON is read as none, so that the grouping never reads it.
     const std::string members = fmt::format(
         "INSERT OR IGNORE INTO tally_members (tally, zone, grp, player_id) SELECT ?1, accounts.zone, {}, accounts.id "
-        "FROM accounts JOIN (SELECT owner, CASE WHEN json_valid(json) THEN json END AS json FROM state "
-        "WHERE part = ?2) AS part ON part.owner = accounts.id{} WHERE part.json IS NOT NULL AND ({}) ORDER BY 2, 3, 4",
-        grouping.group, grouping.from, grouping.where);
+        "FROM accounts JOIN ({} WHERE part = ?2) AS part ON part.owner = accounts.id{} "
+        "WHERE part.json IS NOT NULL AND ({}) ORDER BY 2, 3, 4",
+        grouping.group, kParts, grouping.from, grouping.where);
     database.query(members.c_str(), {name_, part_});
     database.query("INSERT INTO tally_sizes (tally, zone, grp, size) SELECT tally, zone, grp, count(*) "
                    "FROM tally_members WHERE tally = ? GROUP BY zone, grp",
@@ -309,21 +313,21 @@ void Tally::build(Database& database, const Tables& tables) const
         database.query("INSERT INTO tallies (name, basis) VALUES (?, ?)", {name_, basisOf(grouping)});
 }
 
-void Tally::follow(Database& database, const Tables& tables, int zone, int64_t playerId, const std::string& part,
-    const std::string& json)
+// Read from the stored row, as the tally was built: the part as a subquery of its table is read in place, where one of
+// a bound value would be copied into a temporary table first.
+void Tally::follow(Database& database, const Tables& tables, int zone, int64_t playerId, const std::string& part)
 {
     for (const Tally* tally : registry()) {
         if (tally->part_ != part)
             continue;
+        const Grouping grouping = tally->grouping_(tables);
+        const std::string sql = fmt::format(
+            "SELECT {} FROM ({} WHERE owner = ?1 AND part = ?2) AS part{} WHERE part.json IS NOT NULL AND ({})",
+            grouping.group, kParts, grouping.from, grouping.where);
+        const Value found = database.query(sql.c_str(), {playerId, part});
         std::vector<int64_t> now;
-        if (!json.empty()) {
-            const Grouping grouping = tally->grouping_(tables);
-            const std::string sql = fmt::format("SELECT DISTINCT {} FROM (SELECT ? AS json) AS part{} WHERE {}",
-                grouping.group, grouping.from, grouping.where);
-            const Value rows = database.query(sql.c_str(), {json});
-            for (const Value& row : rows.items())
-                now.push_back(row[0].toInt64());
-        }
+        for (const Value& row : found.items())
+            now.push_back(row[0].toInt64());
         now = sorted(now);
         const Value rows =
             database.query("SELECT grp FROM tally_members WHERE tally = ? AND player_id = ?", {tally->name_, playerId});

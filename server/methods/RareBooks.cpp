@@ -41,19 +41,19 @@ Value protect(Call& call)
 }
 
 /// Players by the books that a robber may take from them: Bag's count and protection, as they are stored. Which props
-/// are books is the pack's, so the grouping names them.
+/// are books is the pack's, so the grouping names them. Each book's stack is looked up by its key, as Bag does: a list
+/// of keys to find among the stacks would need a temporary table.
 const Tally kOpenBooks("book", "props", [](const Tables& tables) {
-    std::vector<std::string> books;
+    std::vector<int64_t> books;
     for (const Value& row : tables.rows("prop")) {
         if (row["type"].toInt() == Bag::kRareBook)
-            books.push_back(fmt::format("'{}'", row["id"].toInt64()));
+            books.push_back(row["id"].toInt64());
     }
-    return Tally::Grouping{.group = "CAST(stack.key AS INTEGER)",
-        .from = ", json_each(part.json) AS stack",
-        .where = fmt::format("stack.key IN ({}) AND stack.type = 'object' "
-                             "AND CAST(coalesce(json_extract(stack.value, '$.num'), 0) AS INTEGER) > 0 "
-                             "AND NOT coalesce(json_extract(stack.value, '$.protected'), 0)",
-            fmt::join(books, ", "))};
+    return Tally::Grouping{.group = "book.value",
+        .from = fmt::format(", json_each('[{}]') AS book", fmt::join(books, ",")),
+        .where = "json_type(part.json, '$.\"' || book.value || '\"') = 'object' "
+                 "AND CAST(coalesce(json_extract(part.json, '$.\"' || book.value || '\".num'), 0) AS INTEGER) > 0 "
+                 "AND NOT coalesce(json_extract(part.json, '$.\"' || book.value || '\".protected'), 0)"};
 });
 
 /// Players of the zone who hold the book unprotected, else any bot: each bot keeps every book. Each is as likely, and
