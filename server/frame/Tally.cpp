@@ -88,7 +88,8 @@ std::vector<std::pair<int64_t, int64_t>> treeOf(const std::vector<std::pair<int6
 std::vector<int64_t> sorted(std::vector<int64_t> groups)
 {
     std::ranges::sort(groups);
-    groups.erase(std::ranges::unique(groups).begin(), groups.end());
+    // Clang 14 cannot take the subrange that std::ranges::unique returns from libstdc++ 12.
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
     return groups;
 }
 } // namespace
