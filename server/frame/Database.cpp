@@ -28,7 +28,6 @@ constexpr const char* kSchema = R"(
     )";
 constexpr int kBusyWaitMs = 2000;
 constexpr const char* kLogBeside = "-wal";
-constexpr const char* kInMemory = ":memory:";
 constexpr std::string_view kUriScheme = "file:";
 constexpr int kPrimaryCode = 0xFF; // of an extended result code
 
@@ -52,7 +51,7 @@ Value column(sqlite3_stmt* statement, int index)
 Database::Database(const std::string& file)
     : file_(file)
 {
-    const std::string path = file == kInMemory ? file : plainPath(file);
+    const std::string path = plainPath(file);
     if (sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
         || sqlite3_busy_timeout(handle_, kBusyWaitMs) != SQLITE_OK
         || sqlite3_exec(handle_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
