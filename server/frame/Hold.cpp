@@ -5,7 +5,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <sys/file.h>
@@ -24,6 +26,12 @@ constexpr mode_t kNewFileMode = 0644; // as the library makes one
 // SQLite, letting go of all of its own, unlocks the whole file for the process.
 constexpr off_t kLabelBase = off_t{1} << 40;
 constexpr off_t kLabelRange = off_t{1} << 32; // beyond the largest process id
+// Each SQLite connection to a database holds a shared lock on this byte of its shared memory beside it, and on this
+// range of the database file itself, while it is open.
+constexpr const char* kSharedBeside = "-shm";
+constexpr off_t kConnectionByte = 128;
+constexpr off_t kFileLocksFrom = off_t{1} << 30;
+constexpr off_t kFileLocksSize = 512;
 // A holder labels the file just after it has locked it.
 constexpr auto kLabelPatience = 200ms;
 constexpr auto kLabelPoll = 10ms;
@@ -60,6 +68,39 @@ pid_t holderOf(int descriptor)
             return 0;
         std::this_thread::sleep_for(kLabelPoll);
     }
+}
+
+// The process with a lock that a write lock on that range of the file would meet; nothing when none has one.
+std::optional<pid_t> lockerOf(int descriptor, off_t from, off_t size)
+{
+    struct flock asked {};
+    asked.l_type = F_WRLCK;
+    asked.l_whence = SEEK_SET;
+    asked.l_start = from;
+    asked.l_len = size;
+    if (fcntl(descriptor, F_GETLK, &asked) != 0 || asked.l_type == F_UNLCK)
+        return std::nullopt;
+    return asked.l_pid;
+}
+
+// The process whose SQLite still has the shared memory beside the database open, while nobody has the held file
+// open: a server whose file was deleted or replaced under it, whose log a new file there would take for its own.
+std::optional<pid_t> userOfAnother(const std::string& databaseFile, int held)
+{
+    // The library names the files beside the database from its real path.
+    const std::unique_ptr<char, decltype(&free)> real(realpath(databaseFile.c_str(), nullptr), free);
+    if (real == nullptr || lockerOf(held, kFileLocksFrom, kFileLocksSize))
+        return std::nullopt;
+    const std::string shared = real.get() + std::string(kSharedBeside);
+    const int descriptor = open(shared.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat found {};
+    const std::optional<pid_t> user = fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode)
+        ? lockerOf(descriptor, kConnectionByte, 1)
+        : std::nullopt;
+    close(descriptor);
+    return user;
 }
 
 bool label(int descriptor)
@@ -103,6 +144,8 @@ DatabaseHold::DatabaseHold(const std::string& databaseFile)
             throw fail(std::runtime_error(fmt::format("{}: cannot be locked: {}", databaseFile, std::strerror(error))));
         throw fail(inUse(databaseFile, holderOf(descriptor_)));
     }
+    if (const std::optional<pid_t> user = userOfAnother(databaseFile, descriptor_))
+        throw fail(inUse(databaseFile, *user));
     // Should it fail, a server refused would only not name this one.
     [[maybe_unused]] const bool isLabelled = label(descriptor_);
     device_ = found.st_dev;

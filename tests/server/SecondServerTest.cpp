@@ -115,6 +115,19 @@ TEST(SecondServer, ByAnyPathToTheFileIsRefused)
     EXPECT_FALSE(recordOf(first.ask(login("somchai")), kLoggedIn).isMissing()) << "the first server stopped";
 }
 
+// The first still has the log beside it, which a new file there would take for its own.
+TEST(SecondServer, OnThePathOfADeletedFileIsRefusedWhileTheFirstRuns)
+{
+    const ScratchFolder folder;
+    const std::string database = folder.path() + "/world.db";
+    ServerProcess first(database);
+    ASSERT_NE(first.port(kStartPatience), 0) << first.log();
+    ASSERT_FALSE(recordOf(first.ask(login("somchai")), kLoggedIn).isMissing());
+    fs::remove(database);
+    ServerProcess second(database);
+    expectRefused(second, database, first.pid(), "a deleted file");
+}
+
 // Started together on a database that is not there yet: one makes it, and the other is refused.
 TEST(SecondServer, RacingTheFirstToMakeTheFileIsRefused)
 {
