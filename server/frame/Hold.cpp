@@ -50,16 +50,22 @@ std::runtime_error inUse(const std::string& databaseFile, pid_t holder)
             : fmt::format("the database {} is in use by another server", databaseFile));
 }
 
+struct flock byteRange(short type, off_t from, off_t size)
+{
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = from;
+    range.l_len = size;
+    return range;
+}
+
 // The process whose label is on the file; 0 when none is there within a moment.
 pid_t holderOf(int descriptor)
 {
     const auto deadline = std::chrono::steady_clock::now() + kLabelPatience;
     for (;;) {
-        struct flock asked {};
-        asked.l_type = F_WRLCK;
-        asked.l_whence = SEEK_SET;
-        asked.l_start = kLabelBase;
-        asked.l_len = kLabelRange;
+        struct flock asked = byteRange(F_WRLCK, kLabelBase, kLabelRange);
         if (fcntl(descriptor, F_OFD_GETLK, &asked) != 0)
             return 0;
         if (asked.l_type != F_UNLCK)
@@ -73,18 +79,14 @@ pid_t holderOf(int descriptor)
 // The process with a lock that a write lock on that range of the file would meet; nothing when none has one.
 std::optional<pid_t> lockerOf(int descriptor, off_t from, off_t size)
 {
-    struct flock asked {};
-    asked.l_type = F_WRLCK;
-    asked.l_whence = SEEK_SET;
-    asked.l_start = from;
-    asked.l_len = size;
+    struct flock asked = byteRange(F_WRLCK, from, size);
     if (fcntl(descriptor, F_GETLK, &asked) != 0 || asked.l_type == F_UNLCK)
         return std::nullopt;
     return asked.l_pid;
 }
 
-// The process whose SQLite still has the shared memory beside the database open, while nobody has the held file
-// open: a server whose file was deleted or replaced under it, whose log a new file there would take for its own.
+// The process whose SQLite still has the shared memory beside the database open, while no connection has this file
+// open: a server whose file was deleted or replaced under it, and whose log a new file there would take for its own.
 std::optional<pid_t> userOfAnother(const std::string& databaseFile, int held)
 {
     // The library names the files beside the database from its real path.
@@ -105,11 +107,7 @@ std::optional<pid_t> userOfAnother(const std::string& databaseFile, int held)
 
 bool label(int descriptor)
 {
-    struct flock lock {};
-    lock.l_type = F_RDLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = kLabelBase + getpid();
-    lock.l_len = 1;
+    struct flock lock = byteRange(F_RDLCK, kLabelBase + getpid(), 1);
     return fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
 } // namespace
