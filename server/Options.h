@@ -11,6 +11,7 @@ int64_t systemTime();
 
 struct Options {
     int port = 0; ///< 0 takes any free one
+    /// A path, which may lead through links; ":memory:" keeps nothing past the process.
     std::string databaseFile = ":memory:";
     std::string contentFolder;
     uint64_t seed = 1;

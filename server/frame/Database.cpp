@@ -28,6 +28,15 @@ constexpr const char* kSchema = R"(
     )";
 constexpr int kBusyWaitMs = 2000;
 constexpr const char* kLogBeside = "-wal";
+constexpr std::string_view kUriScheme = "file:";
+constexpr int kPrimaryCode = 0xFF; // of an extended result code
+
+// The library takes a name that starts with "file:" for a URI, whose "?" starts options, whatever the flags say;
+// the same name after "./" is the path that it says.
+std::string plainPath(const std::string& file)
+{
+    return file.starts_with(kUriScheme) ? "./" + file : file;
+}
 
 Value column(sqlite3_stmt* statement, int index)
 {
@@ -42,17 +51,19 @@ Value column(sqlite3_stmt* statement, int index)
 Database::Database(const std::string& file)
     : file_(file)
 {
-    if (sqlite3_open(file.c_str(), &handle_) != SQLITE_OK || sqlite3_busy_timeout(handle_, kBusyWaitMs) != SQLITE_OK
+    const std::string path = plainPath(file);
+    if (sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK
+        || sqlite3_busy_timeout(handle_, kBusyWaitMs) != SQLITE_OK
         || sqlite3_exec(handle_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(handle_, sqlite3_close);
         fail();
     }
     // Either deleted or replaced, what was kept in it would be gone at the next start. The log is there once the
     // database has been read, and stays while it is open.
-    const std::string path = sqlite3_db_filename(handle_, "main");
-    for (const std::string& each : {path, path + kLogBeside}) {
+    const std::string resolved = sqlite3_db_filename(handle_, "main");
+    for (const std::string& each : {resolved, resolved + kLogBeside}) {
         struct stat found {};
-        if (!path.empty() && stat(each.c_str(), &found) == 0)
+        if (!resolved.empty() && stat(each.c_str(), &found) == 0)
             opened_.push_back({.path = each, .device = found.st_dev, .inode = found.st_ino});
     }
 }
@@ -137,9 +148,16 @@ void Database::failUnlessStillOpened()
     }
 }
 
+// The library's words alone, such as "unable to open database file", would not say that the folder refused it. Its
+// error of the system is kept from the last fault of a file, so it belongs only to such a fault.
 void Database::fail() const
 {
-    throw std::runtime_error(file_ + ": " + sqlite3_errmsg(handle_));
+    const std::string said = fmt::format("{}: {}", file_, sqlite3_errmsg(handle_));
+    if (sqlite3_extended_errcode(handle_) == SQLITE_READONLY_DIRECTORY)
+        throw std::runtime_error(said + ": its folder cannot be written to");
+    const int code = sqlite3_errcode(handle_) & kPrimaryCode;
+    const int error = code == SQLITE_CANTOPEN || code == SQLITE_IOERR ? sqlite3_system_errno(handle_) : 0;
+    throw std::runtime_error(error == 0 ? said : fmt::format("{}: {}", said, std::strerror(error)));
 }
 
 } // namespace vaq::server

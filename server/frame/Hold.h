@@ -3,14 +3,17 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 
 namespace vaq::server {
 
-/// A lock on a file beside the database, held for its life. The system lets it go when the process ends, however it
-/// ends, so a killed server leaves none behind.
+/// A lock on the database file itself, held for its life: every path that reaches the file, through a link or
+/// another name, meets it. The system lets it go when the process ends, however it ends, so a killed server leaves
+/// none behind.
 class DatabaseHold {
 public:
-    /// Throws, naming the database and the process that holds it, when another holds it. One in memory needs none.
+    /// Makes the file when it is not there yet. Throws, naming the database and the process that holds it, when
+    /// another holds it, and saying why when the file cannot be opened. One in memory needs none.
     explicit DatabaseHold(const std::string& databaseFile);
     DatabaseHold(const DatabaseHold&) = delete;
     DatabaseHold& operator=(const DatabaseHold&) = delete;
@@ -18,6 +21,8 @@ public:
 
 private:
     int descriptor_ = -1;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
 };
 
 } // namespace vaq::server

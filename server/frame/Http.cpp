@@ -1,5 +1,6 @@
 #include "server/frame/Http.h"
 
+#include "base/Text.h"
 #include "server/frame/Aside.h"
 
 #include <algorithm>
@@ -303,12 +304,14 @@ bool isBadHeadByte(char byte)
     return (code < 0x20 && byte != '\t') || code == 0x7F;
 }
 
+// The target as it came, as the routes read it once decoded (the query's names and values alike), and its path as the
+// library decoded it; each header as the library decoded it.
 bool holdsBadBytes(const httplib::Request& request)
 {
     const auto isBad = [](const std::string& text) { return std::ranges::any_of(text, isBadHeadByte); };
-    return isBad(request.target) || std::ranges::any_of(request.headers, [&](const auto& field) {
-        return isBad(field.first) || isBad(field.second);
-    });
+    return isBad(request.target) || isBad(percentDecode(request.target)) || isBad(request.path)
+        || std::ranges::any_of(
+            request.headers, [&](const auto& field) { return isBad(field.first) || isBad(field.second); });
 }
 
 // Before any route runs: a body beyond the bound, unread; any method but GET, which is all that the routes take

@@ -1,5 +1,5 @@
 // The local server over real sockets, asked in ways that the client never asks: for ranges of a reply, with other
-// methods than GET, and with bytes in a head that no honest one holds.
+// methods than GET, and with bytes in a head that no honest one holds, as they came or percent-encoded.
 #include "server/Call.h"
 #include "server/LocalServer.h"
 #include "server/World.h"
@@ -147,6 +147,64 @@ TEST(OddRequests, AreRefusedBeforeAnyMethodRuns)
     const Value bought = Value::parse(bodyOf(honest.readToEnd(kReadWithin).value_or(""))).value_or(Value());
     EXPECT_FALSE(recordOf(bought, kBought).isMissing()) << bought.json();
     EXPECT_LT(coins(), before);
+}
+
+struct OddTarget {
+    const char* what;
+    std::function<std::string(const std::string& query)> target; ///< from the query of an honest purchase
+    const char* status;
+};
+
+std::string withFlag(const std::string& query, const std::string& flag)
+{
+    return query.substr(0, query.find('&')) + flag;
+}
+
+const OddTarget kOddTargets[] = {
+    {"an escaped NUL at the end of the query", [](const std::string& query) { return kZonePath + query + "%00"; },
+        "400"},
+    {"an escaped NUL in an argument",
+        [](const std::string& query) { return kZonePath + withFlag(query, "%001&flag=1"); }, "400"},
+    {"an escaped line feed in a name of the query",
+        [](const std::string& query) { return kZonePath + withFlag(query, "&fl%0Aag=1"); }, "400"},
+    {"an escaped CR and line feed, in small letters",
+        [](const std::string& query) { return kZonePath + withFlag(query, "&flag=1%0d%0a"); }, "400"},
+    {"an escaped DEL in the method's name",
+        [](const std::string& query) { return kZonePath + ("method=%7F" + query.substr(7)); }, "400"},
+    {"an escaped unit separator", [](const std::string& query) { return kZonePath + query + "&note=%1F"; }, "400"},
+    {"an escaped NUL in the path", [](const std::string& query) { return "/zone1/qeb_server/main.php%00?" + query; },
+        "400"},
+    {"a NUL in the path as the library decodes it",
+        [](const std::string& query) { return "/zone1/qeb_server/main.php%u0000?" + query; }, "400"},
+    // Answered, as the method reads them: neither is a control byte.
+    {"an escaped tab", [](const std::string& query) { return kZonePath + query + "&note=%09"; }, "200"},
+    {"an escaped percent sign before 00", [](const std::string& query) { return kZonePath + query + "&note=%2500"; },
+        "200"},
+};
+
+// Each refused one is a purchase that costs nothing.
+TEST(OddRequests, AnEscapedControlByteInTheTargetIsRefusedBeforeAnyMethodRuns)
+{
+    server::LocalServer server(anyPort());
+    const LoopbackPlayer player(server, "somchai");
+    const auto coins = [&] {
+        int64_t amount = 0;
+        server.world().edit(
+            "somchai", [&](server::Call& call) { amount = server::Role(call).amount(server::Currency::Coin); });
+        return amount;
+    };
+    const std::string query = wireQuery("shop_buySpecific", {player.id, player.session, kGoods, kWithCoins, 1}, 1);
+    for (const OddTarget& odd : kOddTargets) {
+        const int64_t before = coins();
+        const LoopbackPeer peer(server.port());
+        peer.send(getRequest(odd.target(query)));
+        const std::string reply = peer.readToEnd(kReadWithin).value_or("");
+        EXPECT_TRUE(reply.starts_with(fmt::format("HTTP/1.1 {}", odd.status))) << odd.what << ": " << headOf(reply);
+        if (std::string_view(odd.status) == "400") {
+            EXPECT_EQ(bodyOf(reply), "") << odd.what;
+            EXPECT_EQ(coins(), before) << odd.what;
+        }
+    }
 }
 
 } // namespace

@@ -1,16 +1,19 @@
 // One server at a time on a database: a second one refuses to start, naming the database and its holder, while the
-// first goes on; a killed server leaves nothing that holds it.
+// first goes on, whatever path leads it to the file; a killed server leaves nothing that holds it.
 #include "server/World.h"
 #include "tests/support/Folders.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/WirePlayer.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 namespace vaq::test {
 namespace {
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The pack is read at the start, slowly under the sanitizers.
@@ -20,6 +23,25 @@ constexpr int kLoggedIn = 110;
 std::string login(const std::string& account)
 {
     return wireQuery("account_login", {account, kPassword, "yor5", ""}, 1);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// Ended, and said that the database is held by that process.
+void expectRefused(ServerProcess& second, const std::string& database, pid_t holder, const std::string& what)
+{
+    const std::optional<int> ended = second.end(kStartPatience);
+    ASSERT_TRUE(ended) << what << ": the second server still runs";
+    EXPECT_TRUE(WIFEXITED(*ended) && WEXITSTATUS(*ended) == 1) << what;
+    const std::string said = second.log();
+    EXPECT_NE(
+        said.find("the database " + database + " is in use by another server (process " + std::to_string(holder) + ")"),
+        std::string::npos)
+        << what << ": " << said;
 }
 
 TEST(SecondServer, OnAHeldDatabaseRefusesToStartSayingWhoHoldsIt)
@@ -46,6 +68,115 @@ TEST(SecondServer, OnAHeldDatabaseRefusesToStartSayingWhoHoldsIt)
     EXPECT_FALSE(recordOf(third.ask(login("somchai")), kLoggedIn).isMissing());
 }
 
+struct OtherPath {
+    const char* what;
+    /// From the folder of the database "world.db" to another path to it, which it may make.
+    std::function<std::string(const std::string& folder)> make;
+};
+
+const OtherPath kOtherPaths[] = {
+    {"a symbolic link",
+        [](const std::string& folder) {
+            fs::create_symlink(folder + "/world.db", folder + "/link.db");
+            return folder + "/link.db";
+        }},
+    {"a relative link in another folder",
+        [](const std::string& folder) {
+            fs::create_directory(folder + "/other");
+            fs::create_symlink("../world.db", folder + "/other/link.db");
+            return folder + "/other/link.db";
+        }},
+    {"a hard link, whose log would be its own",
+        [](const std::string& folder) {
+            fs::create_hard_link(folder + "/world.db", folder + "/hard.db");
+            return folder + "/hard.db";
+        }},
+    {"a linked folder",
+        [](const std::string& folder) {
+            fs::create_directory_symlink(folder, folder + "/again");
+            return folder + "/again/world.db";
+        }},
+    {"a relative path", [](const std::string&) { return std::string("world.db"); }},
+    {"a longer path", [](const std::string& folder) { return folder + "/.//world.db"; }},
+};
+
+TEST(SecondServer, ByAnyPathToTheFileIsRefused)
+{
+    const ScratchFolder folder;
+    ServerProcess first(folder.path() + "/world.db");
+    ASSERT_NE(first.port(kStartPatience), 0) << first.log();
+    ASSERT_FALSE(recordOf(first.ask(login("somchai")), kLoggedIn).isMissing());
+
+    for (const OtherPath& other : kOtherPaths) {
+        const std::string database = other.make(folder.path());
+        ServerProcess second(database, "", folder.path());
+        expectRefused(second, database, first.pid(), other.what);
+    }
+    EXPECT_FALSE(recordOf(first.ask(login("somchai")), kLoggedIn).isMissing()) << "the first server stopped";
+}
+
+// The first still has the log beside it, which a new file there would take for its own.
+TEST(SecondServer, OnThePathOfADeletedFileIsRefusedWhileTheFirstRuns)
+{
+    const ScratchFolder folder;
+    const std::string database = folder.path() + "/world.db";
+    ServerProcess first(database);
+    ASSERT_NE(first.port(kStartPatience), 0) << first.log();
+    ASSERT_FALSE(recordOf(first.ask(login("somchai")), kLoggedIn).isMissing());
+    fs::remove(database);
+    ServerProcess second(database);
+    expectRefused(second, database, first.pid(), "a deleted file");
+}
+
+// Started together on a database that is not there yet: one makes it, and the other is refused.
+TEST(SecondServer, RacingTheFirstToMakeTheFileIsRefused)
+{
+    const ScratchFolder folder;
+    const std::string database = folder.path() + "/world.db";
+    ServerProcess one(database);
+    ServerProcess other(database);
+    const int onePort = one.port(kStartPatience);
+    const int otherPort = other.port(kStartPatience);
+    ASSERT_TRUE((onePort == 0) != (otherPort == 0)) << one.log() << other.log();
+    ServerProcess& running = onePort != 0 ? one : other;
+    ServerProcess& refused = onePort != 0 ? other : one;
+    expectRefused(refused, database, running.pid(), "the slower one");
+    EXPECT_FALSE(recordOf(running.ask(login("somchai")), kLoggedIn).isMissing());
+}
+
+// A name that the library would take for a URI names a file of that name, beside the other.
+TEST(SecondServer, TakesAUriAsAPlainPath)
+{
+    const ScratchFolder folder;
+    ServerProcess first(folder.path() + "/world.db");
+    ASSERT_NE(first.port(kStartPatience), 0) << first.log();
+    for (const char* name : {"file:world.db", "file:world.db?mode=memory"}) {
+        ServerProcess second(name, "", folder.path());
+        ASSERT_NE(second.port(kStartPatience), 0) << name << ": " << second.log();
+        EXPECT_FALSE(recordOf(second.ask(login("somchai")), kLoggedIn).isMissing()) << name;
+        EXPECT_TRUE(fs::is_regular_file(folder.path() + "/" + std::string(name))) << name;
+    }
+}
+
+// A file that an older server kept beside the database, now a link that someone has put there: the server neither
+// writes through it nor fails for it.
+TEST(SecondServer, LeavesALinkBesideTheDatabaseAlone)
+{
+    const ScratchFolder folder;
+    const std::string mine = folder.path() + "/mine.txt";
+    const std::string kept = "the test's own\n";
+    std::ofstream(mine) << kept;
+    for (const std::string& target : {mine, folder.path() + "/nowhere"}) {
+        fs::remove(folder.path() + "/world.db-lock");
+        fs::create_symlink(target, folder.path() + "/world.db-lock");
+        ServerProcess server(folder.path() + "/world.db");
+        ASSERT_NE(server.port(kStartPatience), 0) << target << ": " << server.log();
+        EXPECT_FALSE(recordOf(server.ask(login("somchai")), kLoggedIn).isMissing()) << target;
+    }
+    EXPECT_EQ(readFile(mine), kept);
+    EXPECT_FALSE(fs::exists(folder.path() + "/nowhere"));
+}
+
 // As tests run servers: one after another on a database in one process, but never two at once.
 TEST(SecondServer, InTheSameProcessIsRefusedToo)
 {
@@ -55,6 +186,11 @@ TEST(SecondServer, InTheSameProcessIsRefusedToo)
     {
         server::World first(options);
         EXPECT_THROW(server::World second(options), std::runtime_error);
+        fs::create_symlink(options.databaseFile, folder.path() + "/link.db");
+        server::Options linked = options;
+        linked.databaseFile = folder.path() + "/link.db";
+        EXPECT_THROW(server::World second(linked), std::runtime_error);
+        EXPECT_FALSE(WirePlayer(first, "malee").session.empty());
     }
     server::World after(options);
     EXPECT_FALSE(WirePlayer(after, "somchai").session.empty());

@@ -1,17 +1,25 @@
 // Faults of the storage under a running server: a write that it cannot make is answered -1 and logged, and the
-// server goes on; a database file that is no longer there takes no change that would be gone at the next start.
+// server goes on; a database file that is no longer there takes no change that would be gone at the next start. A
+// database that cannot be opened says why.
 #include "server/Call.h"
 #include "server/LocalServer.h"
 #include "server/World.h"
+#include "server/frame/Database.h"
+#include "server/frame/Hold.h"
 #include "server/model/Role.h"
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LoopbackPlayer.h"
 #include "tests/support/ServerProcess.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace vaq::test {
 namespace {
@@ -126,6 +134,106 @@ TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
             fault.undo(options.databaseFile);
             EXPECT_FALSE(recordOf(buy(), kBought).isMissing()) << "once it is back";
         }
+    }
+}
+
+// A folder's permissions refuse root nothing, so the file is opened by a child that is not.
+constexpr uid_t kNobody = 65534;
+constexpr auto kOpenPatience = 10s;
+constexpr const char* kNotUnprivileged = "cannot run unprivileged";
+
+// What opening the database at `path` says, as a server opens it; nothing when it had not within a while.
+std::optional<std::string> openingSays(const std::string& path)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string said = "opened";
+        if (geteuid() == 0
+            && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0
+                || setresuid(kNobody, kNobody, kNobody) != 0)) {
+            said = kNotUnprivileged;
+        } else {
+            try {
+                const server::DatabaseHold hold(path);
+                const server::Database database(path);
+            } catch (const std::exception& error) {
+                said = error.what();
+            }
+        }
+        [[maybe_unused]] const ssize_t written = write(ends[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string said;
+    const auto deadline = std::chrono::steady_clock::now() + kOpenPatience;
+    bool isDone = false;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{.fd = ends[0], .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0)
+            break;
+        char buffer[512];
+        const ssize_t got = read(ends[0], buffer, sizeof buffer);
+        isDone = got == 0;
+        if (got <= 0)
+            break;
+        said.append(buffer, static_cast<size_t>(got));
+    }
+    close(ends[0]);
+    if (!isDone)
+        kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return isDone ? std::optional(said) : std::nullopt;
+}
+
+struct Unopenable {
+    const char* what;
+    /// Makes what is in the way in `folder`: the database is its "world.db".
+    std::function<void(const std::string& folder)> make;
+    std::string says;
+};
+
+const Unopenable kUnopenables[] = {
+    {"a folder that takes no file", [](const std::string& folder) { chmod(folder.c_str(), 0555); },
+        std::string("cannot be opened: ") + std::strerror(EACCES)},
+    {"a folder that takes no log beside the database",
+        [](const std::string& folder) {
+            {
+                const server::Database made(folder + "/world.db");
+            }
+            chmod((folder + "/world.db").c_str(), 0666);
+            chmod(folder.c_str(), 0555);
+        },
+        "attempt to write a readonly database: its folder cannot be written to"},
+    {"a folder in its place", [](const std::string& folder) { fs::create_directory(folder + "/world.db"); },
+        std::string("cannot be opened: ") + std::strerror(EISDIR)},
+    {"a FIFO in its place, which nobody writes",
+        [](const std::string& folder) {
+            mkfifo((folder + "/world.db").c_str(), 0666);
+            chmod((folder + "/world.db").c_str(), 0666);
+        },
+        "not a regular file"},
+};
+
+TEST(StorageFaults, ADatabaseThatCannotBeOpenedSaysWhy)
+{
+    for (const Unopenable& each : kUnopenables) {
+        const ScratchFolder scratch;
+        const std::string folder = scratch.path() + "/data";
+        chmod(scratch.path().c_str(), 0711); // for the child to reach the folder in it
+        fs::create_directory(folder);
+        chmod(folder.c_str(), 0777);
+        each.make(folder);
+        const std::optional<std::string> said = openingSays(folder + "/world.db");
+        chmod(folder.c_str(), 0755); // to be deleted
+        ASSERT_TRUE(said) << each.what << ": it did not end";
+        if (*said == kNotUnprivileged)
+            GTEST_SKIP() << kNotUnprivileged;
+        EXPECT_EQ(*said, folder + "/world.db: " + each.says) << each.what;
     }
 }
 

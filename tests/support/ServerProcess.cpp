@@ -20,7 +20,7 @@ constexpr auto kReplyPatience = 5s;
 constexpr auto kPollInterval = 20ms;
 constexpr std::string_view kPortMark = "127.0.0.1:";
 
-pid_t spawn(const std::string& database, int out, int errors)
+pid_t spawn(const std::string& database, int out, int errors, const std::string& folder)
 {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vaq-server";
     const std::string pack = packFolder();
@@ -30,6 +30,8 @@ pid_t spawn(const std::string& database, int out, int errors)
     if (child == 0) {
         dup2(out, STDOUT_FILENO);
         dup2(errors, STDERR_FILENO);
+        if (!folder.empty() && chdir(folder.c_str()) != 0)
+            _exit(127);
         execv(program.c_str(), const_cast<char* const*>(arguments));
         _exit(127);
     }
@@ -46,7 +48,7 @@ void makePipe(int ends[2])
 }
 } // namespace
 
-ServerProcess::ServerProcess(const std::string& database, const std::string& logFile)
+ServerProcess::ServerProcess(const std::string& database, const std::string& logFile, const std::string& folder)
 {
     int out[2];
     int errors[2];
@@ -59,7 +61,7 @@ ServerProcess::ServerProcess(const std::string& database, const std::string& log
     }
     out_ = out[0];
     errors_ = errors[0];
-    pid_ = spawn(database, out[1], errors[1]);
+    pid_ = spawn(database, out[1], errors[1], folder);
     close(out[1]);
     close(errors[1]);
     fcntl(errors_, F_SETFL, O_NONBLOCK);

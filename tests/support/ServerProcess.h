@@ -15,8 +15,9 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// On any free port, with the built pack and players kept in `database`; its standard error goes to `logFile`,
-    /// or else to a pipe.
-    explicit ServerProcess(const std::string& database, const std::string& logFile = "");
+    /// or else to a pipe. It runs in `folder`, or else in the test's own.
+    explicit ServerProcess(
+        const std::string& database, const std::string& logFile = "", const std::string& folder = "");
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     /// Ends it as a player would, and kills it when it does not end.
