@@ -13,6 +13,7 @@
 #include "tests/support/FaultWatch.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace vaq::test {
 namespace {
@@ -171,6 +172,20 @@ TEST_F(WebServiceTest, WhatTheClockAsksOfARequestThatIsAskedAlreadyJoinsItAndEve
     });
     wait(3000);
     EXPECT_THAT(heard, ElementsAre("first:{}", "again:{}"));
+
+    // A timer made where a freed one was is an asker of its own.
+    std::optional<Timer> timer;
+    int timersHeard = 0;
+    server.stallOnce("chat_getMsg");
+    for (int made = 0; made < 2; ++made) {
+        timer.emplace(1000, 1);
+        timer->ticked.connect([&] { service.chat_getMsg([&](const std::string&) { ++timersHeard; }, 1); });
+        timer->start();
+        wait(1000);
+    }
+    server.release("{}");
+    settle();
+    EXPECT_EQ(timersHeard, 2);
 }
 
 TEST_F(WebServiceTest, EachJoinedAskerMeetsWhatItWouldHaveMetAlone)
