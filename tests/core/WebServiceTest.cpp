@@ -2,6 +2,8 @@
 #include "core/Global.h"
 #include "core/IOManager.h"
 #include "core/Lang.h"
+#include "core/MsgManager.h"
+#include "core/Parser.h"
 #include "core/Service.h"
 #include "core/web/HttpService.h"
 #include "core/web/Masking.h"
@@ -231,6 +233,34 @@ TEST_F(WebServiceTest, EachJoinedAskerMeetsWhatItWouldHaveMetAlone)
     EXPECT_EQ(replies.size(), 2u);
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(server.requests().size(), 4u);
+}
+
+TEST_F(WebServiceTest, TheGlobalListenersHearAJoinedReplyOnce)
+{
+    struct Counter : IMsgListener {
+        void doSomeThing(const Value&) override { ++heard; }
+        std::vector<int> getListeningMsgID() const override { return {Msg::kNothing}; }
+        int heard = 0;
+    };
+    const auto counter = make<Counter>();
+    MsgManager::registerListener("counter", counter);
+    std::vector<std::vector<int>> records;
+    for (int k = 0; k < 3; ++k)
+        Loop::setTimeout(0, [&] {
+            service.chat_getMsg([&](const std::string& text) { records.push_back(Parser::parseMsg(text).keys()); }, 1);
+        });
+    server.replyOnce("chat_getMsg", R"([{"msg":3},{"msg":712}])");
+    wait(1000);
+    EXPECT_EQ(counter->heard, 1);
+    EXPECT_THAT(records, ElementsAre(ElementsAre(712), ElementsAre(712), ElementsAre(712)));
+
+    // A reply that is not JSON: one box, whoever reads it.
+    for (int k = 0; k < 2; ++k)
+        Loop::setTimeout(0, [&] { service.chat_getMsg([](const std::string& text) { Parser::parse(text); }, 2); });
+    server.replyOnce("chat_getMsg", "<html>");
+    wait(1000);
+    EXPECT_THAT(views->take(), ElementsAre(StartsWith("alert " + getLang("utils.Parser_2"))));
+    MsgManager::removeListener("counter");
 }
 
 TEST_F(WebServiceTest, NoOutcomeBlocksTheQueue)

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/Global.h"
 #include "core/Lang.h"
+#include "core/Parser.h"
 #include "core/web/HttpService.h"
 #include "core/web/Masking.h"
 #include "platform/Clock.h"
@@ -231,6 +232,7 @@ void WebService::deliver(const std::string& text)
     std::vector<Reply> askers = std::move(lastRequest_.joined);
     askers.insert(askers.begin(), std::exchange(lastRequest_.load, nullptr));
     lastRequest_.joined.clear();
+    const Parser::Hearing hearing(text); // the global listeners hear it once, whoever parses it first
     for (Reply& asker : askers)
         Faults::guard(name + "serverResultError", [&] { vaq::call(std::exchange(asker, nullptr), text); });
 }
