@@ -62,7 +62,7 @@ void MsgManager::clearListener()
     listenerRefer.clear();
 }
 
-void MsgManager::processingMsg(const Value& value)
+void MsgManager::processingMsg(const Value& value, bool isHeard)
 {
     // Collected apart, since a listener may parse something itself.
     Value::Items leftOver;
@@ -72,9 +72,10 @@ void MsgManager::processingMsg(const Value& value)
         const int code = codeOf(record);
         if (code == Msg::kServerClosed)
             Global::isServerClosed = sawServerClosed = true;
-        if (const Ref<IMsgListener> listener = listenerList.at(code))
-            handOver(listener, record);
-        else if (code != 0)
+        if (const Ref<IMsgListener> listener = listenerList.at(code)) {
+            if (!isHeard)
+                handOver(listener, record);
+        } else if (code != 0)
             leftOver.push_back(record);
     }
     unProcessedMsg = std::move(leftOver);

@@ -19,8 +19,9 @@ public:
     static void removeListener(const std::string& name);
     static void clearListener();
 
-    /// `value` is a list of records, or one record.
-    static void processingMsg(const Value& value);
+    /// `value` is a list of records, or one record. Once `isHeard`, a reply the listeners had already: its records
+    /// are kept for the caller as before, and no listener hears them again.
+    static void processingMsg(const Value& value, bool isHeard = false);
     /// The records of the last reply that no listener took, by code.
     static Hashtable<int, Value> getUnProgressedMsg();
     static void clearUnProgressedMsg();

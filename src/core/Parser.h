@@ -20,6 +20,23 @@ public:
     static std::string parseTime(double milliseconds);
     /// As parseTime, after the count of days when there are any.
     static std::string parseDayTime(double milliseconds);
+
+    /// While it lives, the global listeners (and the box for a reply that is not JSON) hear that reply at its first
+    /// parsing only; parsing it again gives its caller the same records. The web service hands one reply to every
+    /// asker that joined its request, and each parses it.
+    class Hearing {
+    public:
+        explicit Hearing(const std::string& text);
+        ~Hearing();
+        Hearing(const Hearing&) = delete;
+        Hearing& operator=(const Hearing&) = delete;
+
+    private:
+        friend class Parser;
+        const std::string& text_;
+        bool isHeard_ = false;
+        Hearing* before_;
+    };
 };
 
 } // namespace vaq

@@ -2,33 +2,22 @@
 
 namespace vaq {
 namespace {
-// Only the frame thread runs callbacks.
-int depth = 0;
-const void* current = nullptr;
-} // namespace
+int depth = 0; // only the frame thread runs callbacks
+}
 
 bool ClockCause::active()
 {
     return depth > 0;
 }
 
-const void* ClockCause::origin()
-{
-    return current;
-}
-
-ClockCause::Scope::Scope(const void* origin)
-    : outer_(current)
+ClockCause::Scope::Scope()
 {
     ++depth;
-    if (origin)
-        current = origin;
 }
 
 ClockCause::Scope::~Scope()
 {
     --depth;
-    current = outer_;
 }
 
 } // namespace vaq

@@ -45,8 +45,8 @@ void Loop::post(Callback work)
 {
     // What the clock set off stays so across a post, or a screen could shed the cause by posting its request.
     if (ClockCause::active()) {
-        work = [work = std::move(work), origin = ClockCause::origin()] {
-            const ClockCause::Scope timed(origin);
+        work = [work = std::move(work)] {
+            const ClockCause::Scope timed;
             work();
         };
     }

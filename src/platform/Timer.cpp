@@ -1,7 +1,6 @@
 #include "platform/Timer.h"
 
 #include "platform/Clock.h"
-#include "platform/ClockCause.h"
 
 namespace vaq {
 
@@ -48,8 +47,6 @@ void Timer::tick()
         const int64_t next = dueAt_ + intervalMs_;
         schedule(next > Clock::now() ? next : Clock::now() + intervalMs_);
     }
-    // Each timer is a place of its own, whose requests are not queued twice.
-    const ClockCause::Scope timed(this);
     ticked.emit();
 }
 

@@ -183,7 +183,6 @@ void ScreenManager::request(Screen screen, Showing showing)
 
     Entry& entry = entries_[screen];
     showing.isTimed = ClockCause::active();
-    showing.origin = ClockCause::origin();
     entry.waiting.push_back(std::move(showing));
     if (entry.isFetching)
         return;
@@ -258,7 +257,7 @@ void ScreenManager::runWaiting(Screen screen)
 void ScreenManager::present(Screen screen, const Showing& showing)
 {
     if (showing.isTimed && !ClockCause::active()) {
-        const ClockCause::Scope timed(showing.origin);
+        const ClockCause::Scope timed;
         return present(screen, showing);
     }
     Entry& entry = entries_[screen];

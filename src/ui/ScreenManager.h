@@ -67,7 +67,6 @@ private:
         Callback overCallback;
         /// Set off by the clock, which a screen that shows after its pictures load must not forget.
         bool isTimed = false;
-        const void* origin = nullptr;
     };
 
     struct Entry {

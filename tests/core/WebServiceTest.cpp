@@ -2,15 +2,20 @@
 #include "core/Global.h"
 #include "core/IOManager.h"
 #include "core/Lang.h"
+#include "core/MsgManager.h"
+#include "core/Parser.h"
 #include "core/Service.h"
 #include "core/web/HttpService.h"
 #include "core/web/Masking.h"
 #include "platform/ClockCause.h"
+#include "platform/Loop.h"
+#include "platform/Timer.h"
 #include "platform/TraceOutput.h"
 #include "tests/support/BareClient.h"
 #include "tests/support/FaultWatch.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace vaq::test {
 namespace {
@@ -105,52 +110,157 @@ TEST_F(WebServiceTest, WhatTheClockSetsOffAsksAMethodOnceASecondAndStillGetsItsR
     EXPECT_EQ(replies.size(), 5u);
 }
 
-TEST_F(WebServiceTest, WhatTheClockSetsOffIsNotQueuedAgainWhileItWaitsOrIsOnItsWay)
+TEST_F(WebServiceTest, WhatTheClockAsksOfARequestThatIsAskedAlreadyJoinsItAndEveryAskerHearsBack)
 {
-    const int poll = 0, otherPoll = 0;
-    const auto ask = [&](const void* place, Service::Int room) {
-        const ClockCause::Scope timed(place);
-        service.chat_getMsg(record(), room);
+    std::vector<std::string> heard;
+    const auto asker = [&](std::string name) {
+        return [&heard, name](const std::string& text) { heard.push_back(name + ":" + text); };
     };
-    const auto askAll = [&] {
-        ask(&poll, 1);
-        ask(&otherPoll, 1);
-        ask(&poll, 2);
+    const auto later = [&](std::string name, Service::Int room = 1) {
+        Loop::setTimeout(0, [&, name, room] { service.chat_getMsg(asker(name), room); });
     };
+    const auto polls = [&] { return server.requestsOf("chat_getMsg").size(); };
+
+    // Waiting in the queue, and held back: a touch is always sent, and other arguments are another request.
     server.stallOnce("job_info");
     service.job_info(record());
-    askAll(); // the first waits in the queue, the others are held back for a second
-    service.chat_sendMsg(record(), 1, "hi");
-    askAll();
-    wait(600'000); // the retry panel stays up
-    for (int k = 0; k < 200; ++k)
-        askAll();
+    later("a");
+    later("b");
+    later("c", 2);
+    settle();
+    service.chat_getMsg(asker("touch"), 1);
+    later("d", 2);
+    server.replyOnce("chat_getMsg", "one");
+    server.replyOnce("chat_getMsg", "two");
+    server.replyOnce("chat_getMsg", "three");
+    server.release("{}");
+    wait(1000);
+    EXPECT_EQ(polls(), 3u);
+    EXPECT_THAT(heard, ElementsAre("a:one", "b:one", "touch:two", "c:three", "d:three"));
+
+    // On its way, and failed before the retry panel: a timer asking all the while hears back once each time.
+    heard.clear();
+    wait(1000);
+    server.stallOnce("chat_getMsg");
+    later("e");
+    settle();
+    later("f");
+    wait(5000);
     ASSERT_THAT(views->take(), ElementsAre("addTopPopUp RetryPanel"));
+    Timer poll(3000);
+    int pollsHeard = 0;
+    poll.ticked.connect([&] { service.chat_getMsg([&](const std::string&) { ++pollsHeard; }, 1); });
+    poll.start();
+    wait(600'000);
+    server.replyOnce("chat_getMsg", "resent");
     choice().retry();
     settle();
-    EXPECT_THAT(wire(),
-        ElementsAre(
-            "job_info -1", "job_info -1", "chat_getMsg 1", "chat_sendMsg -1", "chat_getMsg 1", "chat_getMsg -1"));
-    EXPECT_EQ(replies.size(), 5u);
+    EXPECT_EQ(polls(), 5u); // the one that stalled, and its resend
+    EXPECT_EQ(pollsHeard, 200);
+    EXPECT_THAT(heard, ElementsAre("e:resent", "f:resent"));
+    wait(1000);
+    EXPECT_LE(polls(), 6u);
 
-    // On its way, and failed: the choice still waits.
+    // Once its reply is being handed out, an ask from inside it is a new request, a second later.
+    poll.stop();
+    heard.clear();
+    Loop::setTimeout(0, [&] {
+        service.chat_getMsg(
+            [&](const std::string& text) {
+                later("again");
+                asker("first")(text);
+            },
+            1);
+    });
+    wait(3000);
+    EXPECT_THAT(heard, ElementsAre("first:{}", "again:{}"));
+
+    // A timer made where a freed one was is an asker of its own.
+    std::optional<Timer> timer;
+    int timersHeard = 0;
     server.stallOnce("chat_getMsg");
-    ask(&poll, 1);
-    settle();
-    wait(600'000);
-    ask(&poll, 1);
-    service.chat_getMsg(record(), 1); // the player's own is never dropped
-    choice().cancelRetry();
-    settle();
-    EXPECT_EQ(server.requestsOf("chat_getMsg").size(), 5u);
-
-    // Once it has its reply, the place asks again, also from inside that reply.
-    {
-        const ClockCause::Scope timed(&poll);
-        service.chat_getMsg([&](const std::string&) { ask(&poll, 1); }, 1);
+    for (int made = 0; made < 2; ++made) {
+        timer.emplace(1000, 1);
+        timer->ticked.connect([&] { service.chat_getMsg([&](const std::string&) { ++timersHeard; }, 1); });
+        timer->start();
+        wait(1000);
     }
-    wait(2000);
-    EXPECT_EQ(server.requestsOf("chat_getMsg").size(), 7u);
+    server.release("{}");
+    settle();
+    EXPECT_EQ(timersHeard, 2);
+}
+
+TEST_F(WebServiceTest, EachJoinedAskerMeetsWhatItWouldHaveMetAlone)
+{
+    std::vector<std::string> gaveUp;
+    IOManager::http->gaveUp.connect([&](const std::string& method) { gaveUp.push_back(method); });
+    const auto twice = [&](Service::Int room, const std::shared_ptr<int>& owner = {}) {
+        for (int k = 0; k < 2; ++k)
+            Loop::setTimeout(0, [this, room, owner] {
+                service.chat_getMsg([this, owner](const std::string& text) { replies.push_back(text); }, room);
+            });
+    };
+
+    // Given up: each asker learns of it, and none hears back.
+    server.dropOnce("chat_getMsg");
+    twice(1);
+    settle();
+    ASSERT_THAT(views->take(), ElementsAre("addTopPopUp RetryPanel"));
+    choice().cancelRetry();
+    EXPECT_THAT(gaveUp, ElementsAre("chat_getMsg", "chat_getMsg"));
+
+    // The session has expired: one message box for them all.
+    server.replyOnce("chat_getMsg", R"({"msg":4})");
+    twice(2);
+    wait(1000);
+    EXPECT_THAT(views->take(), ElementsAre("alert " + getLang("utils.webservice.WebService_0")));
+
+    // A method that is not offered again: one toast, and the queue goes on.
+    server.dropOnce("activ_levelRank_list");
+    for (int k = 0; k < 2; ++k)
+        Loop::setTimeout(0, [&] { service.activ_levelRank_list(record()); });
+    settle();
+    EXPECT_THAT(views->take(), ElementsAre("floatTip " + getLang("manager.IOManager_0")));
+    EXPECT_THAT(replies, IsEmpty());
+
+    // Every owner is kept until it has heard back, and let go once it has.
+    auto owner = std::make_shared<int>();
+    const std::weak_ptr<int> watched = owner;
+    twice(3, std::exchange(owner, nullptr));
+    settle();
+    EXPECT_FALSE(watched.expired());
+    wait(1000);
+    EXPECT_EQ(replies.size(), 2u);
+    EXPECT_TRUE(watched.expired());
+    EXPECT_EQ(server.requests().size(), 4u);
+}
+
+TEST_F(WebServiceTest, TheGlobalListenersHearAJoinedReplyOnce)
+{
+    struct Counter : IMsgListener {
+        void doSomeThing(const Value&) override { ++heard; }
+        std::vector<int> getListeningMsgID() const override { return {Msg::kNothing}; }
+        int heard = 0;
+    };
+    const auto counter = make<Counter>();
+    MsgManager::registerListener("counter", counter);
+    std::vector<std::vector<int>> records;
+    for (int k = 0; k < 3; ++k)
+        Loop::setTimeout(0, [&] {
+            service.chat_getMsg([&](const std::string& text) { records.push_back(Parser::parseMsg(text).keys()); }, 1);
+        });
+    server.replyOnce("chat_getMsg", R"([{"msg":3},{"msg":712}])");
+    wait(1000);
+    EXPECT_EQ(counter->heard, 1);
+    EXPECT_THAT(records, ElementsAre(ElementsAre(712), ElementsAre(712), ElementsAre(712)));
+
+    // A reply that is not JSON: one box, whoever reads it.
+    for (int k = 0; k < 2; ++k)
+        Loop::setTimeout(0, [&] { service.chat_getMsg([](const std::string& text) { Parser::parse(text); }, 2); });
+    server.replyOnce("chat_getMsg", "<html>");
+    wait(1000);
+    EXPECT_THAT(views->take(), ElementsAre(StartsWith("alert " + getLang("utils.Parser_2"))));
+    MsgManager::removeListener("counter");
 }
 
 TEST_F(WebServiceTest, NoOutcomeBlocksTheQueue)

@@ -113,7 +113,7 @@ TEST_F(PlayerState, AsksForTheRecordJoinTheRefreshThatWaitsToBeSent)
     EXPECT_EQ(player.level, 60);
     EXPECT_EQ(sent("player_getInfo"), 2u);
     EXPECT_EQ(calledBack, 3);
-    EXPECT_THAT(news, ElementsAre("", ""));
+    EXPECT_EQ(news, std::vector<std::string>(62, "")); // an empty text for each ask, joined or not
     EXPECT_THAT(views->take(), ElementsAre("addPopUp RoleLvUpBox"));
 }
 

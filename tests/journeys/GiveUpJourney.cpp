@@ -1,8 +1,12 @@
 // Requests that the player gives up on the retry panel, where the screen before has gone and the reply was to put up
 // the next one: the player is left on a screen from which the game goes on.
+#include "base/Durations.h"
 #include "core/Config.h"
+#include "core/IOManager.h"
 #include "core/Service.h"
+#include "core/web/WebService.h"
 #include "features/lobby/MenuBar.h"
+#include "platform/Loop.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/Spectator.h"
@@ -99,6 +103,26 @@ TEST(GiveUpJourney, AGiveUpLeavesAScreenThatIsStillOnShowAndOnlyAnEmptyStageGets
     game.waitForScreen(Screen::HomeView);
     EXPECT_TRUE(game.isOn(Screen::Lobby));
     EXPECT_FALSE(isAnswered);
+}
+
+// Two delays that asked the same request hear of its give-up each, and the stage gets one way on.
+TEST(GiveUpJourney, AGiveUpThatTwoDelaysJoinedPutsUpOneScreen)
+{
+    GameDriver game;
+    game.enterAs();
+    game.wire.dropOnce("prop_getAll");
+    Global::viewManager->removePopUp(Screen::Lobby);
+    int gaveUp = 0;
+    IOManager::http->gaveUp.connect([&](const std::string&) { ++gaveUp; });
+    const int before = game.sent("player_getInfo");
+    for (int delay = 0; delay < 2; ++delay)
+        Loop::setTimeout(0, [] { Service::Instance().prop_getAll([](const std::string&) {}); });
+    giveUp(game, Failure::Dropped);
+    game.waitForScreen(Screen::HomeView);
+    game.advance(kSecondMs);
+    EXPECT_EQ(gaveUp, 2);
+    EXPECT_EQ(game.sent("prop_getAll"), 1);
+    EXPECT_EQ(game.sent("player_getInfo") - before, 1);
 }
 
 // Before the login there is no player yet: the way on is the door.

@@ -1,6 +1,8 @@
 // Long waits and large numbers: what the client asks afterwards comes at the pace of play, never as a burst.
 #include "data/player/Player.h"
+#include "display/TextField.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/ScreenQuery.h"
 
 namespace vaq::test {
 namespace {
@@ -42,9 +44,14 @@ TEST(QueueJourney, AChatPollThatWaitsLongForTheRetryPanelSendsNoBurstAfterIt)
             EXPECT_EQ(before, 2);
             EXPECT_EQ(game.sent("chat_sendMsg"), 0);
 
+            game.wire.replyOnce("chat_getMsg", R"({"msgs":[{"playerId":9001,"nickname":"ดาบไร้ชื่อ","msg":"ครั้งเดียว"}]})");
             game.tap("RetryPanel/child_1");
             game.advance(kSecond);
             EXPECT_LE(game.sent("chat_getMsg") - before, 2);
+            const auto line = [](const Ref<TextField>& text) {
+                return text->text().find("ครั้งเดียว") != std::string::npos;
+            };
+            EXPECT_EQ(std::ranges::count_if(shownTexts(), line), 1); // the polls meanwhile did not ask it again
             game.advance(9 * kSecond);
             EXPECT_LE(game.sent("chat_getMsg") - before, 5); // the one sent again, then one each 3 s
             EXPECT_EQ(game.sent("chat_sendMsg"), stall.isServerDown ? 0 : 1);

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/Global.h"
 #include "core/Lang.h"
+#include "core/Parser.h"
 #include "core/web/HttpService.h"
 #include "core/web/Masking.h"
 #include "platform/Clock.h"
@@ -39,10 +40,14 @@ void WebService::call(const std::string& methodName, const Reply& callback, cons
 
 void WebService::callMethod(const Reply& callback, const std::string& arguments, const WebMethod& method)
 {
-    Request request{callback, arguments, &method, ClockCause::active(), ClockCause::origin()};
-    if (request.isTimed && isAskedAlready(request)) {
-        trace(fmt::format("[网] {}由计时触发，同一请求仍在等待，不再排队", method.MethodName()));
-        return;
+    Request request{callback, arguments, &method};
+    if (ClockCause::active()) {
+        if (Request* const same = sameAsked(request)) {
+            same->joined.push_back(callback);
+            trace(fmt::format("[网] {}由计时触发，并入仍在等待的同一请求，共{}个请求方", method.MethodName(),
+                same->joined.size() + 1));
+            return;
+        }
     }
     const auto asked = askedAt_.find(method.MethodName());
     const bool isSoon = asked != askedAt_.end() && Clock::now() < asked->second + kPaceMs;
@@ -51,18 +56,21 @@ void WebService::callMethod(const Reply& callback, const std::string& arguments,
     enqueue(std::move(request));
 }
 
-bool WebService::isAskedAlready(const Request& request) const
+WebService::Request* WebService::sameAsked(const Request& request)
 {
     const auto isSame = [&](const Request& other) {
-        return other.isTimed && other.origin == request.origin && other.wsmethod == request.wsmethod
-            && other.req == request.req;
+        return other.wsmethod == request.wsmethod && other.req == request.req;
     };
-    // A failed request that waits for the player's choice is still on its way.
+    // In flight, or failed and waiting for the player's choice; one whose reply is being handed out has answered.
     if (busyOnCall_ && !isDelivering_ && isSame(lastRequest_))
-        return true;
+        return &lastRequest_;
+    if (const auto queued = std::ranges::find_if(callQueue_, isSame); queued != callQueue_.end())
+        return &*queued;
     const auto held = held_.find(request.wsmethod->MethodName());
-    return std::ranges::any_of(callQueue_, isSame)
-        || (held != held_.end() && std::ranges::any_of(held->second, isSame));
+    if (held == held_.end())
+        return nullptr;
+    const auto waiting = std::ranges::find_if(held->second, isSame);
+    return waiting != held->second.end() ? &*waiting : nullptr;
 }
 
 bool WebService::isWaiting(const std::string& methodName) const
@@ -132,8 +140,11 @@ void WebService::cancelRetry()
     if (!std::exchange(awaitsChoice_, false))
         return;
     const std::string dropped = lastMethodName();
+    const size_t askers = 1 + lastRequest_.joined.size();
     requestNext();
-    gaveUp.emit(dropped);
+    // Each asker learns of it as it would have alone.
+    for (size_t asker = 0; asker < askers; ++asker)
+        gaveUp.emit(dropped);
 }
 
 void WebService::clearRequestQuery()
@@ -169,7 +180,8 @@ void WebService::requestNext()
 {
     if (std::exchange(isRetrying_, false))
         dispatch(WebEvent::RETRY_COMPLETE);
-    lastRequest_.load = nullptr; // lets go of the screen that sent it
+    lastRequest_.load = nullptr; // lets go of the screens that asked
+    lastRequest_.joined.clear();
     busyOnCall_ = !callQueue_.empty();
     if (!busyOnCall_)
         return;
@@ -202,18 +214,27 @@ void WebService::strDataHandler(int code, const std::string& text)
     trace("[网] 数据内容：" + maskSession(text));
     trace(fmt::format("[网] 数据长度：{}字符", textLength(text)));
     trace(fmt::format("[网] 耗时：{}毫秒", elapsed));
-    isDelivering_ = true; // so that its callback may ask for it again
-    Faults::guard(name + "serverResultError", [&] { deliver(text); });
+    isDelivering_ = true; // so that its askers may ask for it again
+    deliver(text);
     isDelivering_ = false;
     requestNext();
 }
 
 void WebService::deliver(const std::string& text)
 {
-    if (text == kSessionExpiredReply)
-        Global::viewManager->alert(getLang("utils.webservice.WebService_0"));
-    else
-        vaq::call(lastRequest_.load, text);
+    const std::string name = lastMethodName();
+    if (text == kSessionExpiredReply) {
+        Faults::guard(
+            name + "serverResultError", [] { Global::viewManager->alert(getLang("utils.webservice.WebService_0")); });
+        return;
+    }
+    // Taken out, so that each owner is let go once it has heard back; one asker's error leaves the others theirs.
+    std::vector<Reply> askers = std::move(lastRequest_.joined);
+    askers.insert(askers.begin(), std::exchange(lastRequest_.load, nullptr));
+    lastRequest_.joined.clear();
+    const Parser::Hearing hearing(text); // the global listeners hear it once, whoever parses it first
+    for (Reply& asker : askers)
+        Faults::guard(name + "serverResultError", [&] { vaq::call(std::exchange(asker, nullptr), text); });
 }
 
 void WebService::notifyRetry()

@@ -1,8 +1,8 @@
 // The queue of requests to the game server: one in flight at a time, with the player's choice after a failure.
 // A request that the clock set off (ClockCause) waits until its method was last asked a second of game time ago,
-// so that no reply, however it sets a count-down, makes the client ask without end. Nor is it queued while the same
-// request from the same place waits or is on its way, so that no wait, however long, piles up a burst behind it.
-// Screens go through Service.
+// so that no reply, however it sets a count-down, makes the client ask without end. While the same request waits,
+// is held back or is on its way, it joins that one instead: one goes out, every asker hears back, and no wait,
+// however long, piles up a burst behind it. Screens go through Service.
 #pragma once
 
 #include "base/Signal.h"
@@ -29,7 +29,8 @@ public:
     static inline Weak<WebService> instance;
 
     Signal<WebEvent> events;
-    /// The player chose not to send a failed request of that method again; its callback will never run.
+    /// The player chose not to send a failed request of that method again; its callback will never run. Emitted once
+    /// for each of its askers.
     Signal<const std::string&> gaveUp;
     std::function<void(const std::string& line)> traceFunc;
 
@@ -37,8 +38,9 @@ public:
     /// Sends the method of that wire name; throws when the table has none.
     void call(const std::string& methodName, const Reply& callback, const std::vector<std::string>& arguments);
     /// Queues a request whose arguments are encoded already, or holds it back while the clock set it off too soon.
-    /// What the clock set off is dropped while the same request from the same place (ClockCause::origin) waits or
-    /// is on its way: that one's reply goes to the same place.
+    /// What the clock set off joins the same request (method and arguments) while that one waits, is held back or is
+    /// on its way, a failed one before the retry panel included: its callback runs with that reply, after those who
+    /// asked before it. What the player asks by touch is always sent.
     void callMethod(const Reply& callback, const std::string& arguments, const WebMethod& method);
 
     /// The player's two answers to RETRY_NEED; they do nothing unless a failed request is waiting for one.
@@ -66,11 +68,11 @@ private:
         Reply load;
         std::string req; ///< the encoded arguments, without the flag
         const WebMethod* wsmethod = nullptr;
-        bool isTimed = false; ///< set off by the clock
-        const void* origin = nullptr; ///< the repeating source that set it off
+        /// What the clock asked of the same request since, in the order it asked; each hears back after `load`.
+        std::vector<Reply> joined;
     };
 
-    bool isAskedAlready(const Request& request) const;
+    Request* sameAsked(const Request& request);
     void enqueue(Request request);
     void hold(Request request);
     void scheduleRelease(const std::string& methodName);

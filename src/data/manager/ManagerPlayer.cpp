@@ -131,20 +131,20 @@ void ManagerPlayer::refreshPlayerData(Callback callback)
     const auto waiting = lastAskers.lock();
     if (waiting && IOManager::http && IOManager::http->isWaiting(kRefreshMethod)) {
         waiting->push_back(std::move(callback));
-        return;
+    } else {
+        const auto askers = std::make_shared<Askers>(1, std::move(callback));
+        lastAskers = askers;
+        Service::Instance().player_getInfo([askers](const std::string& reply) {
+            Debug::Trace("登陆成功" + reply);
+            const MsgTable records = Parser::parseMsg(reply);
+            takePlayerRecord(records.at(Msg::kPlayerInfo));
+            for (const Callback& asker : Askers(*askers))
+                call(asker);
+            reportPaidOrders(records.at(kPaidOrders));
+            refreshed.emit();
+        });
     }
-    const auto askers = std::make_shared<Askers>(1, std::move(callback));
-    lastAskers = askers;
-    Service::Instance().player_getInfo([askers](const std::string& reply) {
-        Debug::Trace("登陆成功" + reply);
-        const MsgTable records = Parser::parseMsg(reply);
-        takePlayerRecord(records.at(Msg::kPlayerInfo));
-        for (const Callback& asker : Askers(*askers))
-            call(asker);
-        reportPaidOrders(records.at(kPaidOrders));
-        refreshed.emit();
-    });
-    newsReceived.emit("");
+    newsReceived.emit(""); // also for an asker that joined
 }
 
 } // namespace vaq

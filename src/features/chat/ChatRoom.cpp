@@ -7,6 +7,7 @@
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
+#include "core/web/WebService.h"
 #include "data/player/Player.h"
 #include "features/chat/ChatItem.h"
 #include "platform/Clock.h"
@@ -24,6 +25,7 @@ constexpr ListLayout kLineLayout{
     .width = ChatItem::kWidth, .height = ChatItem::kLineHeight, .gap = kLineGap, .measured = true};
 constexpr int kLongestLine = 256;
 constexpr int kGrantsPerDay = 5;
+constexpr const char* kPollMethod = "chat_getMsg";
 
 // The values of a reply's `state`.
 constexpr int kDone = 1;
@@ -110,10 +112,12 @@ void ChatRoom::showHorns()
 
 void ChatRoom::poll()
 {
-    if (isOnStage())
+    if (!isOnStage())
+        return exitRoom();
+    // A poll that is still unanswered brings the news this one would; joining it would show its lines twice.
+    const WebService& web = *IOManager::http;
+    if (!web.isWaiting(kPollMethod) && web.currentMethodName() != kPollMethod)
         Service::Instance().chat_getMsg(then(&ChatRoom::onPolled), kWorldRoom);
-    else
-        exitRoom();
 }
 
 void ChatRoom::onPolled(const std::string& text)

@@ -49,7 +49,7 @@ void CountDown::tick()
         timer_.stop();
         const Callback callback = std::exchange(callback_, {});
         // Also an end that comes at once: what it asks of the server is paced like any other end's.
-        const ClockCause::Scope timed(this);
+        const ClockCause::Scope timed;
         complete.emit();
         call(callback);
     }
