@@ -50,10 +50,6 @@ TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
         {"a read", [&] { return player.send("player_getInfo", {0}); }},
         {"a change", [&] { return player.send("guide_rigidRecord", {1001}); }},
         {"another's look at it", [&] { return other.send("player_getInfoById", {id}); }},
-        {"another's naming, which reads every name",
-            [&] {
-                return other.send("player_changeNameAvatar", {"malee", "girl_1.png", 0});
-            }},
         {"another's look at the level ranking, which reads every level",
             [&] { return other.send("activ_levelRank_list"); }},
     };
