@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <ranges>
 #include <unicode/uchar.h>
 
 namespace vaq::server {
@@ -225,14 +226,20 @@ bool Call::isRoleNameTaken(const std::string& name)
     return isRoleNameIndexed(database_, zone_, name, playerId_);
 }
 
+// What `work` read of the player before it met the damage is forgotten, so that none of it is written.
 bool Call::unlessDamaged(int64_t otherId, const std::function<void()>& work)
 {
+    const auto isOthers = [otherId](const auto& part) { return part.first.first == otherId; };
+    std::set<std::string> before;
+    for (const auto& part : parts_ | std::views::filter(isOthers))
+        before.insert(part.first.second);
     try {
         work();
         return true;
     } catch (const DamagedPart& damage) {
         if (damage.owner != otherId || otherId == playerId_)
             throw;
+        std::erase_if(parts_, [&](const auto& part) { return isOthers(part) && !before.contains(part.first.second); });
         logLeftOut(damage.owner, damage.part);
         return false;
     }

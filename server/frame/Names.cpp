@@ -167,7 +167,10 @@ void indexRole(Database& database, int zone, int64_t owner, const std::string& n
         database.query("DELETE FROM name_keys WHERE kind = ? AND owner = ?", {kRole, owner});
         return;
     }
-    database.query("INSERT OR REPLACE INTO name_keys (kind, owner, zone, name_key) VALUES (?, ?, ?, ?)",
+    // Most writes of a role keep its name, and write nothing here.
+    database.query("INSERT INTO name_keys (kind, owner, zone, name_key) VALUES (?, ?, ?, ?) ON CONFLICT (kind, owner) "
+                   "DO UPDATE SET zone = excluded.zone, name_key = excluded.name_key "
+                   "WHERE zone != excluded.zone OR name_key != excluded.name_key",
         {kRole, owner, zone, nameKey(name)});
 }
 

@@ -77,6 +77,39 @@ TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
     EXPECT_EQ(partsOf(options.databaseFile, id), before);
 }
 
+// A request that goes on without a damaged player writes nothing of that player, not even what it changed before it
+// met the damage.
+TEST(DamagedPart, WhatIsLeftOutIsNotWritten)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    int64_t id = 0;
+    {
+        World world(options);
+        id = WirePlayer(world, "somchai").id;
+        WirePlayer(world, "malee");
+    }
+    damage(options.databaseFile, id, kDamaged);
+    const std::string before = partsOf(options.databaseFile, id);
+    World world(options);
+    testing::internal::CaptureStderr();
+    world.edit("malee", [&](Call& call) {
+        EXPECT_FALSE(call.unlessDamaged(id, [&] {
+            call.asPlayer(id, [&] {
+                call.state("arena").set("lineUp", Value::array());
+                call.state(kDamaged);
+            });
+        }));
+        EXPECT_THROW(
+            call.unlessDamaged(call.playerId(), [&] { call.asPlayer(id, [&] { call.state(kDamaged); }); }), DamagedPart)
+            << "only for the player named";
+    });
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(fmt::format("\"{}\" of player {}", kDamaged, id)),
+        std::string::npos);
+    EXPECT_EQ(partsOf(options.databaseFile, id), before);
+}
+
 constexpr int kBook = 201011;
 constexpr int kOthers = 5;
 constexpr int kRankTaskIndex = 3; // of the first chain
