@@ -112,7 +112,8 @@ public:
     /// cannot be read: for a request that shows several players and goes on without one that it cannot show. The
     /// part is logged once a request.
     bool unlessDamaged(int64_t otherId, const std::function<void()>& work);
-    /// The players of the zone whose stored `part` cannot be read, by id; each is logged once a request.
+    /// The players of the zone whose stored `part` cannot be read, by id; each but the call's own is logged once a
+    /// request.
     std::vector<int64_t> damagedPlayers(const std::string& part);
 
     /// Days since the epoch at the edition's midnight (UTC+7), for what is reset daily.

@@ -255,7 +255,9 @@ std::vector<int64_t> Call::damagedPlayers(const std::string& part)
     std::vector<int64_t> owners;
     for (const Value& row : unreadable.items()) {
         owners.push_back(row[0].toInt64());
-        logLeftOut(owners.back(), part);
+        // The player's own part fails the request, which says so.
+        if (owners.back() != playerId_)
+            logLeftOut(owners.back(), part);
     }
     return owners;
 }
