@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <ranges>
 #include <unicode/uchar.h>
 
 namespace vaq::server {
@@ -231,8 +230,10 @@ bool Call::unlessDamaged(int64_t otherId, const std::function<void()>& work)
 {
     const auto isOthers = [otherId](const auto& part) { return part.first.first == otherId; };
     std::set<std::string> before;
-    for (const auto& part : parts_ | std::views::filter(isOthers))
-        before.insert(part.first.second);
+    for (const auto& part : parts_) {
+        if (isOthers(part))
+            before.insert(part.first.second);
+    }
     try {
         work();
         return true;
