@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <stdexcept>
 
 namespace vaq::server {
 
@@ -41,8 +43,10 @@ struct Refusal {
 
 /// A password checked before the request took the world's lock, against the hash that its account had then.
 struct PasswordCheck {
-    std::string account;
+    std::string account; ///< as the login gave it
+    std::string stored; ///< the name of the account that it means, which may look like it rather than be it
     bool isNew = false; ///< there was no such account
+    bool isUnclear = false; ///< several accounts look like it, and none is it
     std::string storedHash;
     std::string newHash; ///< the password hashed, for the account that the request makes
     bool matches = false;
@@ -52,9 +56,17 @@ struct PasswordCheck {
 /// Thrown when the account's password hash is no longer the one that was checked: the request is run again.
 struct PasswordChanged {};
 
+/// Thrown for a stored part that cannot be read, which is never written over.
+struct DamagedPart : std::runtime_error {
+    DamagedPart(int64_t owner, std::string part);
+    int64_t owner;
+    std::string part;
+};
+
 class Call {
 public:
-    enum class SignIn { Created, Accepted, Refused, Waiting };
+    /// Unclear: the name is none of the accounts that look like it.
+    enum class SignIn { Created, Accepted, Refused, Waiting, Unclear };
 
     Call(Database& database, const Tables& tables, const Options& options, int zone);
 
@@ -92,9 +104,17 @@ public:
     void asPlayer(int64_t otherId, const std::function<void()>& work);
     /// Whether the id is that of a player of this zone.
     bool isPlayer(int64_t id) const;
-    /// Whether a role of this zone goes by `name`, as stored: found at once however many players there are. Throws
-    /// while a role of the zone cannot be read, whose name might be that one.
+    /// Whether another role of this zone goes by `name` or a name that looks like it: found at once in the index of
+    /// names, however many players there are. A role that could not be read when the index was built is not in it.
     bool isRoleNameTaken(const std::string& name);
+
+    /// Runs `work`, which reads that other player's state, and answers false when it met a part of that player that
+    /// cannot be read: for a request that shows several players and goes on without one that it cannot show. The
+    /// part is logged once a request.
+    bool unlessDamaged(int64_t otherId, const std::function<void()>& work);
+    /// The players of the zone whose stored `part` cannot be read, by id; each but the call's own is logged once a
+    /// request.
+    std::vector<int64_t> damagedPlayers(const std::string& part);
 
     /// Days since the epoch at the edition's midnight (UTC+7), for what is reset daily.
     int64_t day() const;
@@ -106,10 +126,12 @@ public:
     bool isCredited(const std::string& orderId) const;
 
     // For the two account methods.
-    /// Makes the account when the name is new. Unless refused, the call is now that player's, in a new session.
-    /// The password was checked before the request began.
+    /// Makes the account when the name is new, and no account's name looks like it. Unless refused, the call is now
+    /// that player's, in a new session. The password was checked before the request began.
     SignIn signIn(const std::string& account);
+    /// Whether an account goes by that name or one that looks like it.
     bool hasAccount(const std::string& account) const;
+    /// The account's name as it was stored when it was made.
     const std::string& account() const { return account_; }
     const std::string& session() const { return session_; }
     /// Whether this is the account that starts far into the game.
@@ -130,6 +152,7 @@ private:
 
     Value& load(int64_t owner, const std::string& part);
     void save();
+    void logLeftOut(int64_t owner, const std::string& part);
 
     Database& database_;
     const Options& options_;
@@ -140,6 +163,7 @@ private:
     std::map<std::string, Argument, std::less<>> arguments_;
     std::map<std::pair<int64_t, std::string>, Part> parts_;
     std::map<std::string, int64_t, std::less<>> newOrders_;
+    std::set<std::pair<int64_t, std::string>> loggedDamage_;
     const PasswordCheck* password_ = nullptr;
 };
 

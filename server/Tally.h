@@ -43,9 +43,11 @@ public:
     /// Up to `count` members, from the highest group down and by id within each.
     std::vector<int64_t> firstFromTop(Call& call, int count) const;
 
-    /// Refuses as reading every player's part would: throws, naming it, for the first part of a player of the zone
-    /// that cannot be read, but for those of `besides`.
-    void requireReadable(Call& call, std::initializer_list<int64_t> besides = {}) const;
+    /// The groups that hold the player.
+    std::vector<int64_t> groupsOf(Call& call, int64_t playerId) const;
+    /// The players of the zone whose part cannot be read, by id. The tally may still hold them as they were stored
+    /// before, and a request that cannot show them leaves them out itself. Each is logged once a request.
+    std::vector<int64_t> damaged(Call& call) const { return call.damagedPlayers(part_); }
 
     // For the frame.
     /// Makes the tallies' tables in a file without them, and builds anew each tally whose grouping changed. Runs in

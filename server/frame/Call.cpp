@@ -5,6 +5,8 @@
 #include "server/Options.h"
 #include "server/Tally.h"
 #include "server/frame/Database.h"
+#include "server/frame/Log.h"
+#include "server/frame/Names.h"
 #include "server/frame/Secrets.h"
 
 #include <algorithm>
@@ -17,6 +19,12 @@ namespace {
 constexpr int64_t kFirstPlayerId = 10'000'101;
 constexpr int64_t kAheadOfUtcMs = 7 * kHourMs;
 constexpr const char* kRequestCount = "requestCount";
+constexpr const char* kRole = "role";
+
+std::string ownerText(int64_t owner)
+{
+    return owner < 0 ? fmt::format("zone {}", -owner) : fmt::format("player {}", owner);
+}
 
 // What a name may not hold: characters that show nothing, or that turn the direction of the text after them.
 bool isHidden(char32_t c)
@@ -86,6 +94,13 @@ Refusal::Refusal(int code)
 
 Refusal::Refusal(Value reply)
     : reply(std::move(reply))
+{
+}
+
+DamagedPart::DamagedPart(int64_t owner, std::string part)
+    : std::runtime_error(fmt::format("the stored part \"{}\" of {} cannot be read", part, ownerText(owner)))
+    , owner(owner)
+    , part(std::move(part))
 {
 }
 
@@ -205,22 +220,53 @@ bool Call::isPlayer(int64_t id) const
     return database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {id, zone_}).size() > 0;
 }
 
-// The expressions are those that the indexes of role names and of unreadable roles are made on, so that they are used.
 bool Call::isRoleNameTaken(const std::string& name)
 {
-    const Value unreadable = database_.query("SELECT owner FROM state WHERE part = 'role' AND NOT json_valid(json)");
-    for (const Value& row : unreadable.items()) {
-        const int64_t owner = row[0].toInt64();
-        if (database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {owner, zone_}).size() > 0)
-            load(owner, "role"); // throws, but for a part that became missing
+    return isRoleNameIndexed(database_, zone_, name, playerId_);
+}
+
+// What `work` read of the player before it met the damage is forgotten, so that none of it is written.
+bool Call::unlessDamaged(int64_t otherId, const std::function<void()>& work)
+{
+    const auto isOthers = [otherId](const auto& part) { return part.first.first == otherId; };
+    std::set<std::string> before;
+    for (const auto& part : parts_) {
+        if (isOthers(part))
+            before.insert(part.first.second);
     }
-    return database_
-               .query("SELECT 1 FROM state JOIN accounts ON accounts.id = state.owner WHERE state.part = 'role' "
-                      "AND (CASE WHEN json_valid(state.json) THEN json_extract(state.json, '$.name') END) = ? "
-                      "AND accounts.zone = ? LIMIT 1",
-                   {name, zone_})
-               .size()
-        > 0;
+    try {
+        work();
+        return true;
+    } catch (const DamagedPart& damage) {
+        if (damage.owner != otherId || otherId == playerId_)
+            throw;
+        std::erase_if(parts_, [&](const auto& part) { return isOthers(part) && !before.contains(part.first.second); });
+        logLeftOut(damage.owner, damage.part);
+        return false;
+    }
+}
+
+// A part that became missing is kept as an empty text, which reads as none.
+std::vector<int64_t> Call::damagedPlayers(const std::string& part)
+{
+    const Value unreadable = database_.query("SELECT owner FROM state JOIN accounts ON accounts.id = state.owner "
+                                             "WHERE state.part = ? AND NOT json_valid(state.json) AND state.json != '' "
+                                             "AND accounts.zone = ? ORDER BY owner",
+        {part, zone_});
+    std::vector<int64_t> owners;
+    for (const Value& row : unreadable.items()) {
+        owners.push_back(row[0].toInt64());
+        // The player's own part fails the request, which says so.
+        if (owners.back() != playerId_)
+            logLeftOut(owners.back(), part);
+    }
+    return owners;
+}
+
+void Call::logLeftOut(int64_t owner, const std::string& part)
+{
+    if (loggedDamage_.emplace(owner, part).second)
+        writeLog("{}; the request goes on without that player", DamagedPart(owner, part).what());
 }
 
 int64_t Call::day() const
@@ -233,17 +279,22 @@ int64_t Call::msUntilNextDay() const
     return kDayMs - (now + kAheadOfUtcMs) % kDayMs;
 }
 
+// The account is found again, since another request may have made one of that name, or of a name that looks like it.
 Call::SignIn Call::signIn(const std::string& account)
 {
-    const Value known =
-        database_.query("SELECT id, password_hash FROM accounts WHERE zone = ? AND name = ?", {zone_, account})[0];
     if (account.empty())
         return SignIn::Refused;
     if (password_ == nullptr || password_->account != account)
         throw std::logic_error("a sign-in whose password was not checked");
+    const AccountName found = findAccount(database_, zone_, account);
+    const Value known =
+        database_.query("SELECT id, password_hash FROM accounts WHERE zone = ? AND name = ?", {zone_, found.stored})[0];
     // Another request changed the account after the check, or made it.
-    if (known.isMissing() != password_->isNew || (!known.isMissing() && known[1].toText() != password_->storedHash))
+    if (found.isUnclear != password_->isUnclear || found.stored != password_->stored
+        || known.isMissing() != password_->isNew || (!known.isMissing() && known[1].toText() != password_->storedHash))
         throw PasswordChanged();
+    if (found.isUnclear)
+        return SignIn::Unclear;
     if (password_->isWaiting)
         return SignIn::Waiting;
     if (!password_->isNew && !password_->matches)
@@ -254,8 +305,9 @@ Call::SignIn Call::signIn(const std::string& account)
         playerId_ = std::max(kFirstPlayerId, database_.query("SELECT max(id) FROM accounts")[0][0].toInt64() + 1);
         database_.query("INSERT INTO accounts (id, zone, name, password_hash) VALUES (?, ?, ?, ?)",
             {playerId_, zone_, account, password_->newHash});
+        indexAccount(database_, zone_, playerId_, account);
     }
-    account_ = account;
+    account_ = known.isMissing() ? account : found.stored;
     session_ = newSession();
     database_.query(
         "UPDATE accounts SET session_hash = ?, last_request_hash = NULL WHERE id = ?", {digest(session_), playerId_});
@@ -278,12 +330,13 @@ bool Call::isCredited(const std::string& orderId) const
 
 bool Call::hasAccount(const std::string& account) const
 {
-    return database_.query("SELECT id FROM accounts WHERE zone = ? AND name = ?", {zone_, account}).size() > 0;
+    const AccountName found = findAccount(database_, zone_, account);
+    return !found.stored.empty() || found.isUnclear;
 }
 
 bool Call::isVeteran() const
 {
-    return !account_.empty() && account_ == options_.veteran;
+    return !account_.empty() && !options_.veteran.empty() && nameKey(account_) == nameKey(options_.veteran);
 }
 
 Value& Call::load(int64_t owner, const std::string& part)
@@ -297,10 +350,8 @@ Value& Call::load(int64_t owner, const std::string& part)
     std::optional<Value> parsed = Value::parse(loaded.stored);
     // Read as missing, it would be written over; the request fails instead, and the part waits for someone to mend it.
     // An empty text is how a part that became missing is kept.
-    if (!parsed && !loaded.stored.empty()) {
-        const std::string whose = owner < 0 ? fmt::format("zone {}", -owner) : fmt::format("player {}", owner);
-        throw std::runtime_error(fmt::format("the stored part \"{}\" of {} cannot be read", part, whose));
-    }
+    if (!parsed && !loaded.stored.empty())
+        throw DamagedPart(owner, part);
     loaded.value = std::move(parsed).value_or(Value());
     return parts_.emplace(key, std::move(loaded)).first->second.value;
 }
@@ -314,6 +365,8 @@ void Call::save()
         database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)", {key.first, key.second, json});
         if (key.first > 0)
             Tally::follow(database_, tables, zone_, key.first, key.second);
+        if (key.first > 0 && key.second == kRole)
+            indexRole(database_, zone_, key.first, part.value["name"].toText());
     }
     for (const auto& [orderId, playerId] : newOrders_)
         database_.query("INSERT INTO orders (zone, id, player_id) VALUES (?, ?, ?)", {zone_, orderId, playerId});

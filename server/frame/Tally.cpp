@@ -26,7 +26,7 @@ constexpr const char* kSchema[] = {
     "size INTEGER NOT NULL, PRIMARY KEY (tally, zone, grp)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS tally_counts (tally TEXT NOT NULL, zone INTEGER NOT NULL, grp INTEGER NOT NULL, "
     "node INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (tally, zone, grp, node)) WITHOUT ROWID",
-    // The parts that a tally cannot read, for its answers to wait on.
+    // The parts that a tally cannot read, which its answers leave out.
     "CREATE INDEX IF NOT EXISTS unreadable_parts ON state (part, owner) WHERE NOT json_valid(json)",
 };
 
@@ -240,15 +240,14 @@ std::vector<int64_t> Tally::firstFromTop(Call& call, int count) const
     return ids;
 }
 
-void Tally::requireReadable(Call& call, std::initializer_list<int64_t> besides) const
+std::vector<int64_t> Tally::groupsOf(Call& call, int64_t playerId) const
 {
-    const Value unreadable = call.database_.query(
-        "SELECT owner FROM state WHERE part = ? AND NOT json_valid(json) AND owner > 0 ORDER BY owner", {part_});
-    for (const Value& row : unreadable.items()) {
-        const int64_t owner = row[0].toInt64();
-        if (std::ranges::find(besides, owner) == besides.end() && call.isPlayer(owner))
-            call.load(owner, part_); // throws, but for a part that became missing
-    }
+    const Value rows = call.database_.query(
+        "SELECT grp FROM tally_members WHERE tally = ? AND player_id = ? AND zone = ?", {name_, playerId, call.zone_});
+    std::vector<int64_t> groups;
+    for (const Value& row : rows.items())
+        groups.push_back(row[0].toInt64());
+    return groups;
 }
 
 void Tally::keepAll(Database& database, const Tables& tables)
@@ -263,7 +262,7 @@ void Tally::keepAll(Database& database, const Tables& tables)
 }
 
 // A part that cannot be read leaves its player out, and the grouping unwritten, so that the next start builds the
-// tally again; until then every answer waits for it.
+// tally again and takes the player in once the part is mended.
 void Tally::build(Database& database, const Tables& tables) const
 {
     const Grouping grouping = grouping_(tables);

@@ -5,6 +5,7 @@
 #include "server/frame/Database.h"
 #include "server/frame/Hold.h"
 #include "server/frame/Log.h"
+#include "server/frame/Names.h"
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
 
@@ -76,7 +77,10 @@ World::World(Options options)
     , database_(std::make_unique<Database>(options_.databaseFile))
     , tries_(std::make_unique<PasswordTries>(options_.clock))
 {
-    database_->transaction([&] { Tally::keepAll(*database_, tables_); });
+    database_->transaction([&] {
+        Tally::keepAll(*database_, tables_);
+        keepNameIndex(*database_);
+    });
 }
 
 World::~World()
@@ -117,12 +121,18 @@ std::optional<PasswordCheck> World::checkPassword(const Request& request, int zo
     const std::optional<std::string> password = request.argument("password");
     if (!account || !password)
         return std::nullopt;
+    AccountName found;
     Value known;
     {
         const std::lock_guard lock(mutex_);
-        known = database_->query("SELECT password_hash FROM accounts WHERE zone = ? AND name = ?", {zone, *account})[0];
+        found = findAccount(*database_, zone, *account);
+        known =
+            database_->query("SELECT password_hash FROM accounts WHERE zone = ? AND name = ?", {zone, found.stored})[0];
     }
-    PasswordCheck check{.account = *account, .isNew = known.isMissing()};
+    PasswordCheck check{
+        .account = *account, .stored = found.stored, .isNew = known.isMissing(), .isUnclear = found.isUnclear};
+    if (check.isUnclear)
+        return check;
     if (check.isNew) {
         if (!account->empty())
             check.newHash = hashPassword(*password, options_.cheapHashes);
@@ -132,7 +142,9 @@ std::optional<PasswordCheck> World::checkPassword(const Request& request, int zo
     // A taken name is refused unchecked: neither a hash, nor a wrong try that would keep the owner out.
     if (request.fields[0].substr(kMethodPrefix.size()) == kRegisterMethod)
         return check;
-    const auto outcome = tries_->attempt(zone, *account, [&] { return passwordMatches(check.storedHash, *password); });
+    // Tried at the account that the name means, however it was spelt.
+    const auto outcome =
+        tries_->attempt(zone, check.stored, [&] { return passwordMatches(check.storedHash, *password); });
     if (outcome == PasswordTries::Outcome::Busy)
         throw HashesBusy();
     check.matches = outcome == PasswordTries::Outcome::Matches;

@@ -30,8 +30,9 @@ Value admit(Call& call, int code)
     const Call::SignIn outcome = call.signIn(account);
     if (outcome == Call::SignIn::Refused)
         throw Refusal(kWrongPassword);
-    // The account waits after many wrong passwords in a row.
-    if (outcome == Call::SignIn::Waiting)
+    // The account waits after many wrong passwords in a row; a name that several accounts' names look like, and that
+    // is none of them, cannot tell which it means.
+    if (outcome == Call::SignIn::Waiting || outcome == Call::SignIn::Unclear)
         throw Refusal(kLoginRefused);
     if (outcome == Call::SignIn::Created)
         setUpNewPlayer(call);

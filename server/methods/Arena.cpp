@@ -12,13 +12,16 @@ constexpr const char* kLossReward = "coin#800";
 constexpr int kWinScore = 20;
 constexpr int kLossScore = 5;
 
-Value entryAt(Arena& arena, int rank)
+// A player whose line-up cannot be read is left out of the lists.
+void addEntry(Call& call, Arena& arena, int rank, Value& list)
 {
     const int64_t id = arena.idAt(rank);
-    Value entry = arena.rival(id).entry();
+    Value entry;
+    if (!call.unlessDamaged(id, [&] { entry = arena.rival(id).entry(); }))
+        return;
     entry.set("topNum", rank);
     entry.set("score", Arena::bonusOf(rank));
-    return entry;
+    list.push(entry);
 }
 
 std::string lineUpText(const Heroes::LineUp& lineUp)
@@ -38,10 +41,10 @@ Value getInfo(Call& call)
     const int rank = arena.rankOf(call.playerId());
     Value top = Value::array();
     for (int each = 1; each <= std::min(Arena::kTopCount, arena.size()); ++each)
-        top.push(entryAt(arena, each));
+        addEntry(call, arena, each, top);
     Value fighters = Value::array();
     for (const int64_t id : arena.fighters(call.playerId()))
-        fighters.push(entryAt(arena, arena.rankOf(id)));
+        addEntry(call, arena, arena.rankOf(id), fighters);
     const Value info =
         Value::object({{"score", arena.score()}, {"lastUpdateTime", call.state("arena")["lastUpdateTime"]},
             {"topNum", rank}, {"scoreAdt", Arena::bonusOf(rank)}, {"champions", lineUpText(arena.lineUp())}});

@@ -43,12 +43,13 @@ RankEntry entryOf(Call& call, int64_t id)
 } // namespace
 
 // The tally holds the player as stored; the request may have changed that, so the player is read from the request.
+// A role that cannot be read has no place, and may still be held as it was before.
 std::vector<RankEntry> levelRanking(Call& call, int count)
 {
-    kByLevel.requireReadable(call);
+    const std::vector<int64_t> damaged = kByLevel.damaged(call);
     std::vector<RankEntry> entries(std::begin(kCast), std::end(kCast));
-    for (const int64_t id : kByLevel.firstFromTop(call, count + 1)) {
-        if (id != call.playerId())
+    for (const int64_t id : kByLevel.firstFromTop(call, count + 1 + static_cast<int>(damaged.size()))) {
+        if (id != call.playerId() && !std::ranges::binary_search(damaged, id))
             entries.push_back(entryOf(call, id));
     }
     if (isRanked(Role(call)))
@@ -63,16 +64,24 @@ std::vector<RankEntry> levelRanking(Call& call, int count)
 // A level never falls, so the player as stored is never above the player as the request has it.
 int levelRankOf(Call& call)
 {
-    kByLevel.requireReadable(call);
     const Role own(call);
-    const auto cast = static_cast<int64_t>(std::size(kCast));
-    if (!isRanked(own))
-        return static_cast<int>(cast + kByLevel.sizeAbove(call, 0) + 1);
+    const bool isOwnRanked = isRanked(own);
     const int level = own.level();
+    const auto isAhead = [&](int64_t group, int64_t id) {
+        return !isOwnRanked || group > level || (group == level && id < call.playerId());
+    };
+    int64_t damagedAhead = 0; // held by the tally, and left out
+    for (const int64_t id : kByLevel.damaged(call)) {
+        for (const int64_t group : kByLevel.groupsOf(call, id))
+            damagedAhead += isAhead(group, id) ? 1 : 0;
+    }
+    const auto cast = static_cast<int64_t>(std::size(kCast));
+    if (!isOwnRanked)
+        return static_cast<int>(cast + kByLevel.sizeAbove(call, 0) - damagedAhead + 1);
     const int64_t castAhead =
         std::ranges::count_if(kCast, [level](const RankEntry& each) { return each.level >= level; });
-    return static_cast<int>(
-        castAhead + kByLevel.sizeAbove(call, level) + kByLevel.countBefore(call, level, call.playerId()) + 1);
+    return static_cast<int>(castAhead + kByLevel.sizeAbove(call, level)
+        + kByLevel.countBefore(call, level, call.playerId()) - damagedAhead + 1);
 }
 
 } // namespace vaq::server

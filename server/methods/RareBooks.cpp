@@ -56,13 +56,13 @@ const Tally kOpenBooks("book", "props", [](const Tables& tables) {
                  "AND NOT coalesce(json_extract(part.json, '$.\"' || book.value || '\".protected'), 0)"};
 });
 
-/// Players of the zone who hold the book unprotected, else any bot: each bot keeps every book. Each is as likely, and
-/// which one follows from the dice as if they were listed by id.
-int64_t pickTarget(Call& call, int propId, int64_t besides)
+/// Players of the zone who hold the book unprotected, but for those of `besides`, else any bot but those: each bot
+/// keeps every book. Each is as likely, and which one follows from the dice as if they were listed by id.
+int64_t pickTarget(Call& call, int propId, std::vector<int64_t> besides)
 {
-    kOpenBooks.requireReadable(call, {call.playerId(), besides});
+    std::ranges::sort(besides);
     std::vector<int64_t> passed; // of the holders, in the order of ids
-    for (const int64_t id : {std::min(call.playerId(), besides), std::max(call.playerId(), besides)}) {
+    for (const int64_t id : besides) {
         if (kOpenBooks.holds(call, propId, id) && std::ranges::count(passed, id) == 0)
             passed.push_back(id);
     }
@@ -77,7 +77,7 @@ int64_t pickTarget(Call& call, int propId, int64_t besides)
     }
     std::vector<int64_t> bots;
     for (const int64_t id : botIds(call.tables)) {
-        if (id != besides)
+        if (!std::ranges::binary_search(besides, id))
             bots.push_back(id);
     }
     return bots.empty() ? 0 : bots[call.chance.below(static_cast<int>(bots.size()))];
@@ -105,7 +105,19 @@ Value getTarget(Call& call)
     const int propId = call.number("propId");
     if (!Bag(call).isBook(propId))
         throw Refusal(kBadRequest);
-    const int64_t target = pickTarget(call, propId, robState(call)["target"].toInt64());
+    // Neither the robber nor the target before, nor a holder who cannot be shown: one whose bag, or any part that
+    // the line-up reads, cannot be read.
+    std::vector<int64_t> besides = kOpenBooks.damaged(call);
+    besides.push_back(call.playerId());
+    besides.push_back(robState(call)["target"].toInt64());
+    int64_t target = 0;
+    Value units = Value::array();
+    for (;;) {
+        target = pickTarget(call, propId, besides);
+        if (target <= 0 || call.unlessDamaged(target, [&] { units = unitsOf(rivalOf(call, target)); }))
+            break;
+        besides.push_back(target);
+    }
     robState(call).set("target", target);
     robState(call).set("propId", propId);
     const Role role(call);
@@ -113,7 +125,7 @@ Value getTarget(Call& call)
     Value reply = Value::object({{"target", target},
         {"ep", Value::array({role.amount(Meter::Energy), role.cap(Meter::Energy)})}, {"hasStar", hasStar(call) ? 1 : 0},
         {"nextStar", std::max<int64_t>(0, starAt - call.now)}, {"starInfo", starInfo(call)}});
-    reply.set("targetChampions", target > 0 ? unitsOf(rivalOf(call, target)) : Value::array());
+    reply.set("targetChampions", units);
     return reply;
 }
 

@@ -1,6 +1,11 @@
-// A part of a player's state that was damaged in the database file: no request may write over it.
+// A part of a player's state that was damaged in the database file: no request may write over it, and it keeps its own
+// player out of what needs it, nobody else.
+#include "server/LocalServer.h"
 #include "server/frame/Database.h"
+#include "server/model/Items.h"
+#include "server/model/Role.h"
 #include "tests/support/Folders.h"
+#include "tests/support/LoopbackPlayer.h"
 #include "tests/support/WirePlayer.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +20,15 @@ constexpr const char* kDamaged = "role";
 std::string partsOf(const std::string& file, int64_t owner)
 {
     return Database(file).query("SELECT part, json FROM state WHERE owner = ? ORDER BY part", {owner}).json();
+}
+
+void damage(const std::string& file, int64_t owner, const std::string& part)
+{
+    Database database(file);
+    const std::string whole =
+        database.query("SELECT json FROM state WHERE owner = ? AND part = ?", {owner, part})[0][0].toText();
+    database.query(
+        "UPDATE state SET json = ? WHERE owner = ? AND part = ?", {whole.substr(0, whole.size() / 2), owner, part});
 }
 
 TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
@@ -50,12 +64,6 @@ TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
         {"a read", [&] { return player.send("player_getInfo", {0}); }},
         {"a change", [&] { return player.send("guide_rigidRecord", {1001}); }},
         {"another's look at it", [&] { return other.send("player_getInfoById", {id}); }},
-        {"another's naming, which reads every name",
-            [&] {
-                return other.send("player_changeNameAvatar", {"malee", "girl_1.png", 0});
-            }},
-        {"another's look at the level ranking, which reads every level",
-            [&] { return other.send("activ_levelRank_list"); }},
     };
     for (const auto& [what, send] : requests) {
         testing::internal::CaptureStderr();
@@ -67,6 +75,170 @@ TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
     }
     EXPECT_THROW(world.edit("somchai", [](Call& call) { call.state(kDamaged); }), std::runtime_error);
     EXPECT_EQ(partsOf(options.databaseFile, id), before);
+}
+
+// A request that goes on without a damaged player writes nothing of that player, not even what it changed before it
+// met the damage.
+TEST(DamagedPart, WhatIsLeftOutIsNotWritten)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    int64_t id = 0;
+    {
+        World world(options);
+        id = WirePlayer(world, "somchai").id;
+        WirePlayer(world, "malee");
+    }
+    damage(options.databaseFile, id, kDamaged);
+    const std::string before = partsOf(options.databaseFile, id);
+    World world(options);
+    testing::internal::CaptureStderr();
+    world.edit("malee", [&](Call& call) {
+        EXPECT_FALSE(call.unlessDamaged(id, [&] {
+            call.asPlayer(id, [&] {
+                call.state("arena").set("lineUp", Value::array());
+                call.state(kDamaged);
+            });
+        }));
+        EXPECT_THROW(
+            call.unlessDamaged(call.playerId(), [&] { call.asPlayer(id, [&] { call.state(kDamaged); }); }), DamagedPart)
+            << "only for the player named";
+    });
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(fmt::format("\"{}\" of player {}", kDamaged, id)),
+        std::string::npos);
+    EXPECT_EQ(partsOf(options.databaseFile, id), before);
+}
+
+constexpr int kBook = 201011;
+constexpr int kOthers = 5;
+constexpr int kRankTaskIndex = 3; // of the first chain
+constexpr int kAsks = 8;
+constexpr const char* kDamagedName = "somchai";
+
+// What another player's request shows of players: the ids, or the names of the level ranking, which has no ids.
+using Shown = std::function<std::vector<std::string>(const Value&)>;
+
+std::vector<std::string> idsIn(const Value& list)
+{
+    std::vector<std::string> ids;
+    for (const Value& entry : list.items())
+        ids.push_back(entry["playerId"].toText());
+    return ids;
+}
+
+struct CrossRequest {
+    const char* what;
+    std::string method;
+    std::vector<Value> arguments;
+    /// Of the damaged player's parts, those that it reads.
+    std::vector<std::string> reads;
+    Shown shown;
+};
+
+const CrossRequest kCrossRequests[] = {
+    {"the level ranking", "activ_levelRank_list", {}, {"role"},
+        [](const Value& reply) {
+            std::vector<std::string> names;
+            for (const Value& entry : recordOf(reply, 3002)["levelRankList"].items())
+                names.push_back(entry["name"].toText());
+            return names;
+        }},
+    {"the chain at its ranking task", "task_getInfo", {}, {"role"}, {}},
+    {"a rob target", "snatch_getTarget", {kBook}, {"role", "props"},
+        [](const Value& reply) { return std::vector<std::string>{reply["target"].toText()}; }},
+    {"the arena's fighters and top", "newarena_getInfo", {}, {"role"},
+        [](const Value& reply) {
+            std::vector<std::string> ids = idsIn(reply["fighters"]);
+            for (const std::string& id : idsIn(reply["top"]))
+                ids.push_back(id);
+            return ids;
+        }},
+};
+
+size_t countOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// Over loopback: a named player high in the ranking, holding the book, above the others on the arena's ladder, and
+// with one part damaged; each request of the others that reads across players is answered, without that player
+// where it needs the part, with one line in the log for each request that left it out.
+TEST(DamagedPart, KeepsOnlyItsOwnPlayerOutOfWhatReadsAcrossPlayers)
+{
+    for (const std::string part : {"role", "props"}) {
+        const ScratchFolder folder;
+        Options options = serverOptions();
+        options.databaseFile = folder.path() + "/world.db";
+        int64_t damagedId = 0;
+        {
+            World world(options);
+            WirePlayer damaged(world, kDamagedName);
+            damagedId = damaged.id;
+            damaged.send("player_changeNameAvatar", {kDamagedName, "boy_1.png", 1});
+            damaged.edit([](Call& call) {
+                Role role(call);
+                while (role.level() < 30)
+                    role.addExp(role.expToNextLevel());
+                Bag(call).add(kBook, 1);
+            });
+            damaged.send("newarena_getInfo");
+            for (int i = 0; i < kOthers; ++i) {
+                WirePlayer other(world, fmt::format("other{}", i));
+                other.send("player_changeNameAvatar", {fmt::format("other{}", i), "girl_1.png", 0});
+                other.send("newarena_getInfo");
+                other.send("task_getInfo");
+                other.edit([&](Call& call) {
+                    call.state("taskChain1").set("index", kRankTaskIndex);
+                    if (i < 2)
+                        Bag(call).add(kBook, 1);
+                });
+            }
+        }
+        damage(options.databaseFile, damagedId, part);
+        const std::string before = partsOf(options.databaseFile, damagedId);
+        const std::string logged = fmt::format("\"{}\" of player {}", part, damagedId);
+
+        const LocalServer server(options);
+        for (int i = 0; i < kOthers; ++i) {
+            LoopbackPlayer newcomer(server, fmt::format("newcomer{}", i));
+            const auto named = newcomer.send("player_changeNameAvatar", {fmt::format("newcomer{}", i), "boy_2.png", 1});
+            EXPECT_FALSE(recordOf(named.value_or(Value()), 201).isMissing()) << part << ": naming " << i;
+        }
+        for (const CrossRequest& request : kCrossRequests) {
+            const bool isLeftOut = std::ranges::count(request.reads, part) > 0;
+            size_t lines = 0;
+            for (int i = 0; i < kOthers; ++i) {
+                LoopbackPlayer other(server, fmt::format("other{}", i));
+                for (int ask = 0; ask < (request.method == "snatch_getTarget" ? kAsks : 1); ++ask) {
+                    testing::internal::CaptureStderr();
+                    const Value reply = other.send(request.method, request.arguments).value_or(Value());
+                    const std::string log = testing::internal::GetCapturedStderr();
+                    const std::string context =
+                        fmt::format("{} with its {} damaged, for other{}", request.what, part, i);
+                    EXPECT_EQ(reply.json().find("\"msg\":-"), std::string::npos) << context << ": " << reply.json();
+                    EXPECT_LE(countOf(log, logged), 1) << context << ": " << log;
+                    lines += countOf(log, logged);
+                    if (request.shown) {
+                        const std::vector<std::string> shown = request.shown(reply);
+                        EXPECT_FALSE(shown.empty()) << context;
+                        const bool isShown = std::ranges::count(shown, std::to_string(damagedId))
+                                + std::ranges::count(shown, kDamagedName)
+                            > 0;
+                        // A target is one of several.
+                        if (isLeftOut || request.method != "snatch_getTarget") {
+                            EXPECT_EQ(isShown, !isLeftOut) << context << ": " << reply.json();
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(lines > 0, isLeftOut) << request.what << " with its " << part << " damaged";
+        }
+        EXPECT_EQ(partsOf(options.databaseFile, damagedId), before) << part;
+    }
 }
 
 } // namespace

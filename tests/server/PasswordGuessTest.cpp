@@ -218,9 +218,12 @@ TEST(PasswordGuessing, RegisteringATakenNameIsNoWrongTry)
 }
 
 // The first logins of one new name at the same time make one account, whose password the others do not have.
+// Spelt alike or not: SARA AM, NIKHAHIT with SARA AA, and the tone mark after NIKHAHIT.
 TEST(PasswordGuessing, FirstLoginsOfOneNameAtOnceMakeOneAccount)
 {
     constexpr int kRacers = PasswordTries::kFreeTries + 1; // so that the wrong ones make nobody wait
+    const std::string spellings[] = {"\u0E19\u0E49\u0E33", "\u0E19\u0E49\u0E4D\u0E32", "\u0E19\u0E4D\u0E49\u0E32"};
+    const auto spelling = [&](size_t i) { return spellings[i % std::size(spellings)]; };
     World world(serverOptions());
     std::vector<int> codes(kRacers);
     std::vector<int64_t> ids(kRacers);
@@ -228,7 +231,7 @@ TEST(PasswordGuessing, FirstLoginsOfOneNameAtOnceMakeOneAccount)
         std::vector<std::jthread> racers;
         for (int i = 0; i < kRacers; ++i) {
             racers.emplace_back([&, i] {
-                const WirePlayer racer(world, "newcomer", fmt::format("password-{}", i));
+                const WirePlayer racer(world, spelling(i), fmt::format("password-{}", i));
                 codes[i] = loginCode(racer.loginReply);
                 ids[i] = racer.id;
             });
@@ -238,7 +241,7 @@ TEST(PasswordGuessing, FirstLoginsOfOneNameAtOnceMakeOneAccount)
     ASSERT_NE(winner, codes.end());
     EXPECT_EQ(std::ranges::count(codes, kWrongPassword), kRacers - 1);
     const size_t index = static_cast<size_t>(winner - codes.begin());
-    const WirePlayer again(world, "newcomer", fmt::format("password-{}", index));
+    const WirePlayer again(world, spelling(index + 1), fmt::format("password-{}", index));
     EXPECT_EQ(again.id, ids[index]);
 }
 

@@ -272,10 +272,10 @@ TEST(RankingAndTargets, AreTheSameInAFileOfTheBuildBefore)
     expectTargetsAsReadingAll(world, zone, "player0");
 }
 
-// A part that cannot be read when a file of the build before is opened leaves its player out of the tallies: until it
-// is mended the ranking and the targets are refused, as when they read every player, and the next start builds them
-// whole.
-TEST(RankingAndTargets, WaitForAPartThatCouldNotBeReadWhenTheyWereBuilt)
+// A part that cannot be read when a file of the build before is opened leaves its player out of the tallies, and one
+// damaged once they were built is held as it was before: either way, until it is mended the ranking and the targets
+// go on without that player, and the next start after the mend builds them whole.
+TEST(RankingAndTargets, GoOnWithoutAPartThatCannotBeRead)
 {
     const ScratchFolder folder;
     Options options = serverOptions();
@@ -286,32 +286,56 @@ TEST(RankingAndTargets, WaitForAPartThatCouldNotBeReadWhenTheyWereBuilt)
         zone = smallZone(world);
     }
     addCrowdTo(zone, options.databaseFile);
-    const int64_t damaged = zone.ids[std::ranges::find(zone.accounts, "player11") - zone.accounts.begin()];
+    const auto at = std::ranges::find(zone.accounts, "player11") - zone.accounts.begin();
+    const int64_t damaged = zone.ids[at];
+    Zone others = zone;
+    others.ids.erase(others.ids.begin() + at);
+    others.accounts.erase(others.accounts.begin() + at);
     std::map<std::string, std::string> whole;
-    for (const char* part : {"role", "props"}) {
-        Database database(options.databaseFile);
-        whole[part] =
-            database.query("SELECT json FROM state WHERE owner = ? AND part = ?", {damaged, part})[0][0].toText();
-        database.query(
-            "UPDATE state SET json = ? WHERE owner = ? AND part = ?", {whole[part].substr(0, 9), damaged, part});
-    }
+    const auto damage = [&] {
+        for (const char* part : {"role", "props"}) {
+            Database database(options.databaseFile);
+            whole[part] =
+                database.query("SELECT json FROM state WHERE owner = ? AND part = ?", {damaged, part})[0][0].toText();
+            database.query(
+                "UPDATE state SET json = ? WHERE owner = ? AND part = ?", {whole[part].substr(0, 9), damaged, part});
+        }
+    };
+    const auto mend = [&] {
+        for (const auto& [part, json] : whole)
+            Database(options.databaseFile)
+                .query("UPDATE state SET json = ? WHERE owner = ? AND part = ?", {json, damaged, part});
+    };
+
+    damage();
     {
         testing::internal::CaptureStderr();
         World world(options);
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_NE(log.find(fmt::format("\"role\" of player {}", damaged)), std::string::npos) << log;
         EXPECT_NE(log.find(fmt::format("\"props\" of player {}", damaged)), std::string::npos) << log;
-        EXPECT_THROW(world.edit("player0", [](Call& call) { levelRankOf(call); }), std::runtime_error);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(WirePlayer(world, "player0").send("snatch_getTarget", {kBook}).json(), record(kServerError).json());
+        expectRankingAsReadingAll(world, others);
+        expectTargetsAsReadingAll(world, others, "player0");
         testing::internal::GetCapturedStderr();
     }
-    for (const auto& [part, json] : whole)
-        Database(options.databaseFile)
-            .query("UPDATE state SET json = ? WHERE owner = ? AND part = ?", {json, damaged, part});
+    mend();
+    {
+        World world(options);
+        expectRankingAsReadingAll(world, zone);
+        expectTargetsAsReadingAll(world, zone, "player0");
+    }
+    damage();
+    {
+        World world(options);
+        testing::internal::CaptureStderr();
+        expectRankingAsReadingAll(world, others);
+        expectTargetsAsReadingAll(world, others, "player0");
+        testing::internal::GetCapturedStderr();
+    }
+    mend();
     World world(options);
     expectRankingAsReadingAll(world, zone);
-    expectTargetsAsReadingAll(world, zone, "player0");
 }
 
 } // namespace

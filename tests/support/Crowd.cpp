@@ -22,6 +22,8 @@ constexpr const char* kForget = R"(
     DROP TABLE IF EXISTS tally_sizes;
     DROP TABLE IF EXISTS tally_counts;
     DROP INDEX IF EXISTS unreadable_parts;
+    DROP TABLE IF EXISTS name_keys;
+    DROP TABLE IF EXISTS name_index;
 )";
 } // namespace
 
