@@ -41,6 +41,7 @@ The game's client.
   --zones URL    the server's zone list (default: that of a local vaq-server)
   --content DIR  the content pack (default: the one that was built with it)
   --size WxH     the window's size (default: as tall as fits the desktop)
+  --message TEXT shows TEXT in a message box on the desktop, as the launcher does for a fault, and ends
   --help         shows this text
   --version      shows the version
 
@@ -67,6 +68,8 @@ CommandLine CommandLine::read(const std::vector<std::string>& words)
             line.content = value();
         else if (option == "--size")
             line.size = readSize(value());
+        else if (option == "--message")
+            line.message = value();
         else
             throw std::runtime_error("unknown option " + option + " (try --help)");
     }
