@@ -38,12 +38,12 @@ const char* const CommandLine::kUsage = R"(Usage: vaq [--zones URL] [--content D
 
 The game's client.
 
-  --zones URL    the server's zone list (default: that of a local vaq-server)
-  --content DIR  the content pack (default: the one that was built with it)
-  --size WxH     the window's size (default: as tall as fits the desktop)
-  --message TEXT shows TEXT in a message box on the desktop, as the launcher does for a fault, and ends
-  --help         shows this text
-  --version      shows the version
+  --zones URL      the server's zone list (default: that of a local vaq-server)
+  --content DIR    the content pack (default: the one that was built with it)
+  --size WxH       the window's size (default: as tall as fits the desktop)
+  --message TEXT   shows TEXT in a message box on the desktop and ends, as the launcher does with a fault
+  --help           shows this text
+  --version        shows the version
 
 Escape is the back key. With VAQ_TRACE set in the environment, the developers' trace goes to standard error.
 )";
