@@ -38,11 +38,12 @@ const char* const CommandLine::kUsage = R"(Usage: vaq [--zones URL] [--content D
 
 The game's client.
 
-  --zones URL    the server's zone list (default: that of a local vaq-server)
-  --content DIR  the content pack (default: the one that was built with it)
-  --size WxH     the window's size (default: as tall as fits the desktop)
-  --help         shows this text
-  --version      shows the version
+  --zones URL      the server's zone list (default: that of a local vaq-server)
+  --content DIR    the content pack (default: the one that was built with it)
+  --size WxH       the window's size (default: as tall as fits the desktop)
+  --message TEXT   shows TEXT in a message box on the desktop and ends, as the launcher does with a fault
+  --help           shows this text
+  --version        shows the version
 
 Escape is the back key. With VAQ_TRACE set in the environment, the developers' trace goes to standard error.
 )";
@@ -67,6 +68,8 @@ CommandLine CommandLine::read(const std::vector<std::string>& words)
             line.content = value();
         else if (option == "--size")
             line.size = readSize(value());
+        else if (option == "--message")
+            line.message = value();
         else
             throw std::runtime_error("unknown option " + option + " (try --help)");
     }

@@ -20,6 +20,8 @@ struct CommandLine {
     std::string zones;
     std::string content;
     std::optional<PixelSize> size;
+    /// To show in a box, instead of playing.
+    std::optional<std::string> message;
 };
 
 } // namespace vaq

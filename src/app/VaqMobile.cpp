@@ -26,6 +26,11 @@ Ref<VaqMobile> VaqMobile::launch()
     installDesktopExtensions();
     if (Files::exists(R::MyFont))
         TextField::registerFont(*Files::resolve(R::MyFont));
+    // Without a font every text is blank, which says nothing of why.
+    if (const auto fault = TextField::fontFault(Config::fontName)) {
+        fmt::print(stderr, "vaq: {}\n", *fault);
+        IOManager::addLog(*fault);
+    }
     IOManager::addLog("VaqMobile_Default");
     const auto application = make<VaqMobile>();
     application->start();

@@ -8,6 +8,7 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
+#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 #include <fmt/format.h>
@@ -18,6 +19,8 @@ namespace {
 using namespace vaq;
 
 constexpr int kFolderInUse = 1;
+constexpr int kNotShown = 1;
+constexpr const char* kTitle = "Vaq";
 
 /// False when another client holds the data folder: each would write the whole store over the other's changes.
 bool holdDataFolder()
@@ -32,6 +35,7 @@ bool holdDataFolder()
             lock.holder ? fmt::format(" (process {})", lock.holder) : "", folder);
         fmt::print(stderr, "vaq: {}\n", line);
         VaqMobileBase::appendLog(line + "\n");
+        showMessageBox(kTitle, line);
         return false;
     }
     return true;
@@ -51,11 +55,13 @@ int run(const CommandLine& line)
         fmt::print("{}", line.help ? CommandLine::kUsage : fmt::format("vaq {}\n", Application::kVersionNumber));
         return 0;
     }
+    if (line.message)
+        return showMessageBox(kTitle, *line.message) ? 0 : kNotShown;
     line.apply();
     if (!holdDataFolder())
         return kFolderInUse;
     Faults::reported().connect(&printFault);
-    Window::open("Vaq", line.size);
+    Window::open(kTitle, line.size);
     Audio::open();
     VaqMobile::launch();
     runMainLoop();

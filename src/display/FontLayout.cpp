@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 #include <numbers>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
@@ -401,6 +403,60 @@ std::vector<size_t> caretStops(const std::string& text)
             stops.push_back(static_cast<size_t>(at - text.c_str()));
     }
     return stops;
+}
+
+namespace {
+using Pattern = Owned<FcPattern, FcPatternDestroy>;
+
+bool isInstalled(const std::string& family)
+{
+    const Pattern pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    const Owned<FcObjectSet, FcObjectSetDestroy> families(FcObjectSetBuild(FC_FAMILY, nullptr));
+    const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(nullptr, pattern.get(), families.get()));
+    return fonts && fonts->nfont > 0;
+}
+
+struct StandIn {
+    bool anyFont = false;
+    std::optional<std::string> thaiFamily;
+};
+
+// What Pango draws Thai letters with when the families are missing: the first font, in the order in which fontconfig
+// falls back from them, that has those letters.
+StandIn standIn(const std::string& families)
+{
+    const Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>(families.c_str())));
+    const Owned<FcLangSet, FcLangSetDestroy> thai(FcLangSetCreate());
+    FcLangSetAdd(thai.get(), reinterpret_cast<const FcChar8*>("th"));
+    FcPatternAddLangSet(pattern.get(), FC_LANG, thai.get());
+    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
+    StandIn found{.anyFont = fonts && fonts->nfont > 0};
+    for (int index = 0; fonts && index < fonts->nfont && !found.thaiFamily; ++index) {
+        FcLangSet* languages = nullptr;
+        FcChar8* family = nullptr;
+        if (FcPatternGetLangSet(fonts->fonts[index], FC_LANG, 0, &languages) == FcResultMatch
+            && FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("th")) != FcLangDifferentLang
+            && FcPatternGetString(fonts->fonts[index], FC_FAMILY, 0, &family) == FcResultMatch)
+            found.thaiFamily = reinterpret_cast<const char*>(family);
+    }
+    return found;
+}
+} // namespace
+
+std::optional<std::string> fontFault(const std::string& family)
+{
+    const std::string wanted = split(kDefaultFonts, ",").front();
+    if ((!family.empty() && isInstalled(family)) || isInstalled(wanted))
+        return std::nullopt;
+    const StandIn other = standIn(kDefaultFonts);
+    if (other.thaiFamily)
+        return fmt::format("cannot find the font {}: Thai texts are set in {} instead", wanted, *other.thaiFamily);
+    return fmt::format("cannot find the font {}, nor any other {}", wanted,
+        other.anyFont ? "with Thai letters: Thai texts cannot be shown" : "font: every text is blank");
 }
 
 bool addFontFile(const std::string& path)

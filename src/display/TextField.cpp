@@ -52,6 +52,11 @@ bool TextField::registerFont(const std::string& path)
     return addFontFile(path);
 }
 
+std::optional<std::string> TextField::fontFault(const std::string& family)
+{
+    return vaq::fontFault(family);
+}
+
 void TextField::setSpans(std::vector<TextSpan> spans)
 {
     text_.clear();

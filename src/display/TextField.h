@@ -56,6 +56,8 @@ public:
 
     // Makes a font file's families available by name. False when it cannot be read.
     static bool registerFont(const std::string& path);
+    // Nothing when texts in that family, or in the fonts that stand in for it, can be drawn; else what is missing.
+    static std::optional<std::string> fontFault(const std::string& family);
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { setSpans({{std::move(text), {}}}); }

@@ -70,5 +70,7 @@ std::unique_ptr<TextLayout> layOutGlyphs(
 // The byte offsets at which a caret may stand, from 0 to the text's size: never inside a cluster.
 std::vector<size_t> caretStops(const std::string& text);
 bool addFontFile(const std::string& path);
+// What keeps texts in `family`, or in the default fonts that stand in for it, from being drawn as they should.
+std::optional<std::string> fontFault(const std::string& family);
 
 } // namespace vaq

@@ -176,7 +176,9 @@ bool Files::replace(const std::string& path, std::string_view bytes)
     const auto draft = path + "." + std::to_string(::getpid()) + ".new";
     if (writeAll(draft, bytes, O_TRUNC, true) && std::rename(draft.c_str(), path.c_str()) == 0)
         return true;
+    const int error = errno; // for the caller, who may say why
     ::unlink(draft.c_str());
+    errno = error;
     return false;
 }
 

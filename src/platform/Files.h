@@ -51,11 +51,14 @@ public:
 
     /// These take paths on disk that the client built itself. Writing makes missing folders.
     static std::optional<std::string> readPath(const std::string& path);
-    /// A crash leaves either the old content or the new.
+    /// A crash leaves either the old content or the new. False, with errno saying why, when it fails.
     static bool replace(const std::string& path, std::string_view bytes);
+    /// Told, on the thread that wrote, how a replacement went: 0 when it was made, else the error.
+    using ReplacedCallback = std::function<void(int error)>;
     /// As replace, on a thread of its own, so that no frame waits for the disk. Replacements are made in the order
-    /// asked; one that still waits is superseded by a later one for the same path.
-    static void replaceAside(const std::string& path, std::string bytes);
+    /// asked; one that still waits is superseded by a later one for the same path, and its `done` with it. One that
+    /// failed is tried once more as the process ends, when the disk may have room again.
+    static void replaceAside(const std::string& path, std::string bytes, ReplacedCallback done = {});
     /// Whether the last replacement of `path` made aside failed.
     static bool failedReplacing(const std::string& path);
     /// Waits until every replacement asked for has been made. Reading a file replaced aside, and ending the process,

@@ -4,11 +4,12 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <pthread.h>
-#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -16,11 +17,17 @@
 namespace vaq {
 namespace {
 
+struct Replacement {
+    std::string path;
+    std::string bytes;
+    Files::ReplacedCallback done;
+};
+
 struct Replacements {
     std::mutex lock;
     std::condition_variable changed;
-    std::deque<std::pair<std::string, std::string>> waiting; // paths and their new content, in the order asked
-    std::set<std::string> failed;
+    std::deque<Replacement> waiting; // in the order asked
+    std::map<std::string, std::string> failed; // paths and the content that they lack
     bool writing = false;
     bool started = false;
 };
@@ -29,24 +36,36 @@ struct Replacements {
 // thread, and the copy's lock and condition may be held by threads that it does not have.
 Replacements* current = nullptr;
 
+void finish();
+
 Replacements& replacements()
 {
     static const bool made = [] {
         current = new Replacements;
         pthread_atfork(nullptr, nullptr, [] { current = new Replacements; });
-        beforeEndProcess(&Files::settleReplacements);
+        beforeEndProcess(&finish);
         return true;
     }();
     (void)made;
     return *current;
 }
 
-void record(Replacements& own, const std::string& path, bool written)
+// Writes it, records how that went, and tells the one who asked. Called with the lock held, and returns with it.
+void make(Replacements& own, std::unique_lock<std::mutex>& hold, Replacement replacement)
 {
+    own.writing = true;
+    hold.unlock();
+    const bool written = Files::replace(replacement.path, replacement.bytes);
+    const int error = written ? 0 : errno;
+    if (replacement.done)
+        replacement.done(error);
+    hold.lock();
+    own.writing = false;
     if (written)
-        own.failed.erase(path);
+        own.failed.erase(replacement.path);
     else
-        own.failed.insert(path);
+        own.failed.insert_or_assign(std::move(replacement.path), std::move(replacement.bytes));
+    own.changed.notify_all();
 }
 
 void write(Replacements& own)
@@ -54,21 +73,27 @@ void write(Replacements& own)
     std::unique_lock hold(own.lock);
     for (;;) {
         own.changed.wait(hold, [&] { return !own.waiting.empty(); });
-        auto [path, bytes] = std::move(own.waiting.front());
+        Replacement next = std::move(own.waiting.front());
         own.waiting.pop_front();
-        own.writing = true;
-        hold.unlock();
-        const bool written = Files::replace(path, bytes);
-        hold.lock();
-        own.writing = false;
-        record(own, path, written);
-        own.changed.notify_all();
+        make(own, hold, std::move(next));
     }
+}
+
+// Before the process ends, every write asked for is made. One that failed for want of room, as most do, may find some
+// by then, and what it held is kept after all.
+void finish()
+{
+    Files::settleReplacements();
+    Replacements& own = replacements();
+    const std::lock_guard hold(own.lock);
+    for (const auto& [path, bytes] : own.failed)
+        Files::replace(path, bytes);
+    own.failed.clear();
 }
 
 } // namespace
 
-void Files::replaceAside(const std::string& path, std::string bytes)
+void Files::replaceAside(const std::string& path, std::string bytes, ReplacedCallback done)
 {
     Replacements& own = replacements();
     std::unique_lock hold(own.lock);
@@ -78,18 +103,17 @@ void Files::replaceAside(const std::string& path, std::string bytes)
             own.started = true;
         } catch (const std::system_error&) {
             // Without a thread the frame waits, but the file is written.
-            hold.unlock();
-            const bool written = replace(path, bytes);
-            hold.lock();
-            record(own, path, written);
+            make(own, hold, {path, std::move(bytes), std::move(done)});
             return;
         }
     }
-    auto waiting = std::ranges::find(own.waiting, path, &std::pair<std::string, std::string>::first);
-    if (waiting != own.waiting.end())
-        waiting->second = std::move(bytes);
-    else
-        own.waiting.emplace_back(path, std::move(bytes));
+    auto waiting = std::ranges::find(own.waiting, path, &Replacement::path);
+    if (waiting != own.waiting.end()) {
+        waiting->bytes = std::move(bytes);
+        waiting->done = std::move(done);
+    } else {
+        own.waiting.push_back({path, std::move(bytes), std::move(done)});
+    }
     own.changed.notify_all();
 }
 

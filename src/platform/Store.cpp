@@ -4,12 +4,22 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fmt/format.h>
+#include <system_error>
 
 namespace vaq {
 
 namespace fs = std::filesystem;
+
+namespace {
+// Not fmt::print, which throws when the write fails: standard error may go to the disk that is full.
+void warn(const std::string& line)
+{
+    std::fputs(line.c_str(), stderr);
+}
+} // namespace
 
 Store::Store(const std::string& name)
     : path_(fmt::format("{}/{}.json", Files::folders().storage, name))
@@ -77,15 +87,23 @@ void Store::setAside()
     fmt::print(stderr, "vaq: cannot read {}; {}\n", path_, error ? "it is left as it is" : "it is kept as " + aside);
 }
 
+// Said once for each run of failed writes, as the first of them fails: a later change may never come.
 bool Store::flush()
 {
-    if (mayReplace_)
-        Files::replaceAside(path_, entries_.json());
-    if (!isBehind())
-        return true;
-    if (!std::exchange(warned_, true))
-        fmt::print(stderr, "vaq: cannot write {}; settings will not be remembered\n", path_);
-    return false;
+    if (!mayReplace_) {
+        if (!warned_->exchange(true))
+            warn(fmt::format("vaq: cannot write {}; settings will not be remembered\n", path_));
+        return false;
+    }
+    Files::replaceAside(path_, entries_.json(), [path = path_, warned = warned_](int error) {
+        if (error == 0)
+            warned->store(false);
+        else if (!warned->exchange(true))
+            warn(fmt::format("vaq: cannot write {} ({}); the last changes of settings and names are lost unless it "
+                             "can be written later\n",
+                path, std::error_code(error, std::generic_category()).message()));
+    });
+    return !isBehind();
 }
 
 } // namespace vaq

@@ -4,6 +4,9 @@
 
 #include "base/Value.h"
 
+#include <atomic>
+#include <memory>
+
 namespace vaq {
 
 class Store {
@@ -12,7 +15,8 @@ public:
     explicit Store(const std::string& name);
 
     const Value& get(std::string_view key) const { return entries_[key]; }
-    /// These answer false when the file could not be written the last time; the change still holds for this run.
+    /// These answer false when the file could not be written the last time; the change still holds for this run, and
+    /// the first write that fails says so on standard error.
     bool set(std::string_view key, Value value);
     bool erase(std::string_view key);
 
@@ -27,7 +31,8 @@ private:
     std::string path_;
     Value entries_ = Value::object();
     bool mayReplace_ = true;
-    bool warned_ = false;
+    /// Shared with the thread that writes, which says when a write fails.
+    std::shared_ptr<std::atomic<bool>> warned_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace vaq

@@ -1,7 +1,6 @@
 // ./play and the launcher beside the programs, run headless for real and ended by a signal or by the client's own end:
 // whichever way, neither the client nor the server may outlive them.
-#include "tests/dist/Running.h"
-#include "tests/support/Folders.h"
+#include "tests/dist/Launch.h"
 
 #include <csignal>
 #include <fmt/format.h>
@@ -10,39 +9,6 @@
 namespace vaq::test {
 namespace {
 namespace fs = std::filesystem;
-
-// One run of a launcher, with its files in a scratch folder of its own.
-class Launch {
-public:
-    explicit Launch(const fs::path& launcher)
-        : run_(launcher, {}, folder_.path())
-    {
-    }
-
-    /// Until the client has asked the server for something.
-    bool waitUntilUp()
-    {
-        return waitFor(
-            [&] {
-                client_ = runningChild(run_.pid(), "vaq");
-                server_ = runningChild(run_.pid(), "vaq-server");
-                return client_ && server_ && output().find(kClientIsUp) != std::string::npos;
-            },
-            kStartPatience);
-    }
-
-    std::optional<std::string> waitForEnd() { return run_.waitForEnd(); }
-    std::string output() const { return run_.output(); }
-    pid_t launcher() const { return run_.pid(); }
-    pid_t client() const { return client_; }
-    pid_t server() const { return server_; }
-
-private:
-    ScratchFolder folder_;
-    Running run_;
-    pid_t client_ = 0;
-    pid_t server_ = 0;
-};
 
 struct Ending {
     const char* what;

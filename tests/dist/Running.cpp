@@ -103,7 +103,8 @@ bool waitFor(const std::function<bool()>& condition, Steady::duration patience)
     return true;
 }
 
-Running::Running(const fs::path& program, const std::vector<std::string>& arguments, const std::string& home)
+Running::Running(const fs::path& program, const std::vector<std::string>& arguments, const std::string& home,
+    const std::vector<std::string>& ownSettings)
 {
     static int started = 0;
     log_ = fmt::format("{}/output-{}.log", home, ++started);
@@ -111,6 +112,7 @@ Running::Running(const fs::path& program, const std::vector<std::string>& argume
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     std::vector<std::string> settings = {"SDL_VIDEODRIVER=offscreen", "VAQ_TRACE=1", "XDG_DATA_HOME=" + home + "/data",
         "XDG_STATE_HOME=" + home + "/state"};
+    settings.insert(settings.end(), ownSettings.begin(), ownSettings.end());
     std::vector<char*> environment;
     for (std::string& setting : settings)
         environment.push_back(setting.data());

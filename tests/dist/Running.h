@@ -28,7 +28,9 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::steady_clock::
 /// One run of a program. `home` holds its data and state folders; runs given the same one share them.
 class Running {
 public:
-    Running(const std::filesystem::path& program, const std::vector<std::string>& arguments, const std::string& home);
+    /// `settings` ("NAME=value") go to its environment, over those of this process.
+    Running(const std::filesystem::path& program, const std::vector<std::string>& arguments, const std::string& home,
+        const std::vector<std::string>& settings = {});
     Running(const Running&) = delete;
     /// Ends the program, and whatever it left, which has come to this process by now.
     ~Running();

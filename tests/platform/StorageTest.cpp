@@ -5,11 +5,14 @@
 #include "tests/support/Folders.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace vaq::test {
 namespace {
@@ -133,6 +136,41 @@ TEST_F(StorageTest, ReplacementsAsideEndWithTheLastOfEachPathBeforeTheProcessEnd
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(Files::readPath(first), "49");
     EXPECT_EQ(Files::readPath(second), "98");
+}
+
+// A full disk, as a limit on the size of files makes one: the first write that fails says so, since no later change
+// may come, and a change kept for the run is written as the process ends, once there is room.
+TEST_F(StorageTest, TheFirstWriteThatFailsSaysSoAndWhatItHeldIsWrittenAtTheEndWhenItCan)
+{
+    const std::string name(200, 'n');
+    int said[2] = {-1, -1}; // a pipe, which the limit does not reach
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(said[1], STDERR_FILENO);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{.rlim_cur = 64, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &small);
+        Store store("s");
+        store.set("lumacore.currentName", name);
+        Files::settleReplacements();
+        const rlimit room{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &room);
+        endProcess(0);
+    }
+    ::close(said[1]);
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::string output(4096, '\0');
+    output.resize(static_cast<size_t>(std::max<ssize_t>(0, ::read(said[0], output.data(), output.size()))));
+    ::close(said[0]);
+    EXPECT_EQ(output,
+        "vaq: cannot write " + root
+            + "/storage/s.json (File too large); the last changes of settings and names are "
+              "lost unless it can be written later\n");
+    EXPECT_EQ(Store("s").get("lumacore.currentName"), name);
 }
 
 TEST_F(StorageTest, AnUnreadableStoreIsSetAsideEachTime)
