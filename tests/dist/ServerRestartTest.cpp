@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <regex>
 #include <unistd.h>
 
@@ -107,8 +108,14 @@ TEST(ServerRestart, APortTakenMeanwhileEndsTheGameAndSaysSo)
     ::kill(launch.launcher(), SIGSTOP);
     ::kill(launch.server(), SIGKILL);
     ASSERT_TRUE(waitFor([&] { return !runs(launch.server()); }, kEndPatience));
-    const Listener other(port);
-    ASSERT_TRUE(other.listens());
+    // A killed process shows as ended before the last of its threads has let go of its socket.
+    std::optional<Listener> other;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            other.emplace(port);
+            return other->listens();
+        },
+        kEndPatience));
     ::kill(launch.launcher(), SIGCONT);
 
     EXPECT_EQ(launch.waitForEnd().value_or("not at all"), "with status 1");
