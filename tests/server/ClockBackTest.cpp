@@ -1,0 +1,173 @@
+// A wall clock moved back, against a whole server over loopback: what is paid once a day is not paid again, a day's
+// count is not taken back and goes on once the clock passes it, and a wait that had begun ends within its own length.
+#include "platform/Clock.h"
+#include "server/World.h"
+#include "server/model/Role.h"
+#include "tests/support/LoopbackPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace vaq::test {
+namespace {
+using namespace server;
+
+constexpr int64_t kMinuteMs = 60'000;
+constexpr int64_t kHourMs = 60 * kMinuteMs;
+constexpr int64_t kDayMs = 24 * kHourMs;
+/// The edition's midnight (UTC+7) that starts 2026-01-04, the fourth day of the treasure's week: it stays open for
+/// the three days that the steps below reach.
+constexpr int64_t kMidnight = 1'767'459'600'000;
+constexpr int64_t kHalfPastEleven = kMidnight + 23 * kHourMs + 30 * kMinuteMs;
+
+constexpr int kPrizeList = 2001;
+constexpr int kPrizeReceived = 2002;
+constexpr int kWished = 2903;
+constexpr int kTroveState = 3301;
+constexpr int kTroveRefreshes = 5;
+constexpr int kTreePaid = 2304;
+constexpr int kGoddessTooSoon = 2804;
+constexpr int kSpun = 1;
+
+/// Moves only the wall clock, as a player who sets the device's time does; the steady clock stays.
+void moveWallClock(int64_t ms)
+{
+    Clock::useManual(Clock::epoch() + ms);
+}
+
+Value ask(LoopbackPlayer& player, const std::string& method, const std::vector<Value>& arguments = {})
+{
+    return player.send(method, arguments).value_or(Value());
+}
+
+struct Step {
+    const char* when;
+    int64_t move;
+    int loginDays; ///< the login week's count
+    bool isNewDay; ///< whether the daily allowances are there again
+};
+constexpr Step kSteps[] = {
+    {"23:30", 0, 1, true},
+    {"00:10, 40 minutes on", 40 * kMinuteMs, 2, true},
+    {"23:10, the clock moved back an hour", -kHourMs, 2, false},
+    {"00:10 again, an hour on", kHourMs, 2, false},
+    {"00:10 of the day after", kDayMs, 3, true},
+};
+
+struct Daily {
+    const char* name;
+    /// Takes all of today's allowance; answers whether there was any.
+    std::function<bool(LoopbackPlayer&, World&)> take;
+};
+
+const Daily kDailies[] = {
+    {"the login week's prize",
+        [](LoopbackPlayer& player, World&) {
+            const int today = recordOf(ask(player, "login_getRewardList"), kPrizeList)["dailyLoginCount"].toInt();
+            return recordOf(ask(player, "login_receive", {today}), kPrizeReceived).isObject();
+        }},
+    {"the wish",
+        [](LoopbackPlayer& player, World&) {
+            return recordOf(ask(player, "activ_wish_getPrize"), kWished).isObject();
+        }},
+    {"the dice of the morning",
+        [](LoopbackPlayer& player, World& world) {
+            world.edit(kVeteran, [](Call& call) {
+                Role role(call);
+                role.pay(Currency::Dice, role.amount(Currency::Dice));
+            });
+            return ask(player, "meet_getPlayerMeet")["action"].toInt() > 0;
+        }},
+    {"the treasure's refreshes",
+        [](LoopbackPlayer& player, World&) {
+            if (recordOf(ask(player, "activ_kingTrove_info", {0}), kTroveState)["count"].toInt() != kTroveRefreshes)
+                return false;
+            for (int i = 0; i < kTroveRefreshes; ++i)
+                EXPECT_TRUE(recordOf(ask(player, "activ_kingTrove_info", {1}), kTroveState).isObject());
+            return true;
+        }},
+    {"the challenges, filled once a day",
+        [](LoopbackPlayer&, World& world) {
+            bool isFull = false;
+            world.edit(kVeteran, [&](Call& call) {
+                Role role(call);
+                isFull = role.amount(Meter::Challenges) >= role.cap(Meter::Challenges);
+                role.pay(Meter::Challenges, role.amount(Meter::Challenges), kNotAllowed);
+            });
+            return isFull;
+        }},
+};
+
+TEST(ClockMovedBack, ADayComesOnceAndItsCountGoesOnWhenTheClockPassesIt)
+{
+    Clock::useManual(kHalfPastEleven);
+    LocalServer server(serverOptions());
+    World& world = server.world();
+    {
+        LoopbackPlayer player(server, kVeteran);
+        ASSERT_FALSE(player.session.empty());
+        ask(player, "activ_wish_toggleActiveChampion", {600005});
+        world.edit(kVeteran, [](Call& call) { Role(call).give(Currency::Coin, 1'000'000); });
+    }
+    for (const Step& step : kSteps) {
+        SCOPED_TRACE(step.when);
+        moveWallClock(step.move);
+        LoopbackPlayer player(server, kVeteran); // each step logs in afresh
+        ASSERT_FALSE(player.session.empty());
+        EXPECT_EQ(recordOf(ask(player, "login_getRewardList"), kPrizeList)["dailyLoginCount"].toInt(), step.loginDays);
+        for (const Daily& daily : kDailies) {
+            EXPECT_EQ(daily.take(player, world), step.isNewDay) << daily.name;
+            EXPECT_FALSE(daily.take(player, world)) << daily.name << ", taken twice in one day";
+        }
+    }
+    LoopbackPlayer last(server, kVeteran);
+    int paidDays = 0;
+    const Value week = recordOf(ask(last, "login_getRewardList"), kPrizeList);
+    for (const Value& received : week["received"].items())
+        paidDays += received.toInt();
+    EXPECT_EQ(paidDays, 3) << "one prize for each of the three days";
+}
+
+struct Wait {
+    const char* name;
+    int64_t length;
+    std::function<bool(LoopbackPlayer&)> start;
+    /// Tries what the wait holds back; answers whether it went through.
+    std::function<bool(LoopbackPlayer&)> tryAgain;
+};
+
+const Wait kWaits[] = {
+    {"the slot machine's coin spin", 10 * kMinuteMs,
+        [](LoopbackPlayer& player) { return ask(player, "activ_tigerMachine_use", {0})["state"].toInt() == kSpun; },
+        [](LoopbackPlayer& player) { return ask(player, "activ_tigerMachine_use", {0})["state"].toInt() == kSpun; }},
+    {"the coin tree's growing", 10 * kMinuteMs,
+        [](LoopbackPlayer& player) { return ask(player, "activ_coinTree_info").isArray(); },
+        [](LoopbackPlayer& player) {
+            return recordOf(ask(player, "activ_coinTree_getIncome", {20, 0}), kTreePaid).isObject();
+        }},
+    {"the goddess's interval between offerings", kHourMs,
+        [](LoopbackPlayer& player) {
+            const Value reply = ask(player, "activ_goddess_operate");
+            return !reply.isNull() && recordOf(reply, kGoddessTooSoon).isMissing();
+        },
+        [](LoopbackPlayer& player) {
+            return recordOf(ask(player, "activ_goddess_operate"), kGoddessTooSoon).isMissing();
+        }},
+};
+
+TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
+{
+    for (const Wait& wait : kWaits) {
+        SCOPED_TRACE(wait.name);
+        Clock::useManual(kHalfPastEleven);
+        LocalServer server(serverOptions());
+        LoopbackPlayer player(server, kVeteran);
+        ASSERT_TRUE(wait.start(player));
+        moveWallClock(-kHourMs);
+        EXPECT_FALSE(wait.tryAgain(player)) << "the wait was not over";
+        Clock::advance(wait.length);
+        EXPECT_TRUE(wait.tryAgain(player)) << "kept waiting for the clock to come back";
+    }
+}
+
+} // namespace
+} // namespace vaq::test
