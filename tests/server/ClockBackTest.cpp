@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "server/World.h"
 #include "server/model/Role.h"
+#include "server/pvp/Tournament.h"
 #include "tests/support/LoopbackPlayer.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ constexpr int kTroveRefreshes = 5;
 constexpr int kTreePaid = 2304;
 constexpr int kGoddessTooSoon = 2804;
 constexpr int kSpun = 1;
+constexpr int kBracket = 3402;
+constexpr int kBetTaken = 3404;
+constexpr int kBettingClosed = 3408;
 
 /// Moves only the wall clock, as a player who sets the device's time does; the steady clock stays.
 void moveWallClock(int64_t ms)
@@ -167,6 +171,72 @@ TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
         Clock::advance(wait.length);
         EXPECT_TRUE(wait.tryAgain(player)) << "kept waiting for the clock to come back";
     }
+}
+
+// The ranking's prize comes once its week has ended, not when the clock goes back into the week before.
+TEST(ClockMovedBack, TheRankingPaysItsWeekOnceTheWeekHasEnded)
+{
+    constexpr int64_t kWeekStarts = kMidnight - 3 * kDayMs;
+    Clock::useManual(kWeekStarts + 10 * kMinuteMs);
+    LocalServer server(serverOptions());
+    LoopbackPlayer player(server, kVeteran);
+    const auto mails = [&] { return ask(player, "mail_getList")["list"].size(); };
+    ASSERT_TRUE(recordOf(ask(player, "activ_levelRank_list"), 3002).isObject());
+    const int before = mails();
+    for (const int64_t move : {-kHourMs, kHourMs}) {
+        moveWallClock(move);
+        ask(player, "activ_levelRank_list");
+        EXPECT_EQ(mails(), before) << "the week has not ended";
+    }
+    moveWallClock(7 * kDayMs);
+    ask(player, "activ_levelRank_list");
+    ask(player, "activ_levelRank_list");
+    EXPECT_EQ(mails(), before + 1);
+}
+
+int64_t coinsOf(World& world, const std::string& account)
+{
+    int64_t coins = 0;
+    world.edit(account, [&](Call& call) { coins = Role(call).amount(Currency::Coin); });
+    return coins;
+}
+
+// A bet on a tournament's winner pays once: a clock moved back from the next round into the betting of this one
+// takes no second bet, and the round's end pays nothing again.
+TEST(ClockMovedBack, ARoundOfTheTournamentTakesOneBetAndPaysItOnce)
+{
+    const int64_t roundStart = kHalfPastEleven - kHalfPastEleven % Tournament::kCycle + Tournament::kCycle;
+    const auto at = [&](int64_t elapsed) { Clock::useManual(roundStart + elapsed); };
+    const auto groupOne = [](LoopbackPlayer& player) {
+        return recordOf(ask(player, "battle_getBattleInfo", {1}), kBracket);
+    };
+    constexpr int64_t kBetting = Tournament::kStart + Tournament::kSecond;
+    constexpr int64_t kDecided = Tournament::kWinnerKnown + Tournament::kSecond;
+
+    LocalServer server(serverOptions());
+    LoopbackPlayer player(server, "gambler");
+    server.world().edit("gambler", [](Call& call) { Role(call).give(Currency::Coin, 10'000); });
+    at(kDecided);
+    const int64_t winner = groupOne(player)["battleInfo"]["7"]["playerId"].toInt64();
+    ASSERT_NE(winner, 0);
+    at(kBetting);
+    ASSERT_TRUE(recordOf(ask(player, "battle_betPlayer", {winner, 0}), kBetTaken).isObject());
+    const int64_t staked = coinsOf(server.world(), "gambler");
+    at(kDecided);
+    groupOne(player);
+    const int64_t paid = coinsOf(server.world(), "gambler");
+    ASSERT_GT(paid, staked);
+
+    at(Tournament::kCycle + kBetting);
+    groupOne(player);
+    at(kBetting);
+    EXPECT_TRUE(recordOf(ask(player, "battle_betPlayer", {winner, 0}), kBettingClosed).isObject());
+    at(kDecided);
+    groupOne(player);
+    EXPECT_EQ(coinsOf(server.world(), "gambler"), paid);
+    at(Tournament::kCycle + kDecided);
+    groupOne(player);
+    EXPECT_EQ(coinsOf(server.world(), "gambler"), paid) << "no bet was made in the next round";
 }
 
 } // namespace
