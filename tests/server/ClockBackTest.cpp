@@ -28,6 +28,12 @@ constexpr int kTroveRefreshes = 5;
 constexpr int kTreePaid = 2304;
 constexpr int kGoddessTooSoon = 2804;
 constexpr int kSpun = 1;
+constexpr int kPractising = 600006;
+constexpr int kPracticeStarted = 407;
+constexpr int kHeroBusy = 607;
+constexpr int kEscort = 1000001;
+constexpr int kJobStarted = 606;
+constexpr int kNoJobFinished = 612;
 constexpr int kBracket = 3402;
 constexpr int kBetTaken = 3404;
 constexpr int kBettingClosed = 3408;
@@ -134,21 +140,23 @@ TEST(ClockMovedBack, ADayComesOnceAndItsCountGoesOnWhenTheClockPassesIt)
 struct Wait {
     const char* name;
     int64_t length;
+    /// What the screen of the wait asks when it opens: the server keeps what a request that it refuses changed.
+    const char* look;
     std::function<bool(LoopbackPlayer&)> start;
     /// Tries what the wait holds back; answers whether it went through.
     std::function<bool(LoopbackPlayer&)> tryAgain;
 };
 
 const Wait kWaits[] = {
-    {"the slot machine's coin spin", 10 * kMinuteMs,
+    {"the slot machine's coin spin", 10 * kMinuteMs, "activ_tigerMachine_getInfo",
         [](LoopbackPlayer& player) { return ask(player, "activ_tigerMachine_use", {0})["state"].toInt() == kSpun; },
         [](LoopbackPlayer& player) { return ask(player, "activ_tigerMachine_use", {0})["state"].toInt() == kSpun; }},
-    {"the coin tree's growing", 10 * kMinuteMs,
+    {"the coin tree's growing", 10 * kMinuteMs, "activ_coinTree_info",
         [](LoopbackPlayer& player) { return ask(player, "activ_coinTree_info").isArray(); },
         [](LoopbackPlayer& player) {
             return recordOf(ask(player, "activ_coinTree_getIncome", {20, 0}), kTreePaid).isObject();
         }},
-    {"the goddess's interval between offerings", kHourMs,
+    {"the goddess's interval between offerings", kHourMs, "activ_goddess_getInfo",
         [](LoopbackPlayer& player) {
             const Value reply = ask(player, "activ_goddess_operate");
             return !reply.isNull() && recordOf(reply, kGoddessTooSoon).isMissing();
@@ -156,6 +164,19 @@ const Wait kWaits[] = {
         [](LoopbackPlayer& player) {
             return recordOf(ask(player, "activ_goddess_operate"), kGoddessTooSoon).isMissing();
         }},
+    {"a hero's practice", 40 * kMinuteMs, "champion_getAll",
+        [](LoopbackPlayer& player) {
+            return ask(player, "champion_practice", {kPractising, 5, 0})["msg"].toInt() == kPracticeStarted;
+        },
+        [](LoopbackPlayer& player) {
+            return ask(player, "champion_practice", {kPractising, 5, 0})["msg"].toInt() != kHeroBusy;
+        }},
+    {"a hero's job", 30 * kMinuteMs, "job_info",
+        [](LoopbackPlayer& player) {
+            const Value hero = ask(player, "job_info")["champList"][0]["championId"];
+            return recordOf(ask(player, "job_start", {kEscort, hero.toText(), 0}), kJobStarted).isObject();
+        },
+        [](LoopbackPlayer& player) { return ask(player, "job_finishBatch")["msg"].toInt() != kNoJobFinished; }},
 };
 
 TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
@@ -167,6 +188,7 @@ TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
         LoopbackPlayer player(server, kVeteran);
         ASSERT_TRUE(wait.start(player));
         moveWallClock(-kHourMs);
+        ask(player, wait.look);
         EXPECT_FALSE(wait.tryAgain(player)) << "the wait was not over";
         Clock::advance(wait.length);
         EXPECT_TRUE(wait.tryAgain(player)) << "kept waiting for the clock to come back";
