@@ -2,6 +2,7 @@
 // count is not taken back and goes on once the clock passes it, and a wait that had begun ends within its own length.
 #include "platform/Clock.h"
 #include "server/World.h"
+#include "server/model/Days.h"
 #include "server/model/Role.h"
 #include "server/pvp/Tournament.h"
 #include "tests/support/LoopbackPlayer.h"
@@ -135,6 +136,27 @@ TEST(ClockMovedBack, ADayComesOnceAndItsCountGoesOnWhenTheClockPassesIt)
     for (const Value& received : week["received"].items())
         paidDays += received.toInt();
     EXPECT_EQ(paidDays, 3) << "one prize for each of the three days";
+}
+
+// A day may have been stored as text; a missing or unreadable one comes before every day.
+TEST(ClockMovedBack, AStoredDayIsComparedAsANumber)
+{
+    constexpr int64_t kToday = 20'457;
+    const struct {
+        Value stored;
+        bool isLater;
+    } cases[] = {
+        {Value(kToday - 1), true},
+        {Value(kToday), false},
+        {Value(kToday + 1), false},
+        {Value("20457"), false},
+        {Value("20458"), false},
+        {Value("20456"), true},
+        {Value(), true},
+        {Value("soon"), true},
+    };
+    for (const auto& [stored, isLater] : cases)
+        EXPECT_EQ(isLaterDay(kToday, stored), isLater) << stored.json();
 }
 
 struct Wait {
