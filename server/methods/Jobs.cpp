@@ -45,11 +45,13 @@ Value& jobsOf(Call& call)
         return jobs;
     for (Value& job : jobs.edit("running").editItems()) {
         const int64_t end = job["end"].toInt64();
-        if (waitLeft(call, job, "end", longestMs(call, job)) < end - call.now) {
-            Heroes heroes(call);
-            Hero hero = heroes.get(job["champid"].toInt(), kServerError);
-            hero.stateEnd = job["end"].toInt64();
-            heroes.save(hero);
+        const int64_t longest = longestMs(call, job);
+        if (longest == 0 || waitLeft(call, job, "end", longest) >= end - call.now)
+            continue;
+        Heroes heroes(call);
+        if (auto hero = heroes.find(job["champid"].toInt())) {
+            hero->stateEnd = job["end"].toInt64();
+            heroes.save(*hero);
         }
     }
     return jobs;
