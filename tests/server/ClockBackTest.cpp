@@ -2,6 +2,7 @@
 // count is not taken back and goes on once the clock passes it, and a wait that had begun ends within its own length.
 #include "platform/Clock.h"
 #include "server/World.h"
+#include "server/campaign/Campaign.h"
 #include "server/model/Days.h"
 #include "server/model/Role.h"
 #include "server/pvp/Tournament.h"
@@ -35,6 +36,9 @@ constexpr int kHeroBusy = 607;
 constexpr int kEscort = 1000001;
 constexpr int kJobStarted = 606;
 constexpr int kNoJobFinished = 612;
+constexpr int kFirstRound = 801001;
+constexpr int kDeployment = 900004; // three counts of five seconds, after the round's three fights
+constexpr int kStationed = 707;
 constexpr int kBracket = 3402;
 constexpr int kBetTaken = 3404;
 constexpr int kBettingClosed = 3408;
@@ -167,6 +171,8 @@ struct Wait {
     std::function<bool(LoopbackPlayer&)> start;
     /// Tries what the wait holds back; answers whether it went through.
     std::function<bool(LoopbackPlayer&)> tryAgain;
+    /// Brings the veteran to where the wait may start.
+    std::function<void(Call&)> prepare = [](Call&) {};
 };
 
 const Wait kWaits[] = {
@@ -199,6 +205,19 @@ const Wait kWaits[] = {
             return recordOf(ask(player, "job_start", {kEscort, hero.toText(), 0}), kJobStarted).isObject();
         },
         [](LoopbackPlayer& player) { return ask(player, "job_finishBatch")["msg"].toInt() != kNoJobFinished; }},
+    {"a deployment's counts", 3 * 5'000, "adv_curRound",
+        [](LoopbackPlayer& player) {
+            return recordOf(ask(player, "adv_deployTask", {kDeployment, 600001}), kStationed).isObject();
+        },
+        [](LoopbackPlayer& player) {
+            return ask(player, "adv_curRound")["taskinfo"][std::to_string(kDeployment)]["num"].toInt() == 3;
+        },
+        [](Call& call) {
+            Campaign campaign(call);
+            campaign.enter(kFirstRound, 1);
+            for (int task = kDeployment - 3; task < kDeployment; ++task)
+                campaign.endTask(call.tables.row("adventure_task", task));
+        }},
 };
 
 TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
@@ -208,6 +227,7 @@ TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
         Clock::useManual(kHalfPastEleven);
         LocalServer server(serverOptions());
         LoopbackPlayer player(server, kVeteran);
+        server.world().edit(kVeteran, wait.prepare);
         ASSERT_TRUE(wait.start(player));
         moveWallClock(-kHourMs);
         ask(player, wait.look);
