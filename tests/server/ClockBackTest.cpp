@@ -36,6 +36,12 @@ constexpr int kHeroBusy = 607;
 constexpr int kEscort = 1000001;
 constexpr int kJobStarted = 606;
 constexpr int kNoJobFinished = 612;
+constexpr int kInn = 1; // three free recruits a day, ten minutes apart
+constexpr int kWithGold = 2;
+constexpr int kRecruited = 1509;
+constexpr int kRecruitList = 1510;
+constexpr int kRecruitIsFree = 0;
+constexpr int kChatRoom = 1;
 constexpr int kFirstRound = 801001;
 constexpr int kDeployment = 900004; // three counts of five seconds, after the round's three fights
 constexpr int kStationed = 707;
@@ -205,6 +211,26 @@ const Wait kWaits[] = {
             return recordOf(ask(player, "job_start", {kEscort, hero.toText(), 0}), kJobStarted).isObject();
         },
         [](LoopbackPlayer& player) { return ask(player, "job_finishBatch")["msg"].toInt() != kNoJobFinished; }},
+    {"the free recruit's cool-down", 10 * kMinuteMs, "shop_getList",
+        [](LoopbackPlayer& player) {
+            return recordOf(ask(player, "shop_heroToken_buy", {kInn, kWithGold}), kRecruited).isObject();
+        },
+        [](LoopbackPlayer& player) {
+            const Value offers = recordOf(ask(player, "shop_getList"), kRecruitList)["list"];
+            return offers[0]["heroToken"]["freeStatus"].toInt() == kRecruitIsFree;
+        }},
+    {"the rest in the chat room", 5 * kMinuteMs, "chat_getRooms",
+        [](LoopbackPlayer& player) { return ask(player, "chat_joinRoom", {kChatRoom})["state"].toInt() == 1; },
+        [](LoopbackPlayer& player) {
+            return ask(player, "chat_getMsg", {kChatRoom, ""}).has("rSp");
+        }},
+    {"the regulars' silence in the chat room", 45'000, "chat_getRooms",
+        [](LoopbackPlayer& player) {
+            return ask(player, "chat_getMsg", {kChatRoom, ""})["msgs"].size() > 0;
+        },
+        [](LoopbackPlayer& player) {
+            return ask(player, "chat_getMsg", {kChatRoom, ""})["msgs"].size() > 0;
+        }},
     {"a deployment's counts", 3 * 5'000, "adv_curRound",
         [](LoopbackPlayer& player) {
             return recordOf(ask(player, "adv_deployTask", {kDeployment, 600001}), kStationed).isObject();
