@@ -42,6 +42,7 @@ constexpr int kRecruited = 1509;
 constexpr int kRecruitList = 1510;
 constexpr int kRecruitIsFree = 0;
 constexpr int kChatRoom = 1;
+constexpr int kRareBook = 201011;
 constexpr int kFirstRound = 801001;
 constexpr int kDeployment = 900004; // three counts of five seconds, after the round's three fights
 constexpr int kStationed = 707;
@@ -231,6 +232,10 @@ const Wait kWaits[] = {
         [](LoopbackPlayer& player) {
             return ask(player, "chat_getMsg", {kChatRoom, ""})["msgs"].size() > 0;
         }},
+    {"the star of the rare-book robberies", 2 * kHourMs, "snatch_getRecords",
+        [](LoopbackPlayer& player) { return ask(player, "snatch_getTarget", {kRareBook})["hasStar"].toInt() == 0; },
+        [](LoopbackPlayer& player) { return ask(player, "snatch_getTarget", {kRareBook})["hasStar"].toInt() == 1; },
+        [](Call& call) { call.state("rob").set("starAt", call.now + 2 * kHourMs); }}, // as a robbery with it leaves it
     {"a deployment's counts", 3 * 5'000, "adv_curRound",
         [](LoopbackPlayer& player) {
             return recordOf(ask(player, "adv_deployTask", {kDeployment, 600001}), kStationed).isObject();
