@@ -4,6 +4,7 @@
 #include "server/World.h"
 #include "server/campaign/Campaign.h"
 #include "server/model/Days.h"
+#include "server/model/Heroes.h"
 #include "server/model/Role.h"
 #include "server/pvp/Tournament.h"
 #include "tests/support/LoopbackPlayer.h"
@@ -25,6 +26,10 @@ constexpr int64_t kHalfPastEleven = kMidnight + 23 * kHourMs + 30 * kMinuteMs;
 constexpr int kPrizeList = 2001;
 constexpr int kPrizeReceived = 2002;
 constexpr int kWished = 2903;
+constexpr int kLoggedInToday = 101;
+constexpr int kAchievementClaimed = 2402;
+constexpr int kDarmaInfo = 3501;
+constexpr int kFreeTries = 3;
 constexpr int kTroveState = 3301;
 constexpr int kTroveRefreshes = 5;
 constexpr int kTreePaid = 2304;
@@ -105,6 +110,28 @@ const Daily kDailies[] = {
                 return false;
             for (int i = 0; i < kTroveRefreshes; ++i)
                 EXPECT_TRUE(recordOf(ask(player, "activ_kingTrove_info", {1}), kTroveState).isObject());
+            return true;
+        }},
+    {"the daily achievement of logging in",
+        [](LoopbackPlayer& player, World&) {
+            return recordOf(ask(player, "achievement_getPrize", {kLoggedInToday}), kAchievementClaimed).isObject();
+        }},
+    {"the enlightenment's free tries",
+        [](LoopbackPlayer& player, World& world) {
+            int heroId = 0;
+            int skillId = 0;
+            world.edit(kVeteran, [&](Call& call) { // at its first level again, so that it may always rise
+                Heroes heroes(call);
+                Hero hero = heroes.all().front();
+                heroId = hero.id;
+                skillId = hero.skills.begin()->first;
+                hero.skills[skillId] = 1;
+                heroes.save(hero);
+            });
+            if (recordOf(ask(player, "activ_darma_info"), kDarmaInfo)["count"].toInt() != kFreeTries)
+                return false;
+            for (int i = 0; i < kFreeTries; ++i)
+                EXPECT_TRUE(recordOf(ask(player, "activ_darma_skillUp", {heroId, skillId}), kDarmaInfo).isObject());
             return true;
         }},
     {"the challenges, filled once a day",
