@@ -4,6 +4,7 @@
 #include "server/World.h"
 #include "server/campaign/Campaign.h"
 #include "server/model/Days.h"
+#include "server/model/Events.h"
 #include "server/model/Heroes.h"
 #include "server/model/Role.h"
 #include "server/pvp/Tournament.h"
@@ -30,6 +31,8 @@ constexpr int kLoggedInToday = 101;
 constexpr int kAchievementClaimed = 2402;
 constexpr int kDarmaInfo = 3501;
 constexpr int kFreeTries = 3;
+constexpr int kCoinTree = 3;
+constexpr int kTreeStatus = 2301;
 constexpr int kTroveState = 3301;
 constexpr int kTroveRefreshes = 5;
 constexpr int kTreePaid = 2304;
@@ -132,6 +135,14 @@ const Daily kDailies[] = {
                 return false;
             for (int i = 0; i < kFreeTries; ++i)
                 EXPECT_TRUE(recordOf(ask(player, "activ_darma_skillUp", {heroId, skillId}), kDarmaInfo).isObject());
+            return true;
+        }},
+    {"the coin tree's plantings",
+        [](LoopbackPlayer& player, World& world) {
+            const Value plantings = recordOf(ask(player, "activ_coinTree_info"), kTreeStatus)["dailyPlant"];
+            if (plantings[0].toInt() < plantings[1].toInt() - 1) // the first may have been planted at once
+                return false;
+            world.edit(kVeteran, [&](Call& call) { eventState(call, kCoinTree).set("plantsUsed", plantings[1]); });
             return true;
         }},
     {"the challenges, filled once a day",
