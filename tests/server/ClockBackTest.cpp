@@ -306,6 +306,19 @@ TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
     }
 }
 
+// A clock moved back before the zone's first day stands on that day: a round of the slot machine (seven days open)
+// never has more than its seven days left.
+TEST(ClockMovedBack, AnEventsRoundKeepsItsLengthBeforeTheZonesFirstDay)
+{
+    constexpr int64_t kRoundDays = 7;
+    Clock::useManual(kMidnight + kDayMs + 10 * kMinuteMs);
+    LocalServer server(serverOptions());
+    LoopbackPlayer player(server, kVeteran);
+    EXPECT_LE(ask(player, "activ_tigerMachine_getInfo")["config"]["endTime"].toInt64(), kRoundDays * kDayMs);
+    moveWallClock(-kHourMs);
+    EXPECT_LE(ask(player, "activ_tigerMachine_getInfo")["config"]["endTime"].toInt64(), kRoundDays * kDayMs);
+}
+
 // The ranking's prize comes once its week has ended, not when the clock goes back into the week before.
 TEST(ClockMovedBack, TheRankingPaysItsWeekOnceTheWeekHasEnded)
 {
