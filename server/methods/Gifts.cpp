@@ -1,5 +1,4 @@
 // The seven login prizes, which start again every week of logins, and the gift codes.
-#include "server/model/Days.h"
 #include "server/model/Deeds.h"
 #include "server/model/Events.h"
 #include "server/model/Reward.h"
@@ -50,7 +49,7 @@ public:
             did(call, {Deed::kLoginDay});
         const int daysBefore = static_cast<int>(deedTotal(call, Deed::kLoginDay)) - 1;
         today_ = daysBefore % kDays + 1;
-        if (isLaterDay(daysBefore / kDays, state_["week"]))
+        if (state_["week"] != Value(daysBefore / kDays))
             state_ = Value::object({{"week", daysBefore / kDays}, {"received", Value::Items(kDays, 0)}});
     }
 

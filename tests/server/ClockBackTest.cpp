@@ -319,6 +319,23 @@ TEST(ClockMovedBack, AnEventsRoundKeepsItsLengthBeforeTheZonesFirstDay)
     EXPECT_LE(ask(player, "activ_tigerMachine_getInfo")["config"]["endTime"].toInt64(), kRoundDays * kDayMs);
 }
 
+// An offering made while the clock stood an evening back does not take back the later day of the one before: the
+// next day is no day without an offering, and costs no favour.
+TEST(ClockMovedBack, TheGoddessCountsNoIdleDayForAClockMovedBack)
+{
+    Clock::useManual(kMidnight + kDayMs + 10 * kMinuteMs);
+    LocalServer server(serverOptions());
+    LoopbackPlayer player(server, kVeteran);
+    ask(player, "activ_goddess_operate");
+    moveWallClock(-3 * kHourMs);
+    ask(player, "activ_goddess_getInfo");
+    Clock::advance(kHourMs);
+    const int favour = ask(player, "activ_goddess_operate")["exp"].toInt();
+    ASSERT_GT(favour, 0);
+    moveWallClock(kDayMs + 2 * kHourMs); // 00:10 of the day after the first offering's
+    EXPECT_EQ(ask(player, "activ_goddess_getInfo")["exp"].toInt(), favour);
+}
+
 // The ranking's prize comes once its week has ended, not when the clock goes back into the week before.
 TEST(ClockMovedBack, TheRankingPaysItsWeekOnceTheWeekHasEnded)
 {
