@@ -1,28 +1,18 @@
-// A wall clock moved back, against a whole server over loopback: what is paid once a day is not paid again, a day's
-// count is not taken back and goes on once the clock passes it, and a wait that had begun ends within its own length.
-#include "platform/Clock.h"
+// A wall clock moved back, against a whole server over loopback: what is paid once a day, a week or a round is not
+// paid again, and a day's count is neither taken back nor held up once the clock passes it.
 #include "server/World.h"
-#include "server/campaign/Campaign.h"
 #include "server/model/Days.h"
 #include "server/model/Events.h"
 #include "server/model/Heroes.h"
 #include "server/model/Role.h"
 #include "server/pvp/Tournament.h"
-#include "tests/support/LoopbackPlayer.h"
+#include "tests/server/ClockBack.h"
 
 #include <gtest/gtest.h>
 
 namespace vaq::test {
 namespace {
 using namespace server;
-
-constexpr int64_t kMinuteMs = 60'000;
-constexpr int64_t kHourMs = 60 * kMinuteMs;
-constexpr int64_t kDayMs = 24 * kHourMs;
-/// The edition's midnight (UTC+7) that starts 2026-01-04, the fourth day of the treasure's week: it stays open for
-/// the three days that the steps below reach.
-constexpr int64_t kMidnight = 1'767'459'600'000;
-constexpr int64_t kHalfPastEleven = kMidnight + 23 * kHourMs + 30 * kMinuteMs;
 
 constexpr int kPrizeList = 2001;
 constexpr int kPrizeReceived = 2002;
@@ -35,39 +25,9 @@ constexpr int kCoinTree = 3;
 constexpr int kTreeStatus = 2301;
 constexpr int kTroveState = 3301;
 constexpr int kTroveRefreshes = 5;
-constexpr int kTreePaid = 2304;
-constexpr int kGoddessTooSoon = 2804;
-constexpr int kSpun = 1;
-constexpr int kPractising = 600006;
-constexpr int kPracticeStarted = 407;
-constexpr int kHeroBusy = 607;
-constexpr int kEscort = 1000001;
-constexpr int kJobStarted = 606;
-constexpr int kNoJobFinished = 612;
-constexpr int kInn = 1; // three free recruits a day, ten minutes apart
-constexpr int kWithGold = 2;
-constexpr int kRecruited = 1509;
-constexpr int kRecruitList = 1510;
-constexpr int kRecruitIsFree = 0;
-constexpr int kChatRoom = 1;
-constexpr int kRareBook = 201011;
-constexpr int kFirstRound = 801001;
-constexpr int kDeployment = 900004; // three counts of five seconds, after the round's three fights
-constexpr int kStationed = 707;
 constexpr int kBracket = 3402;
 constexpr int kBetTaken = 3404;
 constexpr int kBettingClosed = 3408;
-
-/// Moves only the wall clock, as a player who sets the device's time does; the steady clock stays.
-void moveWallClock(int64_t ms)
-{
-    Clock::useManual(Clock::epoch() + ms);
-}
-
-Value ask(LoopbackPlayer& player, const std::string& method, const std::vector<Value>& arguments = {})
-{
-    return player.send(method, arguments).value_or(Value());
-}
 
 struct Step {
     const char* when;
@@ -207,105 +167,6 @@ TEST(ClockMovedBack, AStoredDayIsComparedAsANumber)
     for (const auto& [stored, isLater] : cases)
         EXPECT_EQ(isLaterDay(kToday, stored), isLater) << stored.json();
 }
-
-struct Wait {
-    const char* name;
-    int64_t length;
-    /// What the screen of the wait asks when it opens: the server keeps what a request that it refuses changed.
-    const char* look;
-    std::function<bool(LoopbackPlayer&)> start;
-    /// Tries what the wait holds back; answers whether it went through.
-    std::function<bool(LoopbackPlayer&)> tryAgain;
-    /// Brings the veteran to where the wait may start.
-    std::function<void(Call&)> prepare = [](Call&) {};
-};
-
-const Wait kWaits[] = {
-    {"the slot machine's coin spin", 10 * kMinuteMs, "activ_tigerMachine_getInfo",
-        [](LoopbackPlayer& player) { return ask(player, "activ_tigerMachine_use", {0})["state"].toInt() == kSpun; },
-        [](LoopbackPlayer& player) { return ask(player, "activ_tigerMachine_use", {0})["state"].toInt() == kSpun; }},
-    {"the coin tree's growing", 10 * kMinuteMs, "activ_coinTree_info",
-        [](LoopbackPlayer& player) { return ask(player, "activ_coinTree_info").isArray(); },
-        [](LoopbackPlayer& player) {
-            return recordOf(ask(player, "activ_coinTree_getIncome", {20, 0}), kTreePaid).isObject();
-        }},
-    {"the goddess's interval between offerings", kHourMs, "activ_goddess_getInfo",
-        [](LoopbackPlayer& player) {
-            const Value reply = ask(player, "activ_goddess_operate");
-            return !reply.isNull() && recordOf(reply, kGoddessTooSoon).isMissing();
-        },
-        [](LoopbackPlayer& player) {
-            return recordOf(ask(player, "activ_goddess_operate"), kGoddessTooSoon).isMissing();
-        }},
-    {"a hero's practice", 40 * kMinuteMs, "champion_getAll",
-        [](LoopbackPlayer& player) {
-            return ask(player, "champion_practice", {kPractising, 5, 0})["msg"].toInt() == kPracticeStarted;
-        },
-        [](LoopbackPlayer& player) {
-            return ask(player, "champion_practice", {kPractising, 5, 0})["msg"].toInt() != kHeroBusy;
-        }},
-    {"a hero's job", 30 * kMinuteMs, "job_info",
-        [](LoopbackPlayer& player) {
-            const Value hero = ask(player, "job_info")["champList"][0]["championId"];
-            return recordOf(ask(player, "job_start", {kEscort, hero.toText(), 0}), kJobStarted).isObject();
-        },
-        [](LoopbackPlayer& player) { return ask(player, "job_finishBatch")["msg"].toInt() != kNoJobFinished; }},
-    {"the free recruit's cool-down", 10 * kMinuteMs, "shop_getList",
-        [](LoopbackPlayer& player) {
-            return recordOf(ask(player, "shop_heroToken_buy", {kInn, kWithGold}), kRecruited).isObject();
-        },
-        [](LoopbackPlayer& player) {
-            const Value offers = recordOf(ask(player, "shop_getList"), kRecruitList)["list"];
-            return offers[0]["heroToken"]["freeStatus"].toInt() == kRecruitIsFree;
-        }},
-    {"the rest in the chat room", 5 * kMinuteMs, "chat_getRooms",
-        [](LoopbackPlayer& player) { return ask(player, "chat_joinRoom", {kChatRoom})["state"].toInt() == 1; },
-        [](LoopbackPlayer& player) {
-            return ask(player, "chat_getMsg", {kChatRoom, ""}).has("rSp");
-        }},
-    {"the regulars' silence in the chat room", 45'000, "chat_getRooms",
-        [](LoopbackPlayer& player) {
-            return ask(player, "chat_getMsg", {kChatRoom, ""})["msgs"].size() > 0;
-        },
-        [](LoopbackPlayer& player) {
-            return ask(player, "chat_getMsg", {kChatRoom, ""})["msgs"].size() > 0;
-        }},
-    {"the star of the rare-book robberies", 2 * kHourMs, "snatch_getRecords",
-        [](LoopbackPlayer& player) { return ask(player, "snatch_getTarget", {kRareBook})["hasStar"].toInt() == 0; },
-        [](LoopbackPlayer& player) { return ask(player, "snatch_getTarget", {kRareBook})["hasStar"].toInt() == 1; },
-        [](Call& call) { call.state("rob").set("starAt", call.now + 2 * kHourMs); }}, // as a robbery with it leaves it
-    {"a deployment's counts", 3 * 5'000, "adv_curRound",
-        [](LoopbackPlayer& player) {
-            return recordOf(ask(player, "adv_deployTask", {kDeployment, 600001}), kStationed).isObject();
-        },
-        [](LoopbackPlayer& player) {
-            return ask(player, "adv_curRound")["taskinfo"][std::to_string(kDeployment)]["num"].toInt() == 3;
-        },
-        [](Call& call) {
-            Campaign campaign(call);
-            campaign.enter(kFirstRound, 1);
-            for (int task = kDeployment - 3; task < kDeployment; ++task)
-                campaign.endTask(call.tables.row("adventure_task", task));
-        }},
-};
-
-TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
-{
-    for (const Wait& wait : kWaits) {
-        SCOPED_TRACE(wait.name);
-        Clock::useManual(kHalfPastEleven);
-        LocalServer server(serverOptions());
-        LoopbackPlayer player(server, kVeteran);
-        server.world().edit(kVeteran, wait.prepare);
-        ASSERT_TRUE(wait.start(player));
-        moveWallClock(-kHourMs);
-        ask(player, wait.look);
-        EXPECT_FALSE(wait.tryAgain(player)) << "the wait was not over";
-        Clock::advance(wait.length);
-        EXPECT_TRUE(wait.tryAgain(player)) << "kept waiting for the clock to come back";
-    }
-}
-
 // A clock moved back before the zone's first day stands on that day: a round of the slot machine (seven days open)
 // never has more than its seven days left.
 TEST(ClockMovedBack, AnEventsRoundKeepsItsLengthBeforeTheZonesFirstDay)
@@ -334,6 +195,29 @@ TEST(ClockMovedBack, TheGoddessCountsNoIdleDayForAClockMovedBack)
     ASSERT_GT(favour, 0);
     moveWallClock(kDayMs + 2 * kHourMs); // 00:10 of the day after the first offering's
     EXPECT_EQ(ask(player, "activ_goddess_getInfo")["exp"].toInt(), favour);
+}
+
+// The flash sale's day: a clock moved back from one day's sale into the evening sale of the day before neither sells
+// a player the same offer again nor fills the zone's stock again.
+TEST(ClockMovedBack, TheFlashSaleSellsOnceADayFromOneStock)
+{
+    constexpr int kPills = 1; // 50 in stock, for coins
+    constexpr int kSold = 1;
+    constexpr int kAlreadyBought = 4;
+    const auto leftOfPills = [](LoopbackPlayer& player) {
+        return ask(player, "activ_buy_getInfo")["props"][0]["number"].toInt();
+    };
+    Clock::useManual(kMidnight + kDayMs + 11 * kHourMs);
+    LocalServer server(serverOptions());
+    LoopbackPlayer player(server, kVeteran);
+    ASSERT_EQ(ask(player, "activ_buy_use", {kPills})["state"].toInt(), kSold);
+    const int left = leftOfPills(player);
+    moveWallClock(-14 * kHourMs); // 21:00 of the day before
+    EXPECT_EQ(leftOfPills(player), left);
+    EXPECT_EQ(ask(player, "activ_buy_use", {kPills})["state"].toInt(), kAlreadyBought);
+    moveWallClock(2 * kDayMs);
+    EXPECT_EQ(ask(player, "activ_buy_use", {kPills})["state"].toInt(), kSold) << "the next day's sale";
+    EXPECT_EQ(leftOfPills(player), left) << "from a full stock again";
 }
 
 // The ranking's prize comes once its week has ended, not when the clock goes back into the week before.
