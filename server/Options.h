@@ -8,6 +8,7 @@
 namespace vaq::server {
 
 int64_t systemTime();
+int64_t steadyTime();
 
 struct Options {
     int port = 0; ///< 0 takes any free one
@@ -16,8 +17,10 @@ struct Options {
     std::string contentFolder;
     uint64_t seed = 1;
     std::string veteran;
-    /// Milliseconds since the epoch.
+    /// Milliseconds since the epoch, for days and what is stored.
     std::function<int64_t()> clock = systemTime;
+    /// Milliseconds that never go back, for waits that end within a run of the server.
+    std::function<int64_t()> steadyClock = steadyTime;
     /// The weakest password hashing, so that a test's login takes no time.
     bool cheapHashes = false;
 };

@@ -19,6 +19,35 @@ Campaign::Campaign(Call& call)
     : call_(call)
     , state_(call.state("campaign"))
 {
+    bringInPosts();
+}
+
+// A post that a clock moved back finds stationed later than now counts from now, as does the end shown for its hero.
+void Campaign::bringInPosts()
+{
+    std::vector<std::pair<std::string, std::string>> late;
+    for (const auto& [key, run] : state_["runs"].fields()) {
+        for (const auto& [taskId, post] : run["stationed"].fields()) {
+            if (post["since"].toInt64() > call_.now)
+                late.emplace_back(key, taskId);
+        }
+    }
+    if (late.empty())
+        return;
+    std::vector<std::pair<int, int64_t>> ends; // by hero
+    for (const auto& [key, taskId] : late) {
+        Value& post = state_.edit("runs").edit(key).edit("stationed").edit(taskId);
+        post.set("since", call_.now);
+        const Value& task = call_.tables.find("adventure_task", toInt(taskId));
+        ends.emplace_back(post["hero"].toInt(), call_.now + task["needCount"].toInt() * msPerCount(task));
+    }
+    Heroes heroes(call_);
+    for (const auto& [heroId, end] : ends) {
+        if (auto hero = heroes.find(heroId)) {
+            hero->stateEnd = end;
+            heroes.save(*hero);
+        }
+    }
 }
 
 int Campaign::storedBest(int roundId, int diffi) const

@@ -55,6 +55,7 @@ private:
     const Value& run() const { return state_["runs"][std::to_string(currentKey())]; }
     Value& editRun(int key) { return state_.edit("runs").edit(std::to_string(key)); }
     int storedBest(int roundId, int diffi) const;
+    void bringInPosts();
 
     Call& call_;
     Value& state_;

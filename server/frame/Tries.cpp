@@ -1,10 +1,12 @@
 #include "server/frame/Tries.h"
 
 #include "base/Text.h"
+#include "server/Options.h"
 #include "server/frame/Aside.h"
 #include "server/frame/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 
 namespace vaq::server {
@@ -12,6 +14,12 @@ namespace {
 // Accounts that are neither waiting nor being tried are forgotten once this many are known.
 constexpr size_t kMostKept = 4096;
 } // namespace
+
+int64_t steadyTime()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 // Turns are taken in the order asked, so that a crowd at an account cannot keep its owner out of the line.
 struct PasswordTries::Account {

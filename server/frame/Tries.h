@@ -25,7 +25,7 @@ public:
     static constexpr uint64_t kMostInLineAtAnAccount = 8;
     static constexpr uint64_t kMostInLine = 64;
 
-    /// `clock` gives milliseconds since the epoch.
+    /// `clock` gives milliseconds that never go back: a wait is never longer for a wall clock moved back.
     explicit PasswordTries(std::function<int64_t()> clock);
     ~PasswordTries();
 

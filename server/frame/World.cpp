@@ -75,7 +75,7 @@ World::World(Options options)
     , tables_(Tables::load(options_.contentFolder + "/assets/sql.json"))
     , hold_(std::make_unique<DatabaseHold>(options_.databaseFile))
     , database_(std::make_unique<Database>(options_.databaseFile))
-    , tries_(std::make_unique<PasswordTries>(options_.clock))
+    , tries_(std::make_unique<PasswordTries>(options_.steadyClock))
 {
     database_->transaction([&] {
         Tally::keepAll(*database_, tables_);

@@ -1,5 +1,6 @@
 // Achievements: chains of rows of the table `achievement`, one chain a type. Each chain stands at one row until its
 // reward is taken; the daily chains start afresh every day. Progress is counted from the deeds of real play.
+#include "server/model/Days.h"
 #include "server/model/Deeds.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
@@ -29,7 +30,7 @@ std::string key(int64_t number)
 Value& places(Call& call)
 {
     Value& state = call.state("achievements");
-    if (state["day"].toInt64() != call.day()) {
+    if (isNewDay(call, state["day"])) {
         Value& at = state.edit("at");
         for (const Value& row : call.tables.rows("achievement")) {
             if (row["groupId"].toInt() == kDaily)

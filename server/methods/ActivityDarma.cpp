@@ -2,6 +2,7 @@
 // after them. It runs for six days of each week; the seventh it rests.
 #include "base/Durations.h"
 #include "server/methods/EventRuns.h"
+#include "server/model/Days.h"
 #include "server/model/Deeds.h"
 #include "server/model/Events.h"
 #include "server/model/Heroes.h"
@@ -40,7 +41,7 @@ public:
         , state_(runState(call, "darma", run_))
     {
         requireEventOpen(call, kEvent);
-        if (state_["day"].toInt64() != call.day()) {
+        if (isNewDay(call, state_["day"])) {
             state_.set("day", call.day());
             state_.set("used", 0);
         }

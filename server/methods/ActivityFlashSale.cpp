@@ -1,6 +1,7 @@
 // The flash sale: from ten in the morning to ten at night the offers of `activ_buy` are sold, one of each to a
 // player, from a stock that the zone shares and that fills again every day.
 #include "server/methods/EventRuns.h"
+#include "server/model/Days.h"
 #include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
@@ -33,7 +34,7 @@ int64_t msLeftInSale(const Call& call)
 Value& soldToday(Call& call)
 {
     Value& sold = call.shared("flashSale");
-    if (sold["day"].toInt64() != call.day() || !sold.has("day"))
+    if (isNewDay(call, sold["day"]))
         sold = Value::object({{"day", call.day()}});
     return sold.edit("sold");
 }

@@ -1,6 +1,7 @@
 // The goddess's favour: an offering at most once an interval adds a drawn amount of favour, filling a level pays
 // that level's prize, and a whole day without an offering costs some favour.
 #include "base/Text.h"
+#include "server/model/Days.h"
 #include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
@@ -26,6 +27,8 @@ public:
             state_.set("level", 1);
             state_.set("day", call.day());
         }
+        if (state_.has("last"))
+            startNoLaterThanNow(call, state_, "last");
         forgetIdleDays();
     }
 
@@ -48,7 +51,8 @@ public:
         const auto range = split(row()["increaseExp"].toText(), ",");
         const int gain = call_.chance.between(toInt(range.at(0)), toInt(range.at(range.size() > 1 ? 1 : 0)));
         state_.set("last", call_.now);
-        state_.set("day", call_.day());
+        if (isNewDay(call_, state_["day"]))
+            state_.set("day", call_.day());
         const int reached = exp() + gain;
         if (reached < maxExp()) {
             state_.set("exp", reached);

@@ -2,6 +2,7 @@
 // that they last held there, by mail.
 #include "server/methods/EventRuns.h"
 #include "server/methods/LevelRanks.h"
+#include "server/model/Days.h"
 #include "server/model/Events.h"
 #include "server/model/Inbox.h"
 
@@ -28,7 +29,8 @@ const Value& prizeOfPlace(Call& call, int place)
 Value& rankState(Call& call, const EventRun& run)
 {
     Value& state = call.state("levelRank");
-    if (state.has("run") && state["run"].toInt64() != run.number && state["place"].toInt() > 0) {
+    // Paid once the clock passes the run, never for one that it went back to.
+    if (state.has("run") && isLaterDay(run.number, state["run"]) && state["place"].toInt() > 0) {
         const Value& prize = prizeOfPlace(call, state["place"].toInt());
         if (!prize.isMissing()) {
             sendMail(call, "รางวัลจัดอันดับระดับ",

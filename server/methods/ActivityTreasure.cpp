@@ -2,6 +2,7 @@
 // and the player may pay coins for a new draw a few times a day. It runs six days of each week.
 #include "base/Durations.h"
 #include "server/methods/EventRuns.h"
+#include "server/model/Days.h"
 #include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
@@ -28,11 +29,12 @@ public:
         , state_(runState(call, "trove", run_))
     {
         requireEventOpen(call, kEvent);
-        if (state_["day"].toInt64() != call.day()) {
+        if (isNewDay(call, state_["day"])) {
             state_.set("day", call.day());
             state_.set("refreshed", 0);
         }
-        if (state_["slot"].toInt64() != slot() || !state_.has("offer")) {
+        // A renewal comes once the clock passes its slot, never again when it goes back.
+        if (isLaterDay(slot(), state_["slot"]) || !state_.has("offer")) {
             state_.set("slot", slot());
             draw();
         }

@@ -1,4 +1,5 @@
 // The zone's one chat room. Lines are numbered, and each player's state says up to which one they have been delivered.
+#include "server/model/Days.h"
 #include "server/model/Deeds.h"
 #include "server/model/Role.h"
 
@@ -43,8 +44,8 @@ void post(Call& call, int64_t senderId, const std::string& name, const std::stri
 // The inn's regulars speak up when nobody else does.
 void breakSilence(Call& call)
 {
-    const Value& room = call.shared("chat");
-    if (call.now - room["lastPost"].toInt64() < kLongestSilence)
+    Value& room = call.shared("chat");
+    if (call.now - startNoLaterThanNow(call, room, "lastPost") < kLongestSilence)
         return;
     const int64_t turn = room["count"].toInt64() % std::ssize(kSmallTalk);
     post(call, kFirstRegularId + turn, kSmallTalk[turn].first, kSmallTalk[turn].second);
@@ -67,7 +68,7 @@ Value takeNewLines(Call& call)
 Value withRest(Call& call, Value reply)
 {
     Value& visit = call.state("chat");
-    const bool isDue = visit.has("since") && call.now - visit["since"].toInt64() >= kRestTime;
+    const bool isDue = visit.has("since") && call.now - startNoLaterThanNow(call, visit, "since") >= kRestTime;
     if (isDue && deedsToday(call, kRested) < kRestsPerDay) {
         visit.set("since", call.now);
         did(call, {kRested});

@@ -1,4 +1,5 @@
 // The tournament: the champion and the start, each group's bracket on the clock, fighters, bets that pay, fight logs.
+#include "server/model/Days.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
 #include "server/model/Role.h"
@@ -59,7 +60,8 @@ void pay(Call& call, Value& bets, const Tournament::Result& result)
 Value& betsOf(Call& call, Tournament& tournament)
 {
     Value& bets = call.state("tournamentBets");
-    if (bets["cycle"].toInt64() != tournament.cycle()) {
+    // A clock moved back to an earlier round keeps the bets of the later one, to be paid in it.
+    if (isLaterDay(tournament.cycle(), bets["cycle"])) {
         // The bets of a round that closed while the player was away still pay, from what it came to.
         if (bets["groups"].isObject()) {
             if (const auto result = tournament.resultOf(bets["cycle"].toInt64()))
@@ -68,6 +70,13 @@ Value& betsOf(Call& call, Tournament& tournament)
         bets = Value::object({{"cycle", tournament.cycle()}, {"groups", Value::object()}});
     }
     return bets.edit("groups");
+}
+
+/// Whether the bets held are of the round on the clock, rather than of a later one that the clock went back from.
+bool areBetsOfThisRound(Call& call, Tournament& tournament)
+{
+    betsOf(call, tournament);
+    return call.state("tournamentBets")["cycle"].toInt64() == tournament.cycle();
 }
 
 /// 1 once the fighter has won its group, 2 once it has lost there, 0 before.
@@ -83,7 +92,7 @@ int outcomeOf(Tournament& tournament, int group, int64_t fighter)
 void settle(Call& call, Tournament& tournament)
 {
     Value& bets = betsOf(call, tournament);
-    if (tournament.stage() >= Tournament::kDecided)
+    if (tournament.stage() >= Tournament::kDecided && areBetsOfThisRound(call, tournament))
         pay(call, bets, tournament.result());
 }
 
@@ -147,7 +156,7 @@ bool canBetOn(Call& call, Tournament& tournament, int64_t fighter)
 {
     const int group = tournament.groupOf(fighter);
     return tournament.hasStarted() && tournament.stage() == Tournament::kBetting && group != 0
-        && betsOf(call, tournament)[std::to_string(group)].isMissing();
+        && areBetsOfThisRound(call, tournament) && betsOf(call, tournament)[std::to_string(group)].isMissing();
 }
 
 Value getFighterInfo(Call& call)
@@ -174,7 +183,8 @@ Value betPlayer(Call& call)
     const int method = call.number("betMethod");
     Tournament tournament(call);
     const int group = tournament.groupOf(fighter);
-    if (!tournament.hasStarted() || tournament.stage() != Tournament::kBetting || group == 0)
+    if (!tournament.hasStarted() || tournament.stage() != Tournament::kBetting || group == 0
+        || !areBetsOfThisRound(call, tournament))
         return record(kBettingClosed);
     Value& bets = betsOf(call, tournament);
     if (bets.has(std::to_string(group)))

@@ -1,5 +1,7 @@
 #include "server/methods/EventRuns.h"
 
+#include "server/model/Days.h"
+
 namespace vaq::server {
 
 EventRun currentRun(const Call& call, int days)
@@ -13,7 +15,7 @@ EventRun currentRun(const Call& call, int days)
 Value& runState(Call& call, const std::string& part, const EventRun& run)
 {
     Value& state = call.state(part);
-    if (state["run"].toInt64() != run.number || !state.has("run"))
+    if (isLaterDay(run.number, state["run"]))
         state = Value::object({{"run", run.number}});
     return state;
 }

@@ -1,6 +1,7 @@
 // Hero jobs: the slots, heroes sent to work for a time, their pay and their standing in each job.
 #include "base/Durations.h"
 #include "base/Text.h"
+#include "server/model/Days.h"
 #include "server/model/Heroes.h"
 #include "server/model/Inbox.h"
 #include "server/model/Records.h"
@@ -24,10 +25,36 @@ constexpr int kByVip = 3;
 
 constexpr int kDurations = 5;
 
-/// The player's part: `fields`, the open slots, and `running`, one entry a hero at work.
+/// The longest that a job of that kind and duration lasts, at any standing.
+int64_t longestMs(Call& call, const Value& job)
+{
+    int64_t longest = 0;
+    for (const Value& row : call.tables.rows("jobincome")) {
+        if (row["id"].toInt64() == job["jobid"].toInt64() && row["gridNumber"].toInt() == job["grid"].toInt())
+            longest = std::max(longest, row["spendTime"].toInt64() * kSecondMs);
+    }
+    return longest;
+}
+
+/// The player's part: `fields`, the open slots, and `running`, one entry a hero at work. A job that a clock moved back
+/// has put further off than it lasts ends within that from now.
 Value& jobsOf(Call& call)
 {
-    return call.state("jobs");
+    Value& jobs = call.state("jobs");
+    if (!jobs["running"].isArray())
+        return jobs;
+    for (Value& job : jobs.edit("running").editItems()) {
+        const int64_t end = job["end"].toInt64();
+        const int64_t longest = longestMs(call, job);
+        if (longest == 0 || waitLeft(call, job, "end", longest) >= end - call.now)
+            continue;
+        Heroes heroes(call);
+        if (auto hero = heroes.find(job["champid"].toInt())) {
+            hero->stateEnd = job["end"].toInt64();
+            heroes.save(*hero);
+        }
+    }
+    return jobs;
 }
 
 /// Slots that a level opens need no request.

@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "server/campaign/Lottery.h"
 #include "server/fight/Fight.h"
+#include "server/model/Days.h"
 #include "server/model/Heroes.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
@@ -36,7 +37,7 @@ Value& meetOf(Call& call)
 void grantDailyDice(Call& call)
 {
     Value& meet = meetOf(call);
-    if (meet["diceDay"].toInt64() == call.day())
+    if (!isNewDay(call, meet["diceDay"]))
         return;
     meet.set("diceDay", call.day());
     Role role(call);

@@ -1,6 +1,7 @@
 // The three money trees: a tree grows, is shaken once when grown, and is planted again while plantings are left
 // today. The server counts the shakes within the tree's bounds and works out the payout itself.
 #include "base/Durations.h"
+#include "server/model/Days.h"
 #include "server/model/Events.h"
 #include "server/model/Records.h"
 #include "server/model/Role.h"
@@ -31,7 +32,9 @@ public:
         , row_(call.tables.row("activ_money_tree", event))
         , state_(eventState(call, event))
     {
-        if (state_["day"] != Value(call.day())) {
+        // A tree planted later than a clock that went back grows from now, for no longer than its time.
+        startNoLaterThanNow(call, state_, "plantedAt");
+        if (isNewDay(call, state_["day"])) {
             // A new day gives the plantings back, and the first of them is planted at once.
             state_.set("day", call.day());
             state_.set("plantsUsed", 0);

@@ -1,6 +1,7 @@
 // Rare books: protection, rob targets among the zone's players and the bots, and the rob fight that moves a book.
 #include "server/Tally.h"
 #include "server/fight/Fight.h"
+#include "server/model/Days.h"
 #include "server/model/Inbox.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
@@ -21,9 +22,14 @@ Value& robState(Call& call)
     return call.state("rob");
 }
 
+int64_t msUntilStar(Call& call)
+{
+    return waitLeft(call, robState(call), "starAt", kStarPeriod);
+}
+
 bool hasStar(Call& call)
 {
-    return call.now >= robState(call)["starAt"].toInt64();
+    return msUntilStar(call) == 0;
 }
 
 std::string starInfo(Call& call)
@@ -121,10 +127,9 @@ Value getTarget(Call& call)
     robState(call).set("target", target);
     robState(call).set("propId", propId);
     const Role role(call);
-    const int64_t starAt = robState(call)["starAt"].toInt64();
-    Value reply = Value::object({{"target", target},
-        {"ep", Value::array({role.amount(Meter::Energy), role.cap(Meter::Energy)})}, {"hasStar", hasStar(call) ? 1 : 0},
-        {"nextStar", std::max<int64_t>(0, starAt - call.now)}, {"starInfo", starInfo(call)}});
+    Value reply =
+        Value::object({{"target", target}, {"ep", Value::array({role.amount(Meter::Energy), role.cap(Meter::Energy)})},
+            {"hasStar", hasStar(call) ? 1 : 0}, {"nextStar", msUntilStar(call)}, {"starInfo", starInfo(call)}});
     reply.set("targetChampions", units);
     return reply;
 }

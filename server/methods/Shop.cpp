@@ -2,6 +2,7 @@
 #include "base/Durations.h"
 #include "base/Text.h"
 #include "server/Call.h"
+#include "server/model/Days.h"
 #include "server/model/Deeds.h"
 #include "server/model/Heroes.h"
 #include "server/model/Items.h"
@@ -136,7 +137,7 @@ private:
     /// Milliseconds until the next free recruit.
     int64_t wait() const
     {
-        const int64_t coolDown = call_.state("recruitFreeAt")[key_].toInt64() - call_.now;
+        const int64_t coolDown = waitLeft(call_, call_.state("recruitFreeAt"), key_, offer_["cdtime"].toInt64());
         return std::max(coolDown, freeLeft() > 0 ? 0 : call_.msUntilNextDay());
     }
 

@@ -1,5 +1,6 @@
 // The slot machine: a spin for coins and one for gold, each with its price and cool-down; the server draws the prize.
 // Its replies are plain objects, as the page reads them.
+#include "server/model/Days.h"
 #include "server/model/Events.h"
 #include "server/model/Reward.h"
 #include "server/model/Role.h"
@@ -30,7 +31,7 @@ constexpr SpinKind kCashSpin{"nextCashTime", Currency::Cash, 50, 60'000};
 
 int64_t msUntilNext(Call& call, const SpinKind& kind)
 {
-    return std::max<int64_t>(0, eventState(call, kTigerMachine)[kind.nextField].toInt64() - call.now);
+    return waitLeft(call, eventState(call, kTigerMachine), kind.nextField, kind.coolMs);
 }
 
 std::string propsText(Call& call)

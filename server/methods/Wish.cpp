@@ -1,5 +1,6 @@
 // The wish: the player names one of their heroes, and once a day a wish brings what the table `activ_wish` gives for
 // that hero's quality and element.
+#include "server/model/Days.h"
 #include "server/model/Events.h"
 #include "server/model/Heroes.h"
 #include "server/model/Records.h"
@@ -18,7 +19,7 @@ constexpr int kWishedToday = 2906;
 
 bool hasWishedToday(Call& call)
 {
-    return eventState(call, kWish)["wishedOn"] == Value(call.day());
+    return !isNewDay(call, eventState(call, kWish)["wishedOn"]);
 }
 
 Value getInfo(Call& call)

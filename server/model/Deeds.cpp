@@ -1,11 +1,16 @@
 #include "server/model/Deeds.h"
 
+#include "server/model/Days.h"
+
 namespace vaq::server {
 
 void did(Call& call, const Deed& deed)
 {
+    // A clock moved back counts on in the later day that is stored.
+    const Value& stored = call.state("deeds")[deed.name]["day"];
+    const int64_t day = isNewDay(call, stored) ? call.day() : stored.toInt64();
     const Value counts = Value::object({{"total", deedTotal(call, deed.name) + deed.amount},
-        {"today", deedsToday(call, deed.name) + deed.amount}, {"day", call.day()}});
+        {"today", deedsToday(call, deed.name) + deed.amount}, {"day", day}});
     call.state("deeds").set(deed.name, counts);
     OnDeed::run(call, deed);
 }
@@ -18,7 +23,7 @@ int64_t deedTotal(Call& call, const std::string& name)
 int64_t deedsToday(Call& call, const std::string& name)
 {
     const Value& counts = call.state("deeds")[name];
-    return counts["day"].toInt64() == call.day() ? counts["today"].toInt64() : 0;
+    return isNewDay(call, counts["day"]) ? 0 : counts["today"].toInt64();
 }
 
 } // namespace vaq::server

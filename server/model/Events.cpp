@@ -1,6 +1,7 @@
 #include "server/model/Events.h"
 
 #include "base/Durations.h"
+#include "server/model/Days.h"
 #include "server/model/Role.h"
 
 #include <fmt/format.h>
@@ -41,10 +42,12 @@ EventRound eventRound(Call& call, int event)
     if (days <= 0)
         return {};
     const int64_t length = days + std::max<int64_t>(0, row["restDays"].toInt64());
-    const int64_t dayInRound = (call.day() - firstDay(call)) % length;
+    // A clock moved back before the zone's first day stands on that day.
+    const int64_t daysSinceFirst = std::max<int64_t>(0, call.day() - firstDay(call));
+    const int64_t dayInRound = daysSinceFirst % length;
     // Rounds turn at the edition's midnight.
     const int64_t nextMidnight = call.now + call.msUntilNextDay();
-    return {(call.day() - firstDay(call)) / length, dayInRound < days, nextMidnight + (days - dayInRound - 1) * kDayMs,
+    return {daysSinceFirst / length, dayInRound < days, nextMidnight + (days - dayInRound - 1) * kDayMs,
         nextMidnight + (length - dayInRound - 1) * kDayMs};
 }
 
@@ -52,7 +55,7 @@ Value& eventState(Call& call, int event)
 {
     Value& state = call.state(fmt::format("event{}", event));
     const int64_t round = eventRound(call, event).number;
-    if (state["round"] != Value(round))
+    if (isLaterDay(round, state["round"]))
         state = Value::object({{"round", round}});
     return state;
 }

@@ -1,6 +1,7 @@
 #include "server/model/Heroes.h"
 
 #include "base/Text.h"
+#include "server/model/Days.h"
 #include "server/model/Deeds.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
@@ -32,6 +33,19 @@ Heroes::Heroes(Call& call)
     : call_(call)
     , heroes_(call.state("heroes"))
 {
+    // A practice that a clock moved back has put further off than it lasts ends within that from now.
+    std::vector<std::string> practising;
+    for (const auto& [skinId, hero] : heroes_.fields()) {
+        if (hero["state"].toInt() == Hero::kPractising)
+            practising.push_back(skinId);
+    }
+    for (const std::string& skinId : practising) {
+        Value& hero = heroes_.edit(skinId);
+        const Value& next =
+            call.tables.where("champion", {{"id", hero["id"].toInt()}, {"level", hero["level"].toInt() + 1}});
+        if (!next.isMissing())
+            waitLeft(call, hero, "stateEnd", next["needTime"].toInt64());
+    }
     const auto isDue = [&call](const Value::Field& hero) {
         return hero.second["state"].toInt() == Hero::kPractising
             && hero.second["stateEnd"].toInt64() <= call.now + kPracticeGraceMs;

@@ -145,11 +145,14 @@ Role::Gauge Role::gauge(Meter meter) const
 {
     const Value& stored = state_[keyOf(meter)];
     const int most = cap(meter);
-    Gauge now{stored.isMissing() ? most : stored["value"].toInt(), std::min(call_.now, stored["since"].toInt64())};
+    const int value = stored.isMissing() ? most : stored["value"].toInt();
     if (meter == Meter::Challenges) {
+        // Filled once a day: a change made on a later day than the clock's, which went back, keeps its day.
+        const int64_t since = stored["since"].toInt64();
         const int64_t lastMidnight = call_.now + call_.msUntilNextDay() - kDayMs;
-        return {now.since < lastMidnight ? std::max(now.value, most) : now.value, call_.now};
+        return {since < lastMidnight ? std::max(value, most) : value, std::max(call_.now, since)};
     }
+    Gauge now{value, std::min(call_.now, stored["since"].toInt64())};
     const int64_t periods = (call_.now - now.since) / period(meter);
     if (now.value + periods >= most)
         return {std::max(now.value, most), call_.now};

@@ -202,6 +202,33 @@ TEST(PasswordGuessing, WrongTriesInARowMakeTheAccountWaitALittleLongerEachTime)
     EXPECT_EQ(login(kPassword), kLoggedIn);
 }
 
+// Over loopback: the waits run on the server's steady clock, so a wall clock moved back an hour at each wait adds
+// nothing to them, and the owner gets in once the longest of them has run.
+TEST(PasswordGuessing, AWallClockMovedBackMakesNoWaitLonger)
+{
+    constexpr int64_t kHourMs = 3'600'000;
+    vaq::Clock::useManual(1'700'000'000'000);
+    const LocalServer server(serverOptions());
+    const LoopbackPlayer owner(server, "owner");
+    ASSERT_FALSE(owner.session.empty());
+    const auto login = [&](const std::string& password) {
+        return loginCode(askOverLoopback(server, "account_login", {"owner", password, "yor5", ""}).value_or(Value()));
+    };
+
+    for (int i = 0; i <= PasswordTries::kFreeTries; ++i)
+        ASSERT_EQ(login("guess"), kWrongPassword);
+    for (int64_t wait = PasswordTries::kFirstWaitMs; wait < PasswordTries::kLongestWaitMs; wait *= 2) {
+        vaq::Clock::useManual(vaq::Clock::epoch() - kHourMs);
+        EXPECT_EQ(login(kPassword), kCannotLogInNow) << "a wait of " << wait << " ms";
+        vaq::Clock::advance(wait);
+        EXPECT_EQ(login("guess"), kWrongPassword) << "after a wait of " << wait << " ms";
+    }
+    vaq::Clock::useManual(vaq::Clock::epoch() - kHourMs);
+    EXPECT_EQ(login(kPassword), kCannotLogInNow);
+    vaq::Clock::advance(PasswordTries::kLongestWaitMs);
+    EXPECT_EQ(login(kPassword), kLoggedIn) << "after the longest wait";
+}
+
 // Registering a name that is taken tries no password, so it makes its owner wait for nothing.
 TEST(PasswordGuessing, RegisteringATakenNameIsNoWrongTry)
 {

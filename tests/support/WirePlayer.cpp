@@ -11,7 +11,11 @@ constexpr int kLoginAccepted = 110;
 
 server::Options serverOptions()
 {
-    return {.contentFolder = packFolder(), .veteran = kVeteran, .clock = &Clock::epoch, .cheapHashes = true};
+    return {.contentFolder = packFolder(),
+        .veteran = kVeteran,
+        .clock = &Clock::epoch,
+        .steadyClock = &Clock::now,
+        .cheapHashes = true};
 }
 
 Value recordOf(const Value& reply, int code)
