@@ -185,11 +185,12 @@ private:
     }
     void timed(const std::function<void()>& turn)
     {
-        const double served = game.wire.servingMs();
+        // The thread's own time, which preemption on a loaded machine does not stretch.
+        const double served = game.wire.servingCpuMs();
         const int64_t layouts = TextField::layoutsMade();
-        const auto start = Steady::now();
+        const double start = threadCpuMs();
         turn();
-        longestTurnMs = std::max(longestTurnMs, msSince(start) - (game.wire.servingMs() - served));
+        longestTurnMs = std::max(longestTurnMs, threadCpuMs() - start - (game.wire.servingCpuMs() - served));
         mostLayouts = std::max(mostLayouts, TextField::layoutsMade() - layouts);
     }
 

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <ctime>
 #include <fmt/format.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -112,6 +113,13 @@ void ScriptedServer::release(const std::string& text)
     }
 }
 
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::vector<ScriptedServer::Request> ScriptedServer::requestsOf(const std::string& method) const
 {
     auto found = requests_;
@@ -122,6 +130,7 @@ std::vector<ScriptedServer::Request> ScriptedServer::requestsOf(const std::strin
 void ScriptedServer::poll()
 {
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = threadCpuMs();
     for (int accepted; (accepted = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
         connections_.push_back({accepted});
     for (Connection& connection : connections_) {
@@ -133,6 +142,7 @@ void ScriptedServer::poll()
     }
     std::erase_if(connections_, [](const Connection& connection) { return connection.state == Connection::Done; });
     servingMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    servingCpuMs_ += threadCpuMs() - startCpu;
 }
 
 void ScriptedServer::read(Connection& connection)

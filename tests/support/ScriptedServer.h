@@ -14,6 +14,9 @@ class World;
 
 namespace vaq::test {
 
+/// The processor time that the calling thread has used, in milliseconds.
+double threadCpuMs();
+
 class ScriptedServer : public Object {
 public:
     struct Request {
@@ -55,6 +58,8 @@ public:
     void forgetRequests() { std::vector<Request>().swap(requests_); }
     /// Wall time spent on the server's side, which a measure of the client leaves out.
     double servingMs() const { return servingMs_; }
+    /// The calling thread's processor time spent on the server's side, which a machine under load does not stretch.
+    double servingCpuMs() const { return servingCpuMs_; }
     std::vector<Request> requestsOf(const std::string& method) const;
 
 private:
@@ -85,6 +90,7 @@ private:
     std::vector<Request> requests_;
     server::World* world_ = nullptr;
     double servingMs_ = 0;
+    double servingCpuMs_ = 0;
 };
 
 } // namespace vaq::test
