@@ -38,6 +38,11 @@ TEST(WindowJourney, AWindowFarBelowTheMinimumCostsWhatAnOrdinaryOneDoes)
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
     EXPECT_EQ(placeOf(hero), heroPlace);
     EXPECT_EQ(Node::liveCount(), nodes);
+    // Drawn, too, with texts and pictures far smaller than a pixel.
+    for (const Size size : {Size{1, 8000}, {8000, 1}}) {
+        game.resize(size.width, size.height);
+        EXPECT_EQ(game.picture().size, (PixelSize{size.width, size.height}));
+    }
 
     // A window a little narrower than the minimum shows the whole screen, a little smaller, and a tap on what it
     // shows reaches it.
