@@ -114,8 +114,11 @@ void Scroller::keepInRange()
 {
     if (std::exchange(resized_, false))
         return show(wanted_);
-    if (clamped(scroll()) != scroll())
-        moveTo(clamped(scroll()));
+    // At the start there is nothing to measure, which is most scrollers in most frames.
+    if (scroll() == Point{})
+        return;
+    if (const Point inRange = clamped(scroll()); inRange != scroll())
+        moveTo(inRange);
 }
 
 void Scroller::followContent(Point distance)
