@@ -95,10 +95,10 @@ Point Scroller::clamped(Point position) const
 void Scroller::moveTo(Point position)
 {
     wanted_ = {std::max(position.x, 0.0), std::max(position.y, 0.0)};
-    show(position);
+    showPlace(position);
 }
 
-void Scroller::show(Point position)
+void Scroller::showPlace(Point position)
 {
     const Point offset = Point{} - clamped(position);
     if (offset == childOffset())
@@ -113,7 +113,7 @@ void Scroller::show(Point position)
 void Scroller::keepInRange()
 {
     if (std::exchange(resized_, false))
-        return show(wanted_);
+        return showPlace(wanted_);
     // At the start there is nothing to measure, which is most scrollers in most frames.
     if (scroll() == Point{})
         return;

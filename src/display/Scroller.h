@@ -73,7 +73,7 @@ private:
     Point clamped(Point position) const;
     // Scrolls there, and remembers it as the place to come back to.
     void moveTo(Point position);
-    void show(Point position);
+    void showPlace(Point position);
     void glide(Point goal, double seconds, bool thrown);
     void endScroll();
     void onTouch(TouchEvent& event);
