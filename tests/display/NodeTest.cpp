@@ -224,9 +224,15 @@ TEST_F(NodeTest, DeferredChildrenAreMadeOnceAtTheFirstLookAndUnderAnyAddedLater)
     }
 }
 
-// Taken off one by one, each from the bottom, 100,000 children took time that grows with the square of their number.
+// Taken off one by one, each from the bottom, 100,000 children took 13 s: time that grows with the square of their
+// number. In one pass they take about 0.1 s, and 0.6 s under the sanitizers.
 TEST_F(NodeTest, ManyChildrenLeaveInTimeInProportionToTheirNumber)
 {
+#ifdef VAQ_SANITIZE
+    constexpr auto kLongest = std::chrono::seconds(6);
+#else
+    constexpr auto kLongest = std::chrono::seconds(2);
+#endif
     constexpr int kChildren = 100'000;
     const auto group = place<Sprite>(stage, {0, 0});
     const auto fill = [&] {
@@ -248,7 +254,7 @@ TEST_F(NodeTest, ManyChildrenLeaveInTimeInProportionToTheirNumber)
     fill();
     while (group->numChildren() > 0)
         group->removeChild(group->childAt(group->numChildren() - 1));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kLongest);
     EXPECT_THAT(takeLog(), ElementsAre("first left, 0 stay", "last left"));
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_FALSE(first->isOnStage());

@@ -11,6 +11,13 @@
 namespace vaq::test {
 namespace {
 
+// Ordinary resizes take a few milliseconds; the sanitizers slow everything down.
+#ifdef VAQ_SANITIZE
+constexpr auto kMostResizingTime = std::chrono::seconds(3);
+#else
+constexpr auto kMostResizingTime = std::chrono::seconds(1);
+#endif
+
 struct Size {
     int width, height;
 };
@@ -35,7 +42,7 @@ TEST(WindowJourney, AWindowFarBelowTheMinimumCostsWhatAnOrdinaryOneDoes)
         game.resize(size.width, size.height);
         EXPECT_LT(Node::liveCount(), nodes + 1000) << size.width << "x" << size.height;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kMostResizingTime);
     EXPECT_EQ(placeOf(hero), heroPlace);
     EXPECT_EQ(Node::liveCount(), nodes);
     // Drawn, too, with texts and pictures far smaller than a pixel.
