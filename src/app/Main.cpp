@@ -132,10 +132,14 @@ void Main::drawBg()
 {
     const ViewManager& view = *Global::viewManager;
     const auto texture = Global::skinManager->getEmbedTexture("z-04_0");
-    const int rows = static_cast<int>(std::ceil(view.viewAllHeight / kTileHeight));
-    background_->removeChildren();
-    for (int i = 0; i < rows * kTileColumns; ++i) {
-        const auto tile = background_->add<Image>(texture);
+    const int tiles = static_cast<int>(std::ceil(view.viewAllHeight / kTileHeight)) * kTileColumns;
+    // The tiles of the last size are laid again, so that a resize makes or drops only the rows that differ.
+    while (background_->numChildren() > tiles)
+        background_->removeChild(background_->childAt(background_->numChildren() - 1));
+    while (background_->numChildren() < tiles)
+        background_->add<Image>(texture);
+    for (int i = 0; i < tiles; ++i) {
+        const auto tile = background_->childAt(i);
         tile->setPosition(Point{0, -view.viewMainY} + gridCell(i, kTileColumns, {tile->width(), tile->height()}));
     }
 }

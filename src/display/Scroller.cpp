@@ -94,6 +94,12 @@ Point Scroller::clamped(Point position) const
 
 void Scroller::moveTo(Point position)
 {
+    wanted_ = {std::max(position.x, 0.0), std::max(position.y, 0.0)};
+    showPlace(position);
+}
+
+void Scroller::showPlace(Point position)
+{
     const Point offset = Point{} - clamped(position);
     if (offset == childOffset())
         return;
@@ -101,10 +107,18 @@ void Scroller::moveTo(Point position)
     onScrolled();
 }
 
+// Content that has become shorter takes the view along, and the view then stays there. After a change of the box,
+// which a fitting may follow with changes of the content, the view goes back to as much of its place as there is room
+// for.
 void Scroller::keepInRange()
 {
-    if (scroll() != Point{})
-        moveTo(scroll());
+    if (std::exchange(resized_, false))
+        return showPlace(wanted_);
+    // At the start there is nothing to measure, which is most scrollers in most frames.
+    if (scroll() == Point{})
+        return;
+    if (const Point inRange = clamped(scroll()); inRange != scroll())
+        moveTo(inRange);
 }
 
 void Scroller::followContent(Point distance)
@@ -113,13 +127,17 @@ void Scroller::followContent(Point distance)
     glideGoal_ = glideGoal_ + distance;
     if (drag_)
         drag_->sampled = drag_->sampled + distance;
+    wanted_ = wanted_ + distance;
     setChildOffset(Point{} - clamped(scroll() + distance));
 }
 
 void Scroller::onResized()
 {
     setClip(box());
+    resized_ = true;
     keepInRange();
+    // The next frame looks again, once the content has followed the box.
+    resized_ = true;
 }
 
 void Scroller::setThumb(Ref<Texture> texture)

@@ -24,7 +24,8 @@ public:
     Axes axes() const { return axes_; }
     void setAxes(Axes axes) { axes_ = axes; }
 
-    // Setting the position stops any motion. It is kept between 0 and the maximum, so fill the scroller first.
+    // Setting the position stops any motion. It is kept between 0 and the maximum, so fill the scroller first. A change
+    // of the box shows as much of the last position set or scrolled to as the new box allows.
     Point scroll() const { return Point{} - childOffset(); }
     double scrollX() const { return scroll().x; }
     double scrollY() const { return scroll().y; }
@@ -70,7 +71,9 @@ private:
 
     Point maxScroll() const;
     Point clamped(Point position) const;
+    // Scrolls there, and remembers it as the place to come back to.
     void moveTo(Point position);
+    void showPlace(Point position);
     void glide(Point goal, double seconds, bool thrown);
     void endScroll();
     void onTouch(TouchEvent& event);
@@ -85,6 +88,9 @@ private:
     Point glideGoal_;
     bool thrown_ = false; // the glide is the player's
     Ref<Texture> thumb_;
+    // Where the view was put last: a box made smaller and then larger again shows it as before.
+    Point wanted_;
+    bool resized_ = false;
 };
 
 } // namespace vaq

@@ -61,17 +61,32 @@ void Sprite::removeChild(const Ref<Node>& child)
     announceStageChange(*held);
 }
 
+// All leave first, in one pass, and then hear of it in their order: taking them off one by one would cost time that
+// grows with the square of their number.
 void Sprite::removeChildren()
 {
-    for (const auto& child : std::vector(children()))
-        removeChild(child);
+    makeDeferred();
+    const std::vector<Ref<Node>> leaving = std::exchange(children_, {});
+    for (const auto& child : leaving) {
+        child->invalidate();
+        child->parent_ = nullptr;
+    }
+    for (const auto& child : leaving)
+        announceStageChange(*child);
 }
 
+// From the top, where a child that is taken off most often stands.
 void Sprite::detach(Node& child)
 {
     child.invalidate();
-    if (Sprite* parent = std::exchange(child.parent_, nullptr))
-        std::erase_if(parent->children_, [&](const Ref<Node>& entry) { return entry.get() == &child; });
+    Sprite* parent = std::exchange(child.parent_, nullptr);
+    if (!parent)
+        return;
+    auto& siblings = parent->children_;
+    const auto found =
+        std::find_if(siblings.rbegin(), siblings.rend(), [&](const Ref<Node>& entry) { return entry.get() == &child; });
+    if (found != siblings.rend())
+        siblings.erase(std::next(found).base());
 }
 
 // Each node is judged when its turn comes, since the listeners before it may have moved it again.

@@ -76,13 +76,24 @@ Node* Stage::hitTest(Point local)
 
 Ref<Node> Stage::nodeAt(Point point)
 {
-    return screen_->hitTest(point);
+    return screen_->hitTest(screen_->transform().inverted().map(point));
 }
 
+// A window of a few pixels on one side would otherwise have screens laid out for thousands of design units on the
+// other, and made of as many parts, too small to see.
 void Stage::resize(int width, int height)
 {
-    const Rect area{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (area.isEmpty() || area == area_)
+    const PixelSize window{width, height};
+    if (width <= 0 || height <= 0 || window == window_)
+        return;
+    window_ = window;
+    const PixelSize least = Window::kMinimumSize;
+    const Rect area{
+        0, 0, static_cast<double>(std::max(width, least.width)), static_cast<double>(std::max(height, least.height))};
+    const double fit = std::min({1.0, width / area.width, height / area.height});
+    screen_->setScale(fit);
+    screen_->setPosition((width - area.width * fit) / 2, (height - area.height * fit) / 2);
+    if (area == area_)
         return;
     change(area_, area);
     Faults::guard("resize", [&] { resized.emit(); });
@@ -149,7 +160,7 @@ void Stage::render()
     static Painter painter;
     changed_ = false;
     ++framesDrawn_;
-    painter.renderFrame(*screen_, {static_cast<int>(area_.width), static_cast<int>(area_.height)});
+    painter.renderFrame(*screen_, window_);
     // The next frames show the pages that are still on their way.
     if (Texture::isStreaming())
         changed_ = true;

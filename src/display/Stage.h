@@ -1,9 +1,11 @@
 // The root of the display list, as large as the window in pixels. It runs the animations, sends the per-frame event,
-// routes touches and draws.
+// routes touches and draws. It is never laid out smaller than the window's minimum: a window below it on either side
+// shows the stage of the minimum, scaled down to fit and centred, and touches go where it is drawn.
 #pragma once
 
 #include "display/Sprite.h"
 #include "display/TouchRouter.h"
+#include "platform/Bitmap.h"
 
 #include <cstdint>
 
@@ -22,7 +24,7 @@ public:
 
     // Lies above the stage and takes touches first: start pictures, the debug console.
     Sprite& overlay() { return *overlay_; }
-    // The nameless container of the stage and the overlay.
+    // The nameless container of the stage and the overlay. It holds the scale from the stage to the window.
     Sprite& screen() { return *screen_; }
 
     // While stopped, animations stand still, and neither per-frame events nor touches are sent.
@@ -35,8 +37,9 @@ public:
     // What a touch at this point would begin on.
     Ref<Node> nodeAt(Point point);
 
-    // The rest is for the main loop and the test driver.
+    // The rest is for the main loop and the test driver. Points are the window's pixels.
     void resize(int width, int height);
+    PixelSize windowSize() const { return window_; }
     void touch(int id, TouchPhase phase, Point position);
     // Positive notches scroll towards the end.
     void wheel(Point position, double notches);
@@ -57,6 +60,7 @@ private:
     Ref<Sprite> screen_;
     Ref<Sprite> overlay_;
     Rect area_{0, 0, 768, 1024};
+    PixelSize window_{768, 1024};
     TouchRouter touches_;
     std::int64_t updatedAt_ = 0;
     int framesDrawn_ = 0;

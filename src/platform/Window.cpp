@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kAspect = 768.0 / 1152;
 constexpr int kRoomForDecorations = 64;
-constexpr PixelSize kMinimumSize{240, 320};
 constexpr int kMouseId = 0;
 constexpr int kDefaultRefreshRate = 60;
 
@@ -49,7 +48,7 @@ PixelSize sizeThatFitsDesktop()
 {
     SDL_Rect desktop{0, 0, 1366, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int height = std::max(desktop.h - kRoomForDecorations, kMinimumSize.height);
+    const int height = std::max(desktop.h - kRoomForDecorations, Window::kMinimumSize.height);
     return {std::min(static_cast<int>(height * kAspect), desktop.w), height};
 }
 
@@ -186,7 +185,7 @@ void Window::open(const std::string& title, std::optional<PixelSize> size)
 
     create(title, size.value_or(sizeThatFitsDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     shown = true;
-    SDL_SetWindowMinimumSize(window, kMinimumSize.width, kMinimumSize.height);
+    SDL_SetWindowMinimumSize(window, Window::kMinimumSize.width, Window::kMinimumSize.height);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     Application::instance().resized.emit(Window::size().width, Window::size().height);

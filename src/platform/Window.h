@@ -25,6 +25,9 @@ public:
 
 class Window {
 public:
+    // A window manager keeps the window at least this large; without one it may become any size.
+    static constexpr PixelSize kMinimumSize{240, 320};
+
     // Without a size: portrait, as tall as fits the desktop. Throws, with one line that says why, when it cannot.
     static void open(const std::string& title, std::optional<PixelSize> size = {});
     static void close();

@@ -1,6 +1,8 @@
 #include "tests/display/DisplayTest.h"
 #include "tests/support/FaultWatch.h"
 
+#include <chrono>
+#include <fmt/format.h>
 #include <numbers>
 
 namespace vaq::test {
@@ -220,6 +222,42 @@ TEST_F(NodeTest, DeferredChildrenAreMadeOnceAtTheFirstLookAndUnderAnyAddedLater)
         EXPECT_EQ(hidden->made, 0) << "neither drawn nor touched while hidden";
         stage.removeChildren();
     }
+}
+
+// Taken off one by one, each from the bottom, 100,000 children took 13 s: time that grows with the square of their
+// number. In one pass they take about 0.1 s, and 0.6 s under the sanitizers.
+TEST_F(NodeTest, ManyChildrenLeaveInTimeInProportionToTheirNumber)
+{
+#ifdef VAQ_SANITIZE
+    constexpr auto kLongest = std::chrono::seconds(6);
+#else
+    constexpr auto kLongest = std::chrono::seconds(2);
+#endif
+    constexpr int kChildren = 100'000;
+    const auto group = place<Sprite>(stage, {0, 0});
+    const auto fill = [&] {
+        for (int i = 0; i < kChildren; ++i)
+            group->add<Quad>(1, 1);
+    };
+    fill();
+    const auto first = group->childAt(0);
+    const auto last = group->childAt(kChildren - 1);
+    first->removedFromStage.connect(&owner, [&] {
+        log.push_back(fmt::format("first left, {} stay", group->numChildren()));
+        // A listener may take a child back at once; it is then on the stage as before.
+        group->addChild(last);
+    });
+    last->removedFromStage.connect(&owner, note("last left"));
+
+    const auto started = std::chrono::steady_clock::now();
+    group->removeChildren();
+    fill();
+    while (group->numChildren() > 0)
+        group->removeChild(group->childAt(group->numChildren() - 1));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kLongest);
+    EXPECT_THAT(takeLog(), ElementsAre("first left, 0 stay", "last left"));
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_FALSE(first->isOnStage());
 }
 
 } // namespace vaq::test

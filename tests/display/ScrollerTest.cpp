@@ -70,6 +70,53 @@ TEST_F(ScrollerTest, ADragScrollsInsteadOfPressingAndAFlingCoasts)
     EXPECT_EQ(scroller->scrollY(), 100);
 }
 
+// A window that grows and shrinks again changes the boxes of lists: each comes back to where it was, within the room
+// that each box leaves; one kept at its end stays at its end. Content that became shorter takes the view along for
+// good.
+TEST_F(ScrollerTest, AViewKeepsItsPlaceAcrossChangesOfItsBox)
+{
+    const auto scroller = stage.add<Scroller>(200, 200);
+    const auto content = scroller->add<Quad>(200, 1000);
+    const auto resizedThrough = [&](std::initializer_list<double> heights) {
+        std::vector<double> seen;
+        for (const double height : heights) {
+            scroller->setHeight(height);
+            driver.step();
+            seen.push_back(scroller->scrollY());
+        }
+        return seen;
+    };
+    scroller->setScrollY(700);
+    EXPECT_THAT(resizedThrough({600, 900, 1200, 200}), ElementsAre(400, 100, 0, 700));
+
+    driver.drag({100, 190}, {100, 90});
+    const double dragged = scroller->scrollY();
+    EXPECT_NEAR(dragged, 780, 20);
+    EXPECT_THAT(resizedThrough({900, 200}), ElementsAre(100, dragged));
+    // The box and then its content grow, as a fitting may lengthen both.
+    scroller->setHeight(600);
+    content->setHeight(1400);
+    driver.step();
+    EXPECT_EQ(scroller->scrollY(), dragged);
+
+    scroller->setHeight(200);
+    driver.step();
+    content->setHeight(500);
+    driver.step();
+    EXPECT_EQ(scroller->scrollY(), 300);
+    content->setHeight(1000);
+    EXPECT_THAT(resizedThrough({600, 200}), ElementsAre(300, 300));
+
+    const auto list = addNumbers(stage, {.width = 100, .height = 50}, 20);
+    list->append({20}, true);
+    EXPECT_EQ(list->scrollY(), 850);
+    list->setHeight(400);
+    EXPECT_EQ(list->scrollY(), 650);
+    list->setHeight(200);
+    EXPECT_EQ(list->scrollY(), 850);
+    EXPECT_THAT(driver.texts(), testing::Contains("<20>"));
+}
+
 TEST_F(ScrollerTest, NestedScrollersEachTakeTheirOwnAxis)
 {
     const auto page = stage.add<Scroller>(300, 300);

@@ -241,14 +241,18 @@ TEST_F(ChatJourney, TheFirstLineIsReachedByScrollingBackAndTheNewestShowsWhenMor
     EXPECT_THAT(shownLines(), Contains("ดาบไร้ชื่อ: พูดครั้งที่ 2001"));
     EXPECT_NEAR(list->rowAt(2001)->stageBounds().bottom(), window.bottom(), 1e-6);
 
-    // A taller room shows more lines, still down to the newest; a shorter one keeps the lines at its top.
+    // A taller room shows more lines, still down to the newest; made short again, it is back where it was.
     list->setHeight(window.height + 300);
     EXPECT_NEAR(list->rowAt(2001)->stageBounds().bottom(), window.bottom() + 300, 1e-6);
     EXPECT_LE(list->children().front()->stageBounds().y, window.y);
-    const Ref<Node> top = list->children().front();
     list->setHeight(window.height);
-    EXPECT_EQ(list->children().front(), top);
-    EXPECT_GE(list->children().back()->stageBounds().bottom(), window.bottom());
+    EXPECT_NEAR(list->rowAt(2001)->stageBounds().bottom(), window.bottom(), 1e-6);
+
+    // One that the player has scrolled keeps the lines at its top when it becomes shorter.
+    game.drag({window.center().x, window.y + 20}, {window.center().x, window.bottom() - 20});
+    const double read = list->scrollY();
+    list->setHeight(window.height - 200);
+    EXPECT_EQ(list->scrollY(), read);
 }
 
 } // namespace

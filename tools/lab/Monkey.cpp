@@ -254,8 +254,8 @@ private:
 
     Point anywhere()
     {
-        const Rect stage = Stage::instance().localBounds();
-        return {chance_.next() * stage.width, chance_.next() * stage.height};
+        const PixelSize window = Stage::instance().windowSize();
+        return {chance_.next() * window.width, chance_.next() * window.height};
     }
 
     void act()

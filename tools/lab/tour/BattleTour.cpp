@@ -1,4 +1,5 @@
 // A fight from its loading screen to its result, the skills' effects, and the opening comic.
+#include "display/Stage.h"
 #include "features/war/TalkCartoon.h"
 #include "tests/support/Battles.h"
 #include "tools/lab/Tour.h"
@@ -8,6 +9,14 @@ namespace {
 using server::Scenery;
 
 constexpr int kTask = 999001;
+// The comic's scripted fight is tapped on at this pace where it waits in a talk.
+constexpr std::int64_t kTalkPaceMs = 500;
+
+// Where a tap lands in any window.
+Point middle()
+{
+    return Stage::instance().stageBounds().center();
+}
 
 void waitForNode(Tour& tour, const char* path, std::int64_t thenMs)
 {
@@ -50,7 +59,7 @@ const TourStop kBattle("Battle", {Screen::WarScene, Screen::WarItemUse}, [](Tour
     tour.advance(1200);
     tour.shot(Screen::WarScene, "bonuses");
     tour.waitUntil([&] { return scene->isExeRound(); });
-    tour.tapAt({300, 300});
+    tour.tapAt(middle());
     tour.advance(600);
     tour.shot(Screen::WarScene, "speed");
     waitForNode(tour, "NextWarBtn", 1500);
@@ -142,10 +151,12 @@ const TourStop kComic("Comic", {Screen::WarSceneAI}, [](Tour& tour) {
     tour.waitForScreen(Screen::TalkView);
     tour.advance(1500);
     tour.shot(Screen::WarSceneAI);
-    while (tour.isOn(Screen::WarSceneAI)) {
+    for (std::int64_t waited = 0; tour.isOn(Screen::WarSceneAI); waited += kTalkPaceMs) {
+        if (waited > kFightMs)
+            tour.fail(fmt::format("the comic's fight has not ended after {} ms", kFightMs));
         if (tour.isOn(Screen::TalkView))
-            tour.tapAt({300, 300});
-        tour.advance(500);
+            tour.tapAt(middle());
+        tour.advance(kTalkPaceMs);
     }
     tour.shot("Comic.6");
 });

@@ -55,7 +55,7 @@ void ScreenCover::fit()
 {
     if (!isOnStage() || !texture())
         return;
-    const Rect screen = parent()->stageTransform().inverted().mapRect(Stage::instance().localBounds());
+    const Rect screen = parent()->stageTransform().inverted().mapRect(Stage::instance().stageBounds());
     readjustSize();
     setPosition(screen.x, screen.y);
     setSize(screen.width, screen.height);
