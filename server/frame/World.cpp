@@ -7,6 +7,7 @@
 #include "server/frame/Log.h"
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
+#include "server/pvp/Ladder.h"
 
 #include <algorithm>
 
@@ -77,6 +78,7 @@ World::World(Options options)
     , tries_(std::make_unique<PasswordTries>(options_.clock))
 {
     database_->transaction([&] { Tally::keepAll(*database_, tables_); });
+    database_->transaction([&] { Ladder::keepAll(*database_); });
 }
 
 World::~World()
