@@ -24,10 +24,11 @@ enum class OldPart { None, Empty, Readable, Unreadable };
 OldPart lookAtOldPart(Database& database, int zone)
 {
     const Value found = database.query(
-        "SELECT CASE WHEN json = '' THEN 1 WHEN NOT json_valid(json) OR json_type(json) != 'object' THEN 3 "
-        "WHEN json_type(json, '$.ranks') IS NULL THEN 1 WHEN json_type(json, '$.ranks') != 'array' THEN 3 "
-        "WHEN EXISTS (SELECT 1 FROM json_each(json, '$.ranks') WHERE type != 'integer') THEN 3 ELSE 2 END "
-        "FROM state WHERE owner = ? AND part = ?",
+        "SELECT CASE WHEN state.json = '' THEN 1 "
+        "WHEN NOT json_valid(state.json) OR json_type(state.json) != 'object' THEN 3 "
+        "WHEN json_type(state.json, '$.ranks') IS NULL THEN 1 WHEN json_type(state.json, '$.ranks') != 'array' THEN 3 "
+        "WHEN EXISTS (SELECT 1 FROM json_each(state.json, '$.ranks') AS ranks WHERE ranks.type != 'integer') THEN 3 "
+        "ELSE 2 END FROM state WHERE owner = ? AND part = ?",
         {-zone, kOldPart});
     return found.size() == 0 ? OldPart::None : static_cast<OldPart>(found[0][0].toInt());
 }

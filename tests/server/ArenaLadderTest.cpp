@@ -1,0 +1,265 @@
+// The arena's ladder kept in rows: a ladder that the build before kept as one stored part opens in its order and is
+// played on as it would have been, a damaged one is kept as it is, and a kill while it moves leaves it whole.
+#include "server/frame/Database.h"
+#include "server/model/Role.h"
+#include "server/pvp/Arena.h"
+#include "tests/support/DatabaseFile.h"
+#include "tests/support/Folders.h"
+#include "tests/support/WirePlayer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vaq::test {
+namespace {
+using namespace server;
+
+constexpr const char* kOldPart = "arenaLadder";
+constexpr int kRounds = 6;
+constexpr int kKills = 12;
+constexpr int kKilledLadder = 200'000;
+
+// The ladder as the build before played it on its list of ids.
+struct OldLadder {
+    std::vector<int64_t> ranks;
+
+    int rankOf(int64_t id)
+    {
+        const auto found = std::ranges::find(ranks, id);
+        if (found == ranks.end()) {
+            ranks.push_back(id);
+            return static_cast<int>(ranks.size());
+        }
+        return static_cast<int>(found - ranks.begin()) + 1;
+    }
+
+    std::vector<int64_t> top() const
+    {
+        return {ranks.begin(), ranks.begin() + std::min<ptrdiff_t>(Arena::kTopCount, std::ssize(ranks))};
+    }
+
+    std::vector<int64_t> fighters(int64_t id)
+    {
+        const int rank = rankOf(id);
+        std::vector<int64_t> ids;
+        for (int above = std::max(1, rank - Arena::kFighterCount); above < rank; ++above)
+            ids.push_back(ranks[above - 1]);
+        for (int below = rank + 1; ids.size() < Arena::kFighterCount && below <= std::ssize(ranks); ++below)
+            ids.push_back(ranks[below - 1]);
+        return ids;
+    }
+
+    void settle(int64_t winner, int64_t loser)
+    {
+        const int winnerRank = rankOf(winner);
+        const int loserRank = rankOf(loser);
+        if (loserRank < winnerRank)
+            std::swap(ranks[winnerRank - 1], ranks[loserRank - 1]);
+    }
+};
+
+std::string listOf(const std::vector<int64_t>& ids)
+{
+    return Value(Value::Items(ids.begin(), ids.end())).json();
+}
+
+void writeOldPart(const std::string& file, const std::string& json)
+{
+    Database(file).query("REPLACE INTO state (owner, part, json) VALUES (-1, ?, ?)", {kOldPart, json});
+}
+
+// The old part as it is stored, missing when there is none.
+Value oldPartIn(const std::string& file)
+{
+    return runSql(file, fmt::format("SELECT json FROM state WHERE owner = -1 AND part = '{}'", kOldPart));
+}
+
+// The ids of zone 1's ladder in rows, in their order, as a JSON list.
+std::string rowsIn(const std::string& file)
+{
+    return runSql(file,
+        "SELECT '[' || coalesce(group_concat(player_id), '') || ']' FROM "
+        "(SELECT player_id FROM arena_ladder WHERE zone = 1 ORDER BY rank)")
+        .toText();
+}
+
+std::vector<int64_t> idsOf(const Value& entries)
+{
+    std::vector<int64_t> ids;
+    for (const Value& entry : entries.items())
+        ids.push_back(entry["playerId"].toInt64());
+    return ids;
+}
+
+TEST(ArenaLadder, ALadderOfTheBuildBeforeKeepsItsOrderThroughChallenges)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    const std::vector<std::string> names = {kVeteran, "lek", "noi", "pim", "fah"};
+    std::vector<int64_t> ids;
+    std::vector<int64_t> bots;
+    {
+        World world(options);
+        for (const std::string& name : names)
+            ids.push_back(WirePlayer(world, name).id);
+        bots = botIds(world.tables());
+    }
+    // The cast in another order, with players among them; the last player has not entered yet.
+    OldLadder model{{bots.rbegin(), bots.rend()}};
+    model.ranks.insert(model.ranks.begin() + 8, ids[0]);
+    model.ranks.insert(model.ranks.begin() + 12, {ids[1], ids[2]});
+    model.ranks.push_back(ids[3]);
+    writeOldPart(options.databaseFile,
+        Value::object({{"ranks", Value(Value::Items(model.ranks.begin(), model.ranks.end()))}}).json());
+
+    World world(options);
+    EXPECT_TRUE(oldPartIn(options.databaseFile).isMissing());
+    EXPECT_EQ(rowsIn(options.databaseFile), listOf(model.ranks));
+
+    std::vector<WirePlayer> players;
+    for (const std::string& name : names) {
+        players.emplace_back(world, name);
+        players.back().edit([](Call& call) { Role(call).give(Meter::Challenges, kRounds); });
+    }
+    int wins = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (WirePlayer& player : players) {
+            SCOPED_TRACE(fmt::format("round {}, player {}", round, player.id));
+            const Value info = player.send("newarena_getInfo");
+            ASSERT_EQ(info["info"]["topNum"].toInt(), model.rankOf(player.id));
+            EXPECT_EQ(idsOf(info["top"]), model.top());
+            const std::vector<int64_t> fighters = model.fighters(player.id);
+            ASSERT_EQ(idsOf(info["fighters"]), fighters);
+            for (const Value& entry : info["fighters"].items())
+                EXPECT_EQ(entry["topNum"].toInt(), model.rankOf(entry["playerId"].toInt64()));
+
+            const int64_t other = fighters[static_cast<size_t>(round) % fighters.size()];
+            const Value fight = player.send("fight_newArena", {other});
+            const bool isWin = fight["info"]["result"]["isAWin"][0].toInt() == 1;
+            if (isWin) {
+                model.settle(player.id, other);
+                ++wins;
+            }
+            EXPECT_EQ(fight["info"]["reward"]["a"].toInt(), model.rankOf(player.id));
+            EXPECT_EQ(fight["info"]["reward"]["b"].toInt(), model.rankOf(other));
+        }
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_EQ(rowsIn(options.databaseFile), listOf(model.ranks));
+}
+
+TEST(ArenaLadder, ADamagedLadderOfTheBuildBeforeIsKeptAndHoldsUpOnlyTheArena)
+{
+    const char* damaged[] = {
+        R"({"ranks":[100001,100002)",
+        R"({"ranks":[100001,"x"]})",
+        R"({"ranks":[100001,1.5]})",
+        R"({"ranks":{"first":100001}})",
+        R"([100001,100002])",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        const ScratchFolder folder;
+        Options options = serverOptions();
+        options.databaseFile = folder.path() + "/world.db";
+        {
+            World world(options);
+            WirePlayer(world, "somchai");
+        }
+        writeOldPart(options.databaseFile, text);
+
+        testing::internal::CaptureStderr();
+        World world(options);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("\"arenaLadder\" of zone 1 cannot be read; it is kept"), std::string::npos) << log;
+        EXPECT_EQ(oldPartIn(options.databaseFile).toText(), text);
+
+        WirePlayer player(world, "somchai");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(player.send("newarena_getInfo").json(), record(kServerError).json());
+        log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("\"arenaLadder\" of zone 1 cannot be read"), std::string::npos) << log;
+        EXPECT_EQ(oldPartIn(options.databaseFile).toText(), text);
+        EXPECT_EQ(rowsIn(options.databaseFile), "[]");
+        EXPECT_EQ(player.send("player_getInfo", {0}).json().find("\"msg\":-"), std::string::npos)
+            << "the rest of the game goes on";
+
+        // Mended while the server runs, it is taken at the next look.
+        writeOldPart(options.databaseFile, R"({"ranks":[100003,100001]})");
+        const Value info = player.send("newarena_getInfo");
+        EXPECT_EQ(info["info"]["topNum"].toInt(), 3);
+        EXPECT_EQ(rowsIn(options.databaseFile), fmt::format("[100003,100001,{}]", player.id));
+        EXPECT_TRUE(oldPartIn(options.databaseFile).isMissing());
+    }
+}
+
+// Killed while the server moves a long ladder into rows, at moments spread over the time that its start takes.
+TEST(ArenaLadder, AKillWhileTheLadderMovesLeavesTheOldPartWhole)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    const std::string made = folder.path() + "/made.db";
+    options.databaseFile = made;
+    {
+        World world(options);
+    }
+    runSql(made,
+        fmt::format("REPLACE INTO state (owner, part, json) SELECT -1, '{}', json_object('ranks', "
+                    "(SELECT json_group_array(i) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                    "SELECT i + 1 FROM n WHERE i < {}) SELECT 10000000 + i AS i FROM n)))",
+            kOldPart, kKilledLadder));
+    const std::string old = oldPartIn(made).toText();
+    const std::string ranks = Value::parse(old).value()["ranks"].json();
+
+    options.databaseFile = folder.path() + "/world.db";
+    const auto start = [&] {
+        std::filesystem::copy_file(made, options.databaseFile, std::filesystem::copy_options::overwrite_existing);
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                const World world(options);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        return child;
+    };
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    waitpid(start(), &status, 0);
+    const auto whole =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    ASSERT_EQ(rowsIn(options.databaseFile), ranks) << "a start that is not killed moves the ladder";
+
+    std::mt19937 chance(5);
+    int moved = 0;
+    for (int round = 0; round < kKills; ++round) {
+        const pid_t child = start();
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, whole.count())(chance)));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        const Value part = oldPartIn(options.databaseFile);
+        if (part.isMissing()) {
+            EXPECT_EQ(rowsIn(options.databaseFile), ranks) << "round " << round;
+            ++moved;
+        } else {
+            EXPECT_EQ(part.toText(), old) << "round " << round;
+            EXPECT_EQ(rowsIn(options.databaseFile), "[]") << "round " << round;
+        }
+    }
+    EXPECT_LT(moved, kKills) << "no kill came before the ladder was moved";
+}
+
+} // namespace
+} // namespace vaq::test
