@@ -7,6 +7,7 @@
 #include "server/frame/Log.h"
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
+#include "server/frame/Turns.h"
 #include "server/pvp/Ladder.h"
 
 #include <algorithm>
@@ -49,6 +50,14 @@ struct World::Request {
             throw Refusal(kBadRequest);
     }
 
+    /// Whose turn at the world it takes: the session that it names, or the account that it logs in to.
+    std::string asker() const
+    {
+        if (method->access != Method::Access::Open)
+            return fmt::format("session {}~{}", fields[1], fields[2]);
+        return "account " + argument("account").value_or(fields[0]);
+    }
+
     /// Empty when the method takes no such parameter.
     std::optional<std::string> argument(std::string_view name) const
     {
@@ -76,6 +85,7 @@ World::World(Options options)
     , hold_(std::make_unique<DatabaseHold>(options_.databaseFile))
     , database_(std::make_unique<Database>(options_.databaseFile))
     , tries_(std::make_unique<PasswordTries>(options_.clock))
+    , turns_(std::make_unique<Turns>())
 {
     database_->transaction([&] { Tally::keepAll(*database_, tables_); });
     database_->transaction([&] { Ladder::keepAll(*database_); });
@@ -94,7 +104,7 @@ std::string World::answer(std::string_view query, int zone)
         for (int check = 1;; ++check) {
             // Hashing a password is slow, so it is done before the lock; the request checks that it still holds.
             const std::optional<PasswordCheck> password = checkPassword(request, zone);
-            const std::lock_guard lock(mutex_);
+            const Turns::Turn turn(*turns_, request.asker());
             try {
                 return run(request, zone, password ? &*password : nullptr);
             } catch (const PasswordChanged&) {
@@ -121,7 +131,7 @@ std::optional<PasswordCheck> World::checkPassword(const Request& request, int zo
         return std::nullopt;
     Value known;
     {
-        const std::lock_guard lock(mutex_);
+        const Turns::Turn turn(*turns_, request.asker());
         known = database_->query("SELECT password_hash FROM accounts WHERE zone = ? AND name = ?", {zone, *account})[0];
     }
     PasswordCheck check{.account = *account, .isNew = known.isMissing()};
@@ -233,7 +243,7 @@ void World::storeFailures()
 
 void World::edit(const std::string& account, const std::function<void(Call&)>& work, int zone)
 {
-    const std::lock_guard lock(mutex_);
+    const Turns::Turn turn(*turns_, "edit " + account);
     write([&] {
         const Value row = database_->query("SELECT id FROM accounts WHERE zone = ? AND name = ?", {zone, account})[0];
         if (row.isMissing())
