@@ -1,13 +1,17 @@
 // The arena's ladder kept in rows: a ladder that the build before kept as one stored part opens in its order and is
 // played on as it would have been, a damaged one is kept as it is, and a kill while it moves leaves it whole.
+#include "server/LocalServer.h"
 #include "server/frame/Database.h"
 #include "server/model/Role.h"
 #include "server/pvp/Arena.h"
+#include "tests/support/Crowd.h"
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
+#include "tests/support/LoopbackPlayer.h"
 #include "tests/support/WirePlayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -25,6 +29,34 @@ constexpr const char* kOldPart = "arenaLadder";
 constexpr int kRounds = 6;
 constexpr int kKills = 12;
 constexpr int kKilledLadder = 200'000;
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kIsSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
+constexpr int kCrowdCount = 100'000;
+constexpr int kBook = 201011;
+// Under the sanitizers the server runs several times slower.
+constexpr int kSlower = kIsSanitized ? 4 : 1;
+constexpr int kTimings = 7;
+constexpr auto kLongestInfo = kSlower * 25ms;
+constexpr auto kLongestFight = kSlower * 50ms;
+// The ladder of the crowd alone fills nearly a megabyte.
+constexpr uintmax_t kMostLogOfAFight = 256 * 1024;
+constexpr int kPeerAccounts = 16;
+constexpr int kConnectionsEach = 8;
+constexpr int kAskedWhileHeld = 20;
+constexpr auto kHeldMedian = kSlower * 200ms;
+constexpr auto kHeldLongest = kSlower * 1000ms;
+// However the machine is loaded, the peers stop within this.
+constexpr auto kLongestLoad = 20s;
 
 // The ladder as the build before played it on its list of ids.
 struct OldLadder {
@@ -96,6 +128,24 @@ std::vector<int64_t> idsOf(const Value& entries)
     for (const Value& entry : entries.items())
         ids.push_back(entry["playerId"].toInt64());
     return ids;
+}
+
+Clock::duration median(std::vector<Clock::duration> durations)
+{
+    std::ranges::nth_element(durations, durations.begin() + static_cast<ptrdiff_t>(durations.size() / 2));
+    return durations[durations.size() / 2];
+}
+
+std::string millis(Clock::duration duration)
+{
+    return fmt::format("{} ms", std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+}
+
+uintmax_t logSize(const std::string& file)
+{
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file + "-wal", error);
+    return error ? 0 : size;
 }
 
 TEST(ArenaLadder, ALadderOfTheBuildBeforeKeepsItsOrderThroughChallenges)
@@ -259,6 +309,97 @@ TEST(ArenaLadder, AKillWhileTheLadderMovesLeavesTheOldPartWhole)
         }
     }
     EXPECT_LT(moved, kKills) << "no kill came before the ladder was moved";
+}
+
+// A hundred thousand on a ladder of the build before, over loopback: a player's place, the fighters around it and a
+// win's swap take a few lookups, and sixteen players that ask for the arena over and over, eight connections each,
+// hold up another for a turn of each of them.
+TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    std::vector<int64_t> bots;
+    {
+        World world(options);
+        WirePlayer veteran(world, kVeteran);
+        veteran.edit([](Call& call) { Role(call).give(Meter::Challenges, kTimings); });
+        bots = botIds(world.tables());
+    }
+    const int64_t first = addCrowd(options.databaseFile, {.count = kCrowdCount, .book = kBook});
+    // The cast first, as the build before made it, and then the crowd.
+    const std::string cast = Value(Value::Items(bots.begin(), bots.end())).json();
+    runSql(options.databaseFile,
+        fmt::format("REPLACE INTO state (owner, part, json) SELECT -1, '{}', json_object('ranks', json('{}' || "
+                    "(SELECT group_concat(',' || id, '') FROM (SELECT id FROM accounts WHERE id >= {} ORDER BY id)) "
+                    "|| ']'))",
+            kOldPart, cast.substr(0, cast.size() - 1), first));
+    const std::string old = runSql(options.databaseFile,
+        fmt::format("SELECT json_extract(json, '$.ranks') FROM state WHERE owner = -1 AND part = '{}'", kOldPart))
+                                .toText();
+    ASSERT_GT(old.size(), kMostLogOfAFight);
+
+    LocalServer server(options);
+    EXPECT_EQ(rowsIn(options.databaseFile), old);
+    LoopbackPlayer veteran(server, kVeteran);
+    ASSERT_NE(veteran.id, 0);
+    std::vector<Clock::duration> took;
+    for (int i = 0; i < kTimings; ++i) {
+        const Clock::time_point start = Clock::now();
+        const auto info = veteran.send("newarena_getInfo");
+        took.push_back(Clock::now() - start);
+        ASSERT_TRUE(info && (*info)["fighters"].size() == Arena::kFighterCount) << (info ? info->json() : "no reply");
+        EXPECT_EQ((*info)["info"]["topNum"].toInt(), std::ssize(bots) + kCrowdCount + 1);
+    }
+    EXPECT_LE(median(took), kLongestInfo) << "the arena among " << kCrowdCount << " took " << millis(median(took));
+
+    took.clear();
+    int64_t rank = std::ssize(bots) + kCrowdCount + 1;
+    for (int i = 0; i < kTimings; ++i) {
+        const auto info = veteran.send("newarena_getInfo");
+        ASSERT_TRUE(info);
+        const int64_t rival = (*info)["fighters"][0]["playerId"].toInt64();
+        runSql(options.databaseFile, "PRAGMA wal_checkpoint(TRUNCATE)");
+        const uintmax_t before = logSize(options.databaseFile);
+        const Clock::time_point start = Clock::now();
+        const auto fight = veteran.send("fight_newArena", {rival});
+        took.push_back(Clock::now() - start);
+        ASSERT_TRUE(fight && (*fight)["info"]["result"].isObject()) << (fight ? fight->json() : "no reply");
+        EXPECT_LE(logSize(options.databaseFile) - before, kMostLogOfAFight);
+        rank = (*fight)["info"]["reward"]["a"].toInt64();
+    }
+    EXPECT_LT(rank, std::ssize(bots) + kCrowdCount + 1) << "the veteran won no place";
+    EXPECT_LE(median(took), kLongestFight) << "a challenge among " << kCrowdCount << " took " << millis(median(took));
+
+    std::atomic<bool> isDone = false;
+    const Clock::time_point deadline = Clock::now() + kLongestLoad;
+    std::vector<std::unique_ptr<LoopbackPlayer>> askers;
+    for (int account = 0; account < kPeerAccounts; ++account)
+        askers.push_back(std::make_unique<LoopbackPlayer>(server, fmt::format("asker {}", account)));
+    std::vector<std::jthread> peers;
+    for (const auto& asker : askers) {
+        for (int connection = 0; connection < kConnectionsEach; ++connection) {
+            peers.emplace_back([&] {
+                while (!isDone && Clock::now() < deadline)
+                    asker->send("newarena_getInfo");
+            });
+        }
+    }
+    LoopbackPlayer other(server, "other");
+    std::this_thread::sleep_for(200ms);
+    took.clear();
+    for (int i = 0; i < kAskedWhileHeld && Clock::now() < deadline; ++i) {
+        const Clock::time_point start = Clock::now();
+        const auto reply = other.send("player_getInfo", {0});
+        took.push_back(Clock::now() - start);
+        EXPECT_TRUE(reply);
+    }
+    isDone = true;
+    peers.clear();
+    ASSERT_FALSE(took.empty());
+    EXPECT_LE(median(took), kHeldMedian) << "while the arena was asked for over and over, another waited "
+                                         << millis(median(took));
+    EXPECT_LE(std::ranges::max(took), kHeldLongest) << "and at worst " << millis(std::ranges::max(took));
 }
 
 } // namespace
