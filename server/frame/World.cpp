@@ -54,7 +54,7 @@ struct World::Request {
     std::string asker() const
     {
         if (method->access != Method::Access::Open)
-            return fmt::format("session {}~{}", fields[1], fields[2]);
+            return fmt::format("session {}~{}", toInt64(toNumber(fields[1])), fields[2]);
         return "account " + argument("account").value_or(fields[0]);
     }
 
