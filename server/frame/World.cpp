@@ -203,13 +203,18 @@ Value World::invoke(const Request& request, int zone, const PasswordCheck* passw
         call.playerId_ = caller->playerId;
         call.account_ = caller->account;
     }
+    // What a method wrote to the database itself, as the ladder's rows, goes with a refusal, as its parts do.
+    database_->query("SAVEPOINT method");
     try {
         Value reply = method.handler(call);
         call.save();
+        database_->query("RELEASE method");
         return reply;
     } catch (const Refusal& refusal) {
         if (caller == nullptr)
             throw;
+        database_->query("ROLLBACK TO method");
+        database_->query("RELEASE method");
         return refusal.reply;
     }
 }

@@ -206,6 +206,26 @@ TEST(ArenaLadder, ALadderOfTheBuildBeforeKeepsItsOrderThroughChallenges)
     EXPECT_EQ(rowsIn(options.databaseFile), listOf(model.ranks));
 }
 
+// A refusal leaves the ladder as it was, as it leaves every stored part: here the place that asking for the
+// fighters gave a newcomer.
+TEST(ArenaLadder, ARefusedChallengeLeavesTheLadderAsItWas)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    World world(options);
+    WirePlayer first(world, "lek");
+    first.send("newarena_getInfo");
+    const std::string before = rowsIn(options.databaseFile);
+
+    WirePlayer late(world, "noi");
+    const int64_t topBot = botIds(world.tables()).front();
+    EXPECT_EQ(late.send("fight_newArena", {topBot})["msg"].toInt(), kServerError) << "far above";
+    EXPECT_EQ(rowsIn(options.databaseFile), before);
+    EXPECT_EQ(late.send("newarena_getInfo")["info"]["topNum"].toInt(),
+        first.send("newarena_getInfo")["info"]["topNum"].toInt() + 1);
+}
+
 TEST(ArenaLadder, ADamagedLadderOfTheBuildBeforeIsKeptAndHoldsUpOnlyTheArena)
 {
     const char* damaged[] = {
