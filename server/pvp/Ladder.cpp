@@ -23,13 +23,16 @@ enum class OldPart { None, Empty, Readable, Unreadable };
 // missing was kept, and a part without "ranks" was a ladder not made yet.
 OldPart lookAtOldPart(Database& database, int zone)
 {
-    const Value found = database.query(
-        "SELECT CASE WHEN state.json = '' THEN 1 "
-        "WHEN NOT json_valid(state.json) OR json_type(state.json) != 'object' THEN 3 "
-        "WHEN json_type(state.json, '$.ranks') IS NULL THEN 1 WHEN json_type(state.json, '$.ranks') != 'array' THEN 3 "
-        "WHEN EXISTS (SELECT 1 FROM json_each(state.json, '$.ranks') AS ranks WHERE ranks.type != 'integer') THEN 3 "
-        "ELSE 2 END FROM state WHERE owner = ? AND part = ?",
-        {-zone, kOldPart});
+    const std::string sql = fmt::format(
+        "SELECT CASE WHEN state.json = '' THEN {empty} "
+        "WHEN NOT json_valid(state.json) OR json_type(state.json) != 'object' THEN {unreadable} "
+        "WHEN json_type(state.json, '$.ranks') IS NULL THEN {empty} "
+        "WHEN json_type(state.json, '$.ranks') != 'array' THEN {unreadable} "
+        "WHEN EXISTS (SELECT 1 FROM json_each(state.json, '$.ranks') AS ranks WHERE ranks.type != 'integer') "
+        "THEN {unreadable} ELSE {readable} END FROM state WHERE owner = ? AND part = ?",
+        fmt::arg("empty", static_cast<int>(OldPart::Empty)), fmt::arg("readable", static_cast<int>(OldPart::Readable)),
+        fmt::arg("unreadable", static_cast<int>(OldPart::Unreadable)));
+    const Value found = database.query(sql.c_str(), {-zone, kOldPart});
     return found.size() == 0 ? OldPart::None : static_cast<OldPart>(found[0][0].toInt());
 }
 
