@@ -23,6 +23,7 @@ void Turns::take(const std::string& asker)
     std::unique_lock lock(mutex_);
     if (!isTaken_) {
         isTaken_ = true;
+        served(asker);
         return;
     }
     std::optional<WaitingAside> aside; // before the waiter is in line, which nobody would take it out of if this threw
@@ -31,10 +32,13 @@ void Turns::take(const std::string& asker)
         ++aside_;
     }
     Waiter waiter;
-    auto [line, isNew] = lines_.try_emplace(asker);
-    line->second.push_back(&waiter);
-    if (isNew)
-        round_.push_back(asker);
+    const auto [known, isNew] = askers_.try_emplace(asker);
+    Asker& waiting = known->second;
+    if (isNew) // goes after those that wait, so that a crowd of new askers is no way to the front
+        waiting.lastTurn = turns_;
+    if (waiting.line.empty())
+        waiting_.emplace(waiting.lastTurn, asker);
+    waiting.line.push_back(&waiter);
     waiter.woken.wait(lock, [&] { return waiter.isGiven; });
     if (aside) {
         --aside_;
@@ -42,25 +46,35 @@ void Turns::take(const std::string& asker)
     }
 }
 
-// Handed straight to the next in the round, so that no asker that comes meanwhile takes it first.
+// Handed straight to the next, so that no asker that comes meanwhile takes it first.
 void Turns::passOn()
 {
     const std::lock_guard lock(mutex_);
-    if (round_.empty()) {
+    if (waiting_.empty()) {
         isTaken_ = false;
         return;
     }
-    const std::string asker = std::move(round_.front());
-    round_.pop_front();
-    const auto line = lines_.find(asker);
-    Waiter& next = *line->second.front();
-    line->second.pop_front();
-    if (line->second.empty())
-        lines_.erase(line);
-    else
-        round_.push_back(asker);
-    next.isGiven = true;
-    next.woken.notify_one();
+    const std::string asker = waiting_.begin()->second;
+    waiting_.erase(waiting_.begin());
+    Asker& next = served(asker);
+    Waiter& waiter = *next.line.front();
+    next.line.pop_front();
+    if (!next.line.empty())
+        waiting_.emplace(next.lastTurn, asker);
+    waiter.isGiven = true;
+    waiter.woken.notify_one();
+}
+
+Turns::Asker& Turns::served(const std::string& asker)
+{
+    if (askers_.size() > 2 * kRemembered) {
+        std::erase_if(askers_, [this](const auto& entry) {
+            return entry.second.line.empty() && entry.second.lastTurn + kRemembered < turns_;
+        });
+    }
+    Asker& found = askers_[asker];
+    found.lastTurn = ++turns_;
+    return found;
 }
 
 } // namespace vaq::server

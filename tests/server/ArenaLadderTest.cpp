@@ -53,6 +53,8 @@ constexpr uintmax_t kMostLogOfAFight = 256 * 1024;
 constexpr int kPeerAccounts = 16;
 constexpr int kConnectionsEach = 8;
 constexpr int kAskedWhileHeld = 20;
+// How long a player looks at a screen before the next request, at the least.
+constexpr auto kBetweenAsks = 150ms;
 constexpr auto kHeldMedian = kSlower * 200ms;
 constexpr auto kHeldLongest = kSlower * 1000ms;
 // However the machine is loaded, the peers stop within this.
@@ -333,7 +335,7 @@ TEST(ArenaLadder, AKillWhileTheLadderMovesLeavesTheOldPartWhole)
 
 // A hundred thousand on a ladder of the build before, over loopback: a player's place, the fighters around it and a
 // win's swap take a few lookups, and sixteen players that ask for the arena over and over, eight connections each,
-// hold up another for a turn of each of them.
+// hold up one who asks now and then for about one of their requests.
 TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
 {
     const ScratchFolder folder;
@@ -413,6 +415,7 @@ TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
         const auto reply = other.send("player_getInfo", {0});
         took.push_back(Clock::now() - start);
         EXPECT_TRUE(reply);
+        std::this_thread::sleep_for(kBetweenAsks);
     }
     isDone = true;
     peers.clear();
