@@ -43,7 +43,8 @@ const Value& Tables::find(std::string_view table, int64_t id) const
     return found != index->second.end() ? found->second : kNoRow;
 }
 
-// A table of many rows a hero is looked at by its id and level: only the rows of that id are read then.
+// Asked for by id, as a hero's row by its id and level, a row is looked for among those of that id alone: the table of
+// heroes holds one for each level of each.
 const Value& Tables::where(std::string_view table, std::initializer_list<std::pair<const char*, int64_t>> columns) const
 {
     const auto matches = [&](const Value& each) {
