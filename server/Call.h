@@ -140,6 +140,7 @@ public:
 private:
     friend class World;
     friend class Tally;
+    friend class Ladder;
 
     struct Part {
         std::string stored;

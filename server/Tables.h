@@ -25,6 +25,8 @@ public:
 private:
     Value all_;
     std::map<std::string, std::map<int64_t, Value>, std::less<>> byId_;
+    /// Where in its table each row is, by its `id`; several rows may share one.
+    std::map<std::string, std::multimap<int64_t, size_t>, std::less<>> placesById_;
 };
 
 } // namespace vaq::server

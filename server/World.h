@@ -6,13 +6,13 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace vaq::server {
 
 class DatabaseHold;
 class PasswordTries;
+class Turns;
 
 class World {
 public:
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<DatabaseHold> hold_;
     std::unique_ptr<Database> database_;
     std::unique_ptr<PasswordTries> tries_;
-    std::mutex mutex_;
+    std::unique_ptr<Turns> turns_;
     /// Under the lock: players whose last request failed, by the hash of that request, until a transaction has
     /// stored it as their last one.
     std::map<int64_t, std::string> failures_;

@@ -8,6 +8,8 @@
 #include "server/frame/Names.h"
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
+#include "server/frame/Turns.h"
+#include "server/pvp/Ladder.h"
 
 #include <algorithm>
 
@@ -49,6 +51,14 @@ struct World::Request {
             throw Refusal(kBadRequest);
     }
 
+    /// Whose turn at the world it takes: the session that it names, or the account that it logs in to.
+    std::string asker() const
+    {
+        if (method->access != Method::Access::Open)
+            return fmt::format("session {}~{}", toInt64(toNumber(fields[1])), fields[2]);
+        return "account " + argument("account").value_or(fields[0]);
+    }
+
     /// Empty when the method takes no such parameter.
     std::optional<std::string> argument(std::string_view name) const
     {
@@ -76,11 +86,13 @@ World::World(Options options)
     , hold_(std::make_unique<DatabaseHold>(options_.databaseFile))
     , database_(std::make_unique<Database>(options_.databaseFile))
     , tries_(std::make_unique<PasswordTries>(options_.steadyClock))
+    , turns_(std::make_unique<Turns>())
 {
     database_->transaction([&] {
         Tally::keepAll(*database_, tables_);
         keepNameIndex(*database_);
     });
+    database_->transaction([&] { Ladder::keepAll(*database_); });
 }
 
 World::~World()
@@ -96,7 +108,7 @@ std::string World::answer(std::string_view query, int zone)
         for (int check = 1;; ++check) {
             // Hashing a password is slow, so it is done before the lock; the request checks that it still holds.
             const std::optional<PasswordCheck> password = checkPassword(request, zone);
-            const std::lock_guard lock(mutex_);
+            const Turns::Turn turn(*turns_, request.asker());
             try {
                 return run(request, zone, password ? &*password : nullptr);
             } catch (const PasswordChanged&) {
@@ -124,7 +136,7 @@ std::optional<PasswordCheck> World::checkPassword(const Request& request, int zo
     AccountName found;
     Value known;
     {
-        const std::lock_guard lock(mutex_);
+        const Turns::Turn turn(*turns_, request.asker());
         found = findAccount(*database_, zone, *account);
         known =
             database_->query("SELECT password_hash FROM accounts WHERE zone = ? AND name = ?", {zone, found.stored})[0];
@@ -203,13 +215,18 @@ Value World::invoke(const Request& request, int zone, const PasswordCheck* passw
         call.playerId_ = caller->playerId;
         call.account_ = caller->account;
     }
+    // What a method wrote to the database itself, as the ladder's rows, goes with a refusal, as its parts do.
+    database_->query("SAVEPOINT method");
     try {
         Value reply = method.handler(call);
         call.save();
+        database_->query("RELEASE method");
         return reply;
     } catch (const Refusal& refusal) {
         if (caller == nullptr)
             throw;
+        database_->query("ROLLBACK TO method");
+        database_->query("RELEASE method");
         return refusal.reply;
     }
 }
@@ -243,7 +260,7 @@ void World::storeFailures()
 
 void World::edit(const std::string& account, const std::function<void(Call&)>& work, int zone)
 {
-    const std::lock_guard lock(mutex_);
+    const Turns::Turn turn(*turns_, "edit " + account);
     write([&] {
         const Value row = database_->query("SELECT id FROM accounts WHERE zone = ? AND name = ?", {zone, account})[0];
         if (row.isMissing())

@@ -4,41 +4,24 @@ namespace vaq::server {
 
 Arena::Arena(Call& call)
     : call_(call)
+    , ladder_(call)
 {
-}
-
-Value& Arena::ranks()
-{
-    Value& ladder = call_.shared("arenaLadder");
-    if (!ladder.has("ranks")) {
-        Value ids = Value::array();
-        for (const int64_t id : botIds(call_.tables))
-            ids.push(id);
-        ladder.set("ranks", ids);
-    }
-    return ladder.edit("ranks");
 }
 
 int Arena::rankOf(int64_t id)
 {
-    Value& list = ranks();
-    const auto& items = list.items();
-    const auto found = std::ranges::find_if(items, [id](const Value& each) { return each.toInt64() == id; });
-    if (found != items.end())
-        return static_cast<int>(found - items.begin()) + 1;
-    list.push(id);
-    return static_cast<int>(list.items().size());
+    const int rank = ladder_.rankOf(id);
+    return rank > 0 ? rank : ladder_.append(id);
 }
 
 int64_t Arena::idAt(int rank)
 {
-    const auto& items = ranks().items();
-    return rank >= 1 && rank <= static_cast<int>(items.size()) ? items[rank - 1].toInt64() : 0;
+    return ladder_.idAt(rank);
 }
 
 int Arena::size()
 {
-    return static_cast<int>(ranks().items().size());
+    return ladder_.size();
 }
 
 std::vector<int64_t> Arena::fighters(int64_t id)
@@ -56,10 +39,8 @@ void Arena::settle(int64_t winner, int64_t loser)
 {
     const int winnerRank = rankOf(winner);
     const int loserRank = rankOf(loser);
-    if (loserRank > winnerRank)
-        return;
-    auto& items = ranks().editItems();
-    std::swap(items[winnerRank - 1], items[loserRank - 1]);
+    if (loserRank < winnerRank)
+        ladder_.swap(winnerRank, loserRank);
 }
 
 Heroes::LineUp Arena::lineUp()

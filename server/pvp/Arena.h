@@ -1,6 +1,7 @@
 // The arena's ladder (shared by the zone) and each player's arena line-up, score and history.
 #pragma once
 
+#include "server/pvp/Ladder.h"
 #include "server/pvp/Rivals.h"
 
 namespace vaq::server {
@@ -45,10 +46,10 @@ public:
     static int bonusOf(int rank);
 
 private:
-    Value& ranks();
     Value& own() { return call_.state("arena"); }
 
     Call& call_;
+    Ladder ladder_;
 };
 
 } // namespace vaq::server

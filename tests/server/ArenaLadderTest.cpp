@@ -1,0 +1,429 @@
+// The arena's ladder kept in rows: a ladder that the build before kept as one stored part opens in its order and is
+// played on as it would have been, a damaged one is kept as it is, and a kill while it moves leaves it whole.
+#include "server/LocalServer.h"
+#include "server/frame/Database.h"
+#include "server/model/Role.h"
+#include "server/pvp/Arena.h"
+#include "tests/support/Crowd.h"
+#include "tests/support/DatabaseFile.h"
+#include "tests/support/Folders.h"
+#include "tests/support/LoopbackPlayer.h"
+#include "tests/support/WirePlayer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vaq::test {
+namespace {
+using namespace server;
+
+constexpr const char* kOldPart = "arenaLadder";
+constexpr int kRounds = 6;
+constexpr int kKills = 12;
+constexpr int kKilledLadder = 200'000;
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kIsSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kIsSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
+constexpr int kCrowdCount = 100'000;
+constexpr int kBook = 201011;
+// Under the sanitizers the server runs several times slower.
+constexpr int kSlower = kIsSanitized ? 4 : 1;
+constexpr int kTimings = 7;
+constexpr auto kLongestInfo = kSlower * 25ms;
+constexpr auto kLongestFight = kSlower * 50ms;
+// The ladder of the crowd alone fills nearly a megabyte.
+constexpr uintmax_t kMostLogOfAFight = 256 * 1024;
+constexpr int kPeerAccounts = 16;
+constexpr int kConnectionsEach = 8;
+constexpr int kAskedWhileHeld = 20;
+// How long a player looks at a screen before the next request, at the least.
+constexpr auto kBetweenAsks = 150ms;
+constexpr auto kHeldMedian = kSlower * 200ms;
+constexpr auto kHeldLongest = kSlower * 1000ms;
+// However the machine is loaded, the peers stop within this.
+constexpr auto kLongestLoad = 20s;
+
+// The ladder as the build before played it on its list of ids.
+struct OldLadder {
+    std::vector<int64_t> ranks;
+
+    int rankOf(int64_t id)
+    {
+        const auto found = std::ranges::find(ranks, id);
+        if (found == ranks.end()) {
+            ranks.push_back(id);
+            return static_cast<int>(ranks.size());
+        }
+        return static_cast<int>(found - ranks.begin()) + 1;
+    }
+
+    std::vector<int64_t> top() const
+    {
+        return {ranks.begin(), ranks.begin() + std::min<ptrdiff_t>(Arena::kTopCount, std::ssize(ranks))};
+    }
+
+    std::vector<int64_t> fighters(int64_t id)
+    {
+        const int rank = rankOf(id);
+        std::vector<int64_t> ids;
+        for (int above = std::max(1, rank - Arena::kFighterCount); above < rank; ++above)
+            ids.push_back(ranks[above - 1]);
+        for (int below = rank + 1; ids.size() < Arena::kFighterCount && below <= std::ssize(ranks); ++below)
+            ids.push_back(ranks[below - 1]);
+        return ids;
+    }
+
+    void settle(int64_t winner, int64_t loser)
+    {
+        const int winnerRank = rankOf(winner);
+        const int loserRank = rankOf(loser);
+        if (loserRank < winnerRank)
+            std::swap(ranks[winnerRank - 1], ranks[loserRank - 1]);
+    }
+};
+
+std::string listOf(const std::vector<int64_t>& ids)
+{
+    return Value(Value::Items(ids.begin(), ids.end())).json();
+}
+
+void writeOldPart(const std::string& file, const std::string& json)
+{
+    Database(file).query("REPLACE INTO state (owner, part, json) VALUES (-1, ?, ?)", {kOldPart, json});
+}
+
+// The old part as it is stored, missing when there is none.
+Value oldPartIn(const std::string& file)
+{
+    return runSql(file, fmt::format("SELECT json FROM state WHERE owner = -1 AND part = '{}'", kOldPart));
+}
+
+// The ids of zone 1's ladder in rows, in their order, as a JSON list.
+std::string rowsIn(const std::string& file)
+{
+    return runSql(file,
+        "SELECT '[' || coalesce(group_concat(player_id), '') || ']' FROM "
+        "(SELECT player_id FROM arena_ladder WHERE zone = 1 ORDER BY rank)")
+        .toText();
+}
+
+std::vector<int64_t> idsOf(const Value& entries)
+{
+    std::vector<int64_t> ids;
+    for (const Value& entry : entries.items())
+        ids.push_back(entry["playerId"].toInt64());
+    return ids;
+}
+
+Clock::duration median(std::vector<Clock::duration> durations)
+{
+    std::ranges::nth_element(durations, durations.begin() + static_cast<ptrdiff_t>(durations.size() / 2));
+    return durations[durations.size() / 2];
+}
+
+std::string millis(Clock::duration duration)
+{
+    return fmt::format("{} ms", std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+}
+
+uintmax_t logSize(const std::string& file)
+{
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file + "-wal", error);
+    return error ? 0 : size;
+}
+
+TEST(ArenaLadder, ALadderOfTheBuildBeforeKeepsItsOrderThroughChallenges)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    const std::vector<std::string> names = {kVeteran, "lek", "noi", "pim", "fah"};
+    std::vector<int64_t> ids;
+    std::vector<int64_t> bots;
+    {
+        World world(options);
+        for (const std::string& name : names)
+            ids.push_back(WirePlayer(world, name).id);
+        bots = botIds(world.tables());
+    }
+    // The cast in another order, with players among them; the last player has not entered yet.
+    OldLadder model{{bots.rbegin(), bots.rend()}};
+    model.ranks.insert(model.ranks.begin() + 8, ids[0]);
+    model.ranks.insert(model.ranks.begin() + 12, {ids[1], ids[2]});
+    model.ranks.push_back(ids[3]);
+    writeOldPart(options.databaseFile,
+        Value::object({{"ranks", Value(Value::Items(model.ranks.begin(), model.ranks.end()))}}).json());
+
+    World world(options);
+    EXPECT_TRUE(oldPartIn(options.databaseFile).isMissing());
+    EXPECT_EQ(rowsIn(options.databaseFile), listOf(model.ranks));
+
+    std::vector<WirePlayer> players;
+    for (const std::string& name : names) {
+        players.emplace_back(world, name);
+        players.back().edit([](Call& call) { Role(call).give(Meter::Challenges, kRounds); });
+    }
+    int wins = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (WirePlayer& player : players) {
+            SCOPED_TRACE(fmt::format("round {}, player {}", round, player.id));
+            const Value info = player.send("newarena_getInfo");
+            ASSERT_EQ(info["info"]["topNum"].toInt(), model.rankOf(player.id));
+            EXPECT_EQ(idsOf(info["top"]), model.top());
+            const std::vector<int64_t> fighters = model.fighters(player.id);
+            ASSERT_EQ(idsOf(info["fighters"]), fighters);
+            for (const Value& entry : info["fighters"].items())
+                EXPECT_EQ(entry["topNum"].toInt(), model.rankOf(entry["playerId"].toInt64()));
+
+            const int64_t other = fighters[static_cast<size_t>(round) % fighters.size()];
+            const Value fight = player.send("fight_newArena", {other});
+            const bool isWin = fight["info"]["result"]["isAWin"][0].toInt() == 1;
+            if (isWin) {
+                model.settle(player.id, other);
+                ++wins;
+            }
+            EXPECT_EQ(fight["info"]["reward"]["a"].toInt(), model.rankOf(player.id));
+            EXPECT_EQ(fight["info"]["reward"]["b"].toInt(), model.rankOf(other));
+        }
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_EQ(rowsIn(options.databaseFile), listOf(model.ranks));
+}
+
+// A refusal leaves the ladder as it was, as it leaves every stored part: here the place that asking for the
+// fighters gave a newcomer.
+TEST(ArenaLadder, ARefusedChallengeLeavesTheLadderAsItWas)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    World world(options);
+    WirePlayer first(world, "lek");
+    first.send("newarena_getInfo");
+    const std::string before = rowsIn(options.databaseFile);
+
+    WirePlayer late(world, "noi");
+    const int64_t topBot = botIds(world.tables()).front();
+    EXPECT_EQ(late.send("fight_newArena", {topBot})["msg"].toInt(), kServerError) << "far above";
+    EXPECT_EQ(rowsIn(options.databaseFile), before);
+    EXPECT_EQ(late.send("newarena_getInfo")["info"]["topNum"].toInt(),
+        first.send("newarena_getInfo")["info"]["topNum"].toInt() + 1);
+}
+
+TEST(ArenaLadder, ADamagedLadderOfTheBuildBeforeIsKeptAndHoldsUpOnlyTheArena)
+{
+    const char* damaged[] = {
+        R"({"ranks":[100001,100002)",
+        R"({"ranks":[100001,"x"]})",
+        R"({"ranks":[100001,1.5]})",
+        R"({"ranks":{"first":100001}})",
+        R"([100001,100002])",
+    };
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        const ScratchFolder folder;
+        Options options = serverOptions();
+        options.databaseFile = folder.path() + "/world.db";
+        {
+            World world(options);
+            WirePlayer(world, "somchai");
+        }
+        writeOldPart(options.databaseFile, text);
+
+        testing::internal::CaptureStderr();
+        World world(options);
+        std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("\"arenaLadder\" of zone 1 cannot be read; it is kept"), std::string::npos) << log;
+        EXPECT_EQ(oldPartIn(options.databaseFile).toText(), text);
+
+        WirePlayer player(world, "somchai");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(player.send("newarena_getInfo").json(), record(kServerError).json());
+        log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("\"arenaLadder\" of zone 1 cannot be read"), std::string::npos) << log;
+        EXPECT_EQ(oldPartIn(options.databaseFile).toText(), text);
+        EXPECT_EQ(rowsIn(options.databaseFile), "[]");
+        EXPECT_EQ(player.send("player_getInfo", {0}).json().find("\"msg\":-"), std::string::npos)
+            << "the rest of the game goes on";
+
+        // Mended while the server runs, it is taken at the next look.
+        writeOldPart(options.databaseFile, R"({"ranks":[100003,100001]})");
+        const Value info = player.send("newarena_getInfo");
+        EXPECT_EQ(info["info"]["topNum"].toInt(), 3);
+        EXPECT_EQ(rowsIn(options.databaseFile), fmt::format("[100003,100001,{}]", player.id));
+        EXPECT_TRUE(oldPartIn(options.databaseFile).isMissing());
+    }
+}
+
+// Killed while the server moves a long ladder into rows, at moments spread over the time that its start takes.
+TEST(ArenaLadder, AKillWhileTheLadderMovesLeavesTheOldPartWhole)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    const std::string made = folder.path() + "/made.db";
+    options.databaseFile = made;
+    {
+        World world(options);
+    }
+    runSql(made,
+        fmt::format("REPLACE INTO state (owner, part, json) SELECT -1, '{}', json_object('ranks', "
+                    "(SELECT json_group_array(i) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                    "SELECT i + 1 FROM n WHERE i < {}) SELECT 10000000 + i AS i FROM n)))",
+            kOldPart, kKilledLadder));
+    const std::string old = oldPartIn(made).toText();
+    const std::string ranks = Value::parse(old).value()["ranks"].json();
+
+    options.databaseFile = folder.path() + "/world.db";
+    const auto start = [&] {
+        std::filesystem::copy_file(made, options.databaseFile, std::filesystem::copy_options::overwrite_existing);
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                const World world(options);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        return child;
+    };
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    waitpid(start(), &status, 0);
+    const auto whole =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    ASSERT_EQ(rowsIn(options.databaseFile), ranks) << "a start that is not killed moves the ladder";
+
+    std::mt19937 chance(5);
+    int moved = 0;
+    for (int round = 0; round < kKills; ++round) {
+        const pid_t child = start();
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int64_t>(0, whole.count())(chance)));
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        const Value part = oldPartIn(options.databaseFile);
+        if (part.isMissing()) {
+            EXPECT_EQ(rowsIn(options.databaseFile), ranks) << "round " << round;
+            ++moved;
+        } else {
+            EXPECT_EQ(part.toText(), old) << "round " << round;
+            EXPECT_EQ(rowsIn(options.databaseFile), "[]") << "round " << round;
+        }
+    }
+    EXPECT_LT(moved, kKills) << "no kill came before the ladder was moved";
+}
+
+// A hundred thousand on a ladder of the build before, over loopback: a player's place, the fighters around it and a
+// win's swap take a few lookups, and sixteen players that ask for the arena over and over, eight connections each,
+// hold up one who asks now and then for about one of their requests.
+TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    std::vector<int64_t> bots;
+    {
+        World world(options);
+        WirePlayer veteran(world, kVeteran);
+        veteran.edit([](Call& call) { Role(call).give(Meter::Challenges, kTimings); });
+        bots = botIds(world.tables());
+    }
+    const int64_t first = addCrowd(options.databaseFile, {.count = kCrowdCount, .book = kBook});
+    // The cast first, as the build before made it, and then the crowd.
+    const std::string cast = Value(Value::Items(bots.begin(), bots.end())).json();
+    runSql(options.databaseFile,
+        fmt::format("REPLACE INTO state (owner, part, json) SELECT -1, '{}', json_object('ranks', json('{}' || "
+                    "(SELECT group_concat(',' || id, '') FROM (SELECT id FROM accounts WHERE id >= {} ORDER BY id)) "
+                    "|| ']'))",
+            kOldPart, cast.substr(0, cast.size() - 1), first));
+    const std::string old = runSql(options.databaseFile,
+        fmt::format("SELECT json_extract(json, '$.ranks') FROM state WHERE owner = -1 AND part = '{}'", kOldPart))
+                                .toText();
+    ASSERT_GT(old.size(), kMostLogOfAFight);
+
+    LocalServer server(options);
+    EXPECT_EQ(rowsIn(options.databaseFile), old);
+    LoopbackPlayer veteran(server, kVeteran);
+    ASSERT_NE(veteran.id, 0);
+    std::vector<Clock::duration> took;
+    for (int i = 0; i < kTimings; ++i) {
+        const Clock::time_point start = Clock::now();
+        const auto info = veteran.send("newarena_getInfo");
+        took.push_back(Clock::now() - start);
+        ASSERT_TRUE(info && (*info)["fighters"].size() == Arena::kFighterCount) << (info ? info->json() : "no reply");
+        EXPECT_EQ((*info)["info"]["topNum"].toInt(), std::ssize(bots) + kCrowdCount + 1);
+    }
+    EXPECT_LE(median(took), kLongestInfo) << "the arena among " << kCrowdCount << " took " << millis(median(took));
+
+    took.clear();
+    int64_t rank = std::ssize(bots) + kCrowdCount + 1;
+    for (int i = 0; i < kTimings; ++i) {
+        const auto info = veteran.send("newarena_getInfo");
+        ASSERT_TRUE(info);
+        const int64_t rival = (*info)["fighters"][0]["playerId"].toInt64();
+        runSql(options.databaseFile, "PRAGMA wal_checkpoint(TRUNCATE)");
+        const uintmax_t before = logSize(options.databaseFile);
+        const Clock::time_point start = Clock::now();
+        const auto fight = veteran.send("fight_newArena", {rival});
+        took.push_back(Clock::now() - start);
+        ASSERT_TRUE(fight && (*fight)["info"]["result"].isObject()) << (fight ? fight->json() : "no reply");
+        EXPECT_LE(logSize(options.databaseFile) - before, kMostLogOfAFight);
+        rank = (*fight)["info"]["reward"]["a"].toInt64();
+    }
+    EXPECT_LT(rank, std::ssize(bots) + kCrowdCount + 1) << "the veteran won no place";
+    EXPECT_LE(median(took), kLongestFight) << "a challenge among " << kCrowdCount << " took " << millis(median(took));
+
+    std::atomic<bool> isDone = false;
+    const Clock::time_point deadline = Clock::now() + kLongestLoad;
+    std::vector<std::unique_ptr<LoopbackPlayer>> askers;
+    for (int account = 0; account < kPeerAccounts; ++account)
+        askers.push_back(std::make_unique<LoopbackPlayer>(server, fmt::format("asker {}", account)));
+    std::vector<std::jthread> peers;
+    for (const auto& asker : askers) {
+        for (int connection = 0; connection < kConnectionsEach; ++connection) {
+            peers.emplace_back([&] {
+                while (!isDone && Clock::now() < deadline)
+                    asker->send("newarena_getInfo");
+            });
+        }
+    }
+    LoopbackPlayer other(server, "other");
+    std::this_thread::sleep_for(200ms);
+    took.clear();
+    for (int i = 0; i < kAskedWhileHeld && Clock::now() < deadline; ++i) {
+        const Clock::time_point start = Clock::now();
+        const auto reply = other.send("player_getInfo", {0});
+        took.push_back(Clock::now() - start);
+        EXPECT_TRUE(reply);
+        std::this_thread::sleep_for(kBetweenAsks);
+    }
+    isDone = true;
+    peers.clear();
+    ASSERT_FALSE(took.empty());
+    EXPECT_LE(median(took), kHeldMedian) << "while the arena was asked for over and over, another waited "
+                                         << millis(median(took));
+    EXPECT_LE(std::ranges::max(took), kHeldLongest) << "and at worst " << millis(std::ranges::max(took));
+}
+
+} // namespace
+} // namespace vaq::test
