@@ -61,11 +61,10 @@ Ref<ActivityBody> ActivityView::builtPage(const std::string& page)
 void ActivityView::show(const ViewData& data)
 {
     const std::string requested = data.value().isText() ? data.value().toText() : std::string();
-    const int opening = ++openings_;
-    ManagerActivity::refreshActivityList(then([this, requested, opening] {
-        // The list may come after the hall has been left or opened anew: then it brings no page up, since a page's
-        // show() starts its timers and requests again, and a money tree's may open its pop-up over another screen.
-        if (opening != openings_)
+    ManagerActivity::refreshActivityList(then([this, requested] {
+        // The list may come after the hall has been left: then it brings no page up, since a page's show() starts its
+        // timers and requests again, and a money tree's would open its pop-up over another screen.
+        if (!isOnStage())
             return;
         head_->setData(ManagerActivity::getOpenActivityList());
         std::string page = requested;
@@ -142,7 +141,6 @@ void ActivityView::onSwipe(int step)
 
 void ActivityView::onClose()
 {
-    ++openings_;
     hideMoneyTreeAnimation();
     closePages({ACTIVITY_TIGER_MECHINE, ACTIVITY_CASH_COST, ACTIVITY_RECHARGE_REBATE, ACTIVITY_LEVEL_RANK,
         ACTIVITY_GODDESS, ACTIVITY_TASKLIST, ACTIVITY_TASKLIST1});

@@ -80,7 +80,6 @@ private:
     std::string shown_;
     std::optional<Size> size_; // from the last fitting, for the pages built after it
     bool hasOpened_ = false;
-    int openings_ = 0; ///< counts the openings and closings, so that a late list knows it is stale
 };
 
 } // namespace vaq
