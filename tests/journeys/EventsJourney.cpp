@@ -417,6 +417,32 @@ TEST_F(EventsJourney, EachMoneyTreeIsShakenAndPaysWhatTheServerCounts)
     EXPECT_TRUE(sees("1/3"));
 }
 
+TEST_F(EventsJourney, AHallLeftBeforeItsListArrivesBringsNoTreeBack)
+{
+    enterAs();
+    openHall();
+    openPage(ActivityView::ACTIVITY_COIN_TREE);
+    tap("MenuBar/img_1");
+    waitForScreen(Screen::HomeView);
+
+    // The hall opens again and another screen takes its place while its list is on the way; the tree grows meanwhile.
+    ManagerActivity::isActivityDirty = true;
+    wire.stallOnce("activ_info");
+    tap("MenuBar/img_22");
+    waitForScreen(Screen::ActivityView);
+    const int asked = sent("activ_coinTree_info");
+    show(Screen::HomeView);
+    wire.release("{}");
+    settle();
+    EXPECT_EQ(sent("activ_coinTree_info"), asked);
+    skip(31 * kMinute);
+    EXPECT_FALSE(isOn(Screen::CoinAnimation));
+
+    openHall();
+    EXPECT_EQ(shownPage(), ActivityView::ACTIVITY_COIN_TREE);
+    waitForScreen(Screen::CoinAnimation);
+}
+
 TEST_F(EventsJourney, TheVipTreeSellsAPlantingOnceTheDaysAreUsed)
 {
     enterAs();

@@ -146,6 +146,27 @@ TEST(ScrollControl, JudgesASwipeInTheWatchedNodesUnits)
     }
 }
 
+TEST(ScrollControl, TakesNoSwipeFromATapThatTookItsNodeOffTheStage)
+{
+    Driver driver;
+    const auto frame = Stage::instance().add<Sprite>();
+    frame->setPosition(100, 0);
+    const auto screen = frame->add<Sprite>();
+    const auto page = screen->add<Sprite>();
+    page->setScale(0.7);
+    page->add<Quad>(300, 300);
+    const auto button = page->add<Quad>(100, 100);
+    button->touched.connect([&](TouchEvent& event) {
+        if (event.ended())
+            screen->removeFromParent();
+    });
+    int swipes = 0;
+    const ScrollControl control(page, [&](int) { ++swipes; });
+    driver.tapAt({135, 35});
+    EXPECT_FALSE(page->isOnStage());
+    EXPECT_EQ(swipes, 0);
+}
+
 TEST(Sound, PlaysItsPassesOnceLoadedAndReportsAMissingFile)
 {
     Driver driver;

@@ -62,6 +62,10 @@ void ActivityView::show(const ViewData& data)
 {
     const std::string requested = data.value().isText() ? data.value().toText() : std::string();
     ManagerActivity::refreshActivityList(then([this, requested] {
+        // The list may come after the hall has been left: then it brings no page up, since a page's show() starts its
+        // timers and requests again, and a money tree's would open its pop-up over another screen.
+        if (!isOnStage())
+            return;
         head_->setData(ManagerActivity::getOpenActivityList());
         std::string page = requested;
         if (page.empty() && !std::exchange(hasOpened_, true))

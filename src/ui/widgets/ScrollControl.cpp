@@ -21,6 +21,10 @@ void ScrollControl::onTouch(TouchEvent& event)
     }
     if (!event.ended() || event.id != touchId_)
         return;
+    // A tap that took its screen off the stage (a button on it that opens another) still ends here; measured through
+    // the containers it no longer has, it would look like a long swipe and switch what has gone.
+    if (!event.currentTarget->isOnStage())
+        return;
     const Point moved = point - begin_;
     const double along = isH_ ? moved.x : moved.y;
     const double across = isH_ ? moved.y : moved.x;
