@@ -2,7 +2,6 @@
 #include "base/Faults.h"
 #include "base/Text.h"
 #include "core/Config.h"
-#include "core/IOManager.h"
 #include "core/Lang.h"
 #include "core/So.h"
 #include "data/player/Player.h"
@@ -346,6 +345,25 @@ TEST(EntryJourney, HomeShowsThePlayerTheNewsTheNoticesOnceAndTheGuides)
         game.tap("NoticeView/ToggleTextButton");
     }
     EXPECT_EQ(game.sent("system_notice"), 2);
+}
+
+// Home's first showing opens the notice board once its player record is in; left before that, it opens none over the
+// screen that took its place, and the next showing of home still does.
+TEST(EntryJourney, AHomeLeftBeforeItsPlayerRecordArrivesOpensNoBoardOverAnotherScreen)
+{
+    GameDriver game;
+    game.setAccount(kVeteran);
+    game.wire.stallOnce("player_getInfo");
+    game.logIn();
+    ASSERT_TRUE(Global::viewManager->isShown(Screen::HomeView));
+    game.show(Screen::StrategyView);
+    game.wire.release("{}");
+    game.settle();
+    EXPECT_FALSE(game.isOn(Screen::NoticeView));
+    EXPECT_EQ(game.sent("player_getInfo"), 1);
+
+    game.tap("MenuBar/img_1");
+    game.waitForScreen(Screen::NoticeView);
 }
 
 TEST(EntryJourney, LockedFeaturesNameTheirLevelAndTheGuideLeadsThroughTheRing)

@@ -166,6 +166,10 @@ void HomeView::show(const ViewData& data)
 {
     Lobby::instance()->refreshLock();
     ManagerPlayer::refreshPlayerData(then([this] {
+        // Left while the record was on its way: the next showing asks again, and the notice board must not open over
+        // the screen that took home's place.
+        if (!isOnStage())
+            return;
         Faults::guard("HomeView", [this] {
             realShow();
             registerGuideTargets();
