@@ -11,6 +11,14 @@
 namespace vaq {
 namespace {
 
+constexpr size_t kBoxColumns = 72;
+
+// Characters, not bytes: a path may hold Thai.
+size_t characters(std::string_view text)
+{
+    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
 // The drivers that show windows on a desktop; any other, such as "offscreen" or "dummy", has none to show a box on.
 constexpr std::array kDesktopDrivers = {std::string_view("x11"), std::string_view("wayland")};
 
@@ -39,7 +47,32 @@ bool hasDesktop()
 
 bool showMessageBox(const std::string& title, const std::string& text)
 {
-    return hasDesktop() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+    return hasDesktop()
+        && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text, kBoxColumns).c_str(), nullptr)
+        == 0;
+}
+
+std::string wrapForBox(const std::string& text, size_t columns)
+{
+    std::string wrapped;
+    for (const std::string& line : split(text, "\n")) {
+        if (!wrapped.empty())
+            wrapped += '\n';
+        size_t used = 0;
+        for (const std::string& word : split(line, " ")) {
+            const size_t length = characters(word);
+            if (used > 0 && used + 1 + length > columns) {
+                wrapped += '\n';
+                used = 0;
+            } else if (used > 0) {
+                wrapped += ' ';
+                ++used;
+            }
+            wrapped += word;
+            used += length;
+        }
+    }
+    return wrapped;
 }
 
 } // namespace vaq

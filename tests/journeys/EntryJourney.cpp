@@ -2,6 +2,7 @@
 #include "base/Faults.h"
 #include "base/Text.h"
 #include "core/Config.h"
+#include "core/IOManager.h"
 #include "core/Lang.h"
 #include "core/So.h"
 #include "data/player/Player.h"
