@@ -8,6 +8,7 @@
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LoopbackPlayer.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/WirePlayer.h"
 
 #include <algorithm>
@@ -32,14 +33,6 @@ constexpr int kKilledLadder = 200'000;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kIsSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kIsSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kIsSanitized = false;
-#endif
 
 constexpr int kCrowdCount = 100'000;
 constexpr int kBook = 201011;

@@ -4,6 +4,7 @@
 #include "tests/support/Crowd.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LoopbackPlayer.h"
+#include "tests/support/Sanitized.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,14 +17,6 @@ namespace {
 using namespace server;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kIsSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kIsSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kIsSanitized = false;
-#endif
 
 constexpr int kPlayers = 100'000;
 constexpr int kBook = 201011;

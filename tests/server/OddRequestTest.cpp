@@ -25,6 +25,14 @@ constexpr auto kReadWithin = 5s;
 constexpr int kGoods = 200101;
 constexpr int kWithCoins = 1;
 constexpr int kBought = 1506;
+
+int64_t coinsOf(server::LocalServer& server, const std::string& account)
+{
+    int64_t amount = 0;
+    server.world().edit(
+        account, [&](server::Call& call) { amount = server::Role(call).amount(server::Currency::Coin); });
+    return amount;
+}
 constexpr const char* kZonePath = "/zone1/qeb_server/main.php?";
 
 server::Options anyPort()
@@ -122,12 +130,7 @@ TEST(OddRequests, AreRefusedBeforeAnyMethodRuns)
 {
     server::LocalServer server(anyPort());
     const LoopbackPlayer player(server, "somchai");
-    const auto coins = [&] {
-        int64_t amount = 0;
-        server.world().edit(
-            "somchai", [&](server::Call& call) { amount = server::Role(call).amount(server::Currency::Coin); });
-        return amount;
-    };
+    const auto coins = [&] { return coinsOf(server, "somchai"); };
     const std::string target =
         kZonePath + wireQuery("shop_buySpecific", {player.id, player.session, kGoods, kWithCoins, 1}, 1);
     const int64_t before = coins();
@@ -187,12 +190,7 @@ TEST(OddRequests, AnEscapedControlByteInTheTargetIsRefusedBeforeAnyMethodRuns)
 {
     server::LocalServer server(anyPort());
     const LoopbackPlayer player(server, "somchai");
-    const auto coins = [&] {
-        int64_t amount = 0;
-        server.world().edit(
-            "somchai", [&](server::Call& call) { amount = server::Role(call).amount(server::Currency::Coin); });
-        return amount;
-    };
+    const auto coins = [&] { return coinsOf(server, "somchai"); };
     const std::string query = wireQuery("shop_buySpecific", {player.id, player.session, kGoods, kWithCoins, 1}, 1);
     for (const OddTarget& odd : kOddTargets) {
         const int64_t before = coins();

@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "server/frame/Tries.h"
 #include "tests/support/LoopbackPlayer.h"
+#include "tests/support/Sanitized.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,14 +25,6 @@ constexpr int kWrongPassword = 105;
 constexpr int kLoggedIn = 110;
 constexpr int kCannotLogInNow = 111;
 constexpr int kLoginCodes[] = {kRegistered, kWrongPassword, kLoggedIn, kCannotLogInNow};
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kIsSanitized = true;
-#elif defined(__has_feature)
-constexpr bool kIsSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool kIsSanitized = false;
-#endif
 
 int loginCode(const Value& reply)
 {
