@@ -1,6 +1,5 @@
 #include "core/So.h"
 
-#include "platform/Files.h"
 #include "platform/Store.h"
 
 namespace vaq {
@@ -32,9 +31,9 @@ bool So::has(const std::string& name)
     return !store().get(name).isMissing();
 }
 
-void So::settle()
+bool So::settle()
 {
-    Files::settleReplacements();
+    return store().settle();
 }
 
 } // namespace vaq

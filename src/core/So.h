@@ -13,8 +13,9 @@ public:
     /// Missing when nothing is stored.
     static Value getValue(const std::string& name);
     static bool has(const std::string& name);
-    /// Waits until what was saved is on the disk, for what must outlast a crash that comes right after.
-    static void settle();
+    /// Waits until what was saved is on the disk, for what must outlast a crash that comes right after; false when the
+    /// file could not be written.
+    static bool settle();
 };
 
 } // namespace vaq

@@ -71,6 +71,12 @@ bool Store::erase(std::string_view key)
     return flush();
 }
 
+bool Store::settle() const
+{
+    Files::settleReplacements();
+    return !isBehind();
+}
+
 bool Store::isBehind() const
 {
     return !mayReplace_ || Files::failedReplacing(path_);

@@ -15,10 +15,14 @@ public:
     explicit Store(const std::string& name);
 
     const Value& get(std::string_view key) const { return entries_[key]; }
+    /// An object of every key and its value.
+    const Value& entries() const { return entries_; }
     /// These answer false when the file could not be written the last time; the change still holds for this run, and
     /// the first write that fails says so on standard error.
     bool set(std::string_view key, Value value);
     bool erase(std::string_view key);
+    /// Waits until the file has been written, and says whether it holds every change: for what must outlast a crash.
+    bool settle() const;
 
     const std::string& path() const { return path_; }
 

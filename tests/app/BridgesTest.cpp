@@ -1,16 +1,24 @@
 #include "app/SDKControllerDazEdid.h"
 #include "app/bridges/GoogleConfig.h"
+#include "base/Faults.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
 #include "core/IOManager.h"
+#include "core/Lang.h"
 #include "core/So.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/extensions/DesktopExtensions.h"
 #include "tests/support/BareClient.h"
 
+#include <csignal>
+#include <filesystem>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vaq::test {
 namespace {
@@ -21,9 +29,10 @@ struct Puppet : ExtensionContext {
     Value call(const std::string& function, const Value& arguments) override
     {
         calls.push_back(function + arguments.json());
-        return {};
+        return answers[function];
     }
     std::vector<std::string> calls;
+    Value answers = Value::object();
 };
 
 struct BridgesTest : Test, BareClient {
@@ -46,6 +55,21 @@ struct BridgesTest : Test, BareClient {
         settle();
     }
     size_t deliveries() const { return server.requestsOf("google_billin_pay").size(); }
+    /// Runs a start of the client of its own, on the same folders, in a child process: one that ends as `run` leaves
+    /// it, or is killed by it.
+    static int runApart(const std::function<void()>& run)
+    {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            run();
+            endProcess(HasFailure() ? 1 : 0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+    static std::string box(const char* key) { return "alert " + getLang(key); }
 
     const std::string refusal = "alert ชื่อผู้ใช้และรหัสไม่ถูกต้อง";
 };
@@ -135,24 +159,117 @@ TEST_F(BridgesTest, AReceiptWaitsForItsOwnPlayerAndZoneUntilItIsAnswered)
     EXPECT_EQ((*Value::parse(server.requests()[2].arguments[2]))["productId"].toText(), "gold 60");
 }
 
+// The store keeps a purchase until the server has answered its receipt: a purchase bought again meanwhile is sent
+// again, and only an answer consumes it, and only the purchase that the answer was for.
 TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
 {
     const auto store = puppet(ExtensionIds::kBilling);
+    const auto details = [](const char* order) {
+        return Value::object(
+            {{"_json", fmt::format(R"({{"orderId":"{}","productId":"gold"}})", order)}, {"_signature", "test-store"}});
+    };
+    store->answers.set("getPurchaseDetails", details("A"));
     const auto controller = start();
     logIn(kPlayer, "1");
-    for (const char* code : {"INIT_SUCCESS", "PURCHASE_SUCCESS", "RESTORE_SUCCESS", "CONSUME_ERROR"})
-        store->dispatchStatus(code, "gold");
+    store->dispatchStatus("INIT_SUCCESS");
+    server.dropOnce("google_billin_pay");
+    store->dispatchStatus("PURCHASE_SUCCESS", "gold");
     settle();
-    EXPECT_EQ(deliveries(), 0u);
+    views->lastData.get<RetryChoice>().cancelRetry();
+    settle();
+    EXPECT_EQ(deliveries(), 1u);
 
     store->calls.clear();
     controller->InAppPurchase("gold");
-    for (const char* code : {"PURCHASE_ALREADY_OWNED", "RESTORE_SUCCESS", "CONSUME_SUCCESS"})
-        store->dispatchStatus(code, "gold");
+    store->dispatchStatus("PURCHASE_ALREADY_OWNED", "gold");
+    settle();
+    store->dispatchStatus("RESTORE_SUCCESS");
     settle();
     EXPECT_THAT(store->calls,
-        ElementsAre(R"(purchase["gold","inapp"])", "restore[]", R"(consume["gold"])", R"(getPurchaseDetails["gold"])"));
-    EXPECT_EQ(deliveries(), 1u);
+        ElementsAre(R"(purchase["gold","inapp"])", R"(getPurchaseDetails["gold"])", R"(getPurchaseDetails["gold"])",
+            "restore[]", R"(consume["gold"])"));
+    EXPECT_EQ(deliveries(), 2u);
+
+    // An answer that comes once the store holds a newer purchase of the product leaves that one alone.
+    store->calls.clear();
+    server.stallOnce("google_billin_pay");
+    store->dispatchStatus("PURCHASE_SUCCESS", "gold");
+    BareClient::wait(100);
+    store->answers.set("getPurchaseDetails", details("B"));
+    server.release(R"({"msg":203})");
+    settle();
+    EXPECT_THAT(store->calls, Not(Contains(StartsWith("restore"))));
+    EXPECT_EQ(deliveries(), 3u);
+}
+
+// A full disk, as a limit on the size of files makes one: the store cannot record the purchase, so it is not made, the
+// player is told, and nothing of it is delivered then or at the next start.
+TEST_F(BridgesTest, APurchaseThatTheStoreCannotRecordIsNotMade)
+{
+    const int run = runApart([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        controller->InAppPurchase("gold_60");
+        settle();
+        EXPECT_EQ(deliveries(), 0u);
+        EXPECT_THAT(views->take(), Contains(box("bridges.GooglePlayManager_1")));
+        // The disk has room again as the run ends, and what the run kept is written then.
+        const rlimit room{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &room);
+    });
+    EXPECT_EQ(run, 0);
+    EXPECT_THAT(
+        Files::readPath(scratch.path() + "/storage/desktop-services.json"), Optional(Not(HasSubstr("gold_60"))));
+    EXPECT_EQ(runApart([&] {
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        EXPECT_EQ(deliveries(), 0u);
+        controller->InAppPurchase("gold_60");
+        settle();
+        EXPECT_EQ(deliveries(), 1u);
+    }),
+        0);
+}
+
+// A run that ends before the server has answered a receipt: the next start delivers it once, also when the device could
+// not keep the receipt (a folder stands where its file is written), since the store still holds the purchase.
+TEST_F(BridgesTest, APurchaseThatTheServerHasNotAnsweredIsDeliveredOnceAfterACrash)
+{
+    for (const bool canKeep : {true, false}) {
+        SCOPED_TRACE(canKeep ? "the receipt is kept" : "the receipt cannot be kept");
+        const ScratchFolder device;
+        Files::folders().storage = device.path() + "/storage";
+        const int crashed = runApart([&] {
+            if (!canKeep)
+                std::filesystem::create_directories(
+                    fmt::format("{}/com.lumacore.vaq.json.{}.new", Files::folders().storage, ::getpid()));
+            const auto controller = start();
+            logIn(kPlayer, "1");
+            server.dropOnce("google_billin_pay");
+            controller->InAppPurchase("gold_60");
+            settle();
+            EXPECT_EQ(deliveries(), 1u);
+            EXPECT_EQ(std::ranges::count(views->take(), box("bridges.GooglePlayManager_0")), canKeep ? 0 : 1);
+            if (!HasFailure())
+                std::raise(SIGKILL); // while the retry panel waits for the player
+        });
+        EXPECT_TRUE(WIFSIGNALED(crashed) && WTERMSIG(crashed) == SIGKILL) << crashed;
+        for (const size_t expected : {1u, 0u}) {
+            EXPECT_EQ(runApart([&] {
+                start();
+                logIn(kPlayer, "1");
+                ASSERT_EQ(deliveries(), expected);
+                if (expected > 0) {
+                    const auto receipt = Value::parse(server.requestsOf("google_billin_pay")[0].arguments[2]);
+                    EXPECT_EQ((*receipt)["productId"].toText(), "gold_60");
+                }
+            }),
+                0);
+        }
+    }
 }
 
 TEST_F(BridgesTest, AnalyticsStartAtLogin)

@@ -190,6 +190,49 @@ TEST_F(WebServiceTest, WhatTheClockAsksOfARequestThatIsAskedAlreadyJoinsItAndEve
     EXPECT_EQ(timersHeard, 2);
 }
 
+// A timed ask joins only a request that nothing asked later stands before: asked again behind a purchase, it is a
+// request of its own, and its asker hears the reply from after the purchase.
+TEST_F(WebServiceTest, ATimedAskJoinsNoRequestThatALaterOneStandsBefore)
+{
+    std::vector<std::string> heard;
+    const auto timed = [&](std::string name) {
+        const ClockCause::Scope timer;
+        service.chat_getMsg([&heard, name](const std::string& text) { heard.push_back(name + ":" + text); }, 1);
+    };
+    const auto methods = [&] {
+        std::vector<std::string> list;
+        for (const auto& request : server.requests())
+            list.push_back(request.method);
+        return list;
+    };
+    server.stallOnce("job_info");
+    service.job_info(record());
+    settle();
+    timed("first");
+    service.shop_buyItem(record(), 7, 1, 1);
+    timed("second");
+    server.replyOnce("chat_getMsg", "before");
+    server.replyOnce("chat_getMsg", "after");
+    server.release("{}");
+    wait(2000);
+    EXPECT_THAT(methods(), ElementsAre("job_info", "chat_getMsg", "shop_buy", "chat_getMsg"));
+    EXPECT_THAT(heard, ElementsAre("first:before", "second:after"));
+
+    // On its way with a purchase queued behind it, and on the retry panel so: not joined either.
+    server.forgetRequests();
+    heard.clear();
+    server.stallOnce("chat_getMsg");
+    timed("third");
+    settle();
+    service.shop_buyItem(record(), 7, 1, 1);
+    timed("fourth");
+    server.replyOnce("chat_getMsg", "later");
+    server.release("sooner");
+    wait(2000);
+    EXPECT_THAT(methods(), ElementsAre("chat_getMsg", "shop_buy", "chat_getMsg"));
+    EXPECT_THAT(heard, ElementsAre("third:sooner", "fourth:later"));
+}
+
 TEST_F(WebServiceTest, EachJoinedAskerMeetsWhatItWouldHaveMetAlone)
 {
     std::vector<std::string> gaveUp;

@@ -117,6 +117,24 @@ TEST_F(PlayerState, AsksForTheRecordJoinTheRefreshThatWaitsToBeSent)
     EXPECT_THAT(views->take(), ElementsAre("addPopUp RoleLvUpBox"));
 }
 
+// A refresh that a later request (a purchase) waits behind would bring a record from before it.
+TEST_F(PlayerState, AnAskForTheRecordJoinsNoRefreshThatALaterRequestWaitsBehind)
+{
+    server.stallOnce("job_info");
+    Service::Instance().job_info({});
+    settle();
+    ManagerPlayer::refreshPlayerData(count);
+    Service::Instance().shop_buyItem({}, 7, 1, 1);
+    ManagerPlayer::refreshPlayerData(count);
+    server.release("[]");
+    settle();
+    std::vector<std::string> methods;
+    for (const auto& request : server.requests())
+        methods.push_back(request.method);
+    EXPECT_THAT(methods, ElementsAre("job_info", "player_getInfo", "shop_buy", "player_getInfo"));
+    EXPECT_EQ(calledBack, 2);
+}
+
 TEST_F(PlayerState, AnotherPlayersLoginStartsWithNothingOfTheLast)
 {
     ManagerPlayer::initPlayer(json(R"({"playerid": 1, "sessionid": "a"})"));

@@ -16,7 +16,9 @@
 #include "tests/journeys/Journey.h"
 #include "ui/guide/HardGuideManager.h"
 
+#include <filesystem>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace vaq::test {
 namespace {
@@ -315,6 +317,25 @@ TEST_F(ShopJourney, ARefillShortOfGoldLeadsToRechargeAndVipPrizes)
     EXPECT_TRUE(isTold);
     EXPECT_GT(Global::player->sp, staminaBefore);
     expectMoney(1180, 65000);
+}
+
+// A disk without room for the test store's record of a purchase (a folder stands where it is written): the purchase
+// is not made, the player is told, and no gold arrives; with room again, the same tap buys it.
+TEST_F(ShopJourney, APurchaseThatCannotBeRecordedIsNotMadeAndSaysSo)
+{
+    enterWith(0, 0);
+    const std::string inTheWay = fmt::format("{}/storage/desktop-services.json.{}.new", folder(), ::getpid());
+    std::filesystem::create_directories(inTheWay);
+    popUp(Screen::Recharge);
+    tap("gold_1100/child_8");
+    confirm(getLang("bridges.GooglePlayManager_1"));
+    expectMoney(0, 0);
+    EXPECT_EQ(sent("google_billin_pay"), 0);
+
+    std::filesystem::remove(inTheWay);
+    tap("gold_1100/child_8");
+    confirm("1230");
+    expectMoney(1230, 50000); // with the first recharge's prize
 }
 
 TEST_F(ShopJourney, APurchaseWhoseReplyIsLostIsChargedOnce)

@@ -1,8 +1,11 @@
-// Buys the premium currency in the store: purchase, restore, consume, then the receipt goes to the game server,
-// which alone credits it. A receipt stays on the device until the server has answered it.
+// Buys the premium currency in the store: purchase, then the receipt goes to the game server, which alone credits it,
+// and once the server has answered it the purchase is consumed (restore, consume). A receipt stays on the device, and
+// the purchase in the store, until the server has answered it.
 #pragma once
 
 #include "platform/ExtensionContext.h"
+
+#include <set>
 
 namespace vaq {
 
@@ -14,7 +17,6 @@ public:
     void initialize();
     /// Does nothing until the store has reported a successful start.
     void purchase(const std::string& productID, double amount = 0);
-    void consume();
 
     bool isSupported = false;
     /// The product that the store last reported as bought or owned.
@@ -26,10 +28,16 @@ public:
 private:
     GooglePlayManager();
     void onStatus(const std::string& code, const std::string& data);
-    void onConsumed(const std::string& productID);
+    void onGaveUp(const std::string& method);
+    void takeUp(const std::string& productID);
     void deliver(const Value& receipt);
+    void consume(const Value& receipt);
 
     Ref<ExtensionContext> billing_;
+    /// Products whose receipts the server has answered, for the store's next restore.
+    std::vector<std::string> toConsume_;
+    /// The receipts (their store's text) on their way to the server.
+    std::set<std::string> sending_;
 };
 
 } // namespace vaq

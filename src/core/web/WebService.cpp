@@ -56,27 +56,36 @@ void WebService::callMethod(const Reply& callback, const std::string& arguments,
     enqueue(std::move(request));
 }
 
+// Only a request that nothing asked later stands before may be joined: an asker that joined one sent before a later
+// request (a purchase, say) would hear a reply older than what it asked after.
 WebService::Request* WebService::sameAsked(const Request& request)
 {
     const auto isSame = [&](const Request& other) {
         return other.wsmethod == request.wsmethod && other.req == request.req;
     };
+    if (!callQueue_.empty() && isSame(callQueue_.back()))
+        return &callQueue_.back();
     // In flight, or failed and waiting for the player's choice; one whose reply is being handed out has answered.
-    if (busyOnCall_ && !isDelivering_ && isSame(lastRequest_))
+    if (callQueue_.empty() && busyOnCall_ && !isDelivering_ && isSame(lastRequest_))
         return &lastRequest_;
-    if (const auto queued = std::ranges::find_if(callQueue_, isSame); queued != callQueue_.end())
-        return &*queued;
+    // One held back is queued behind all that is queued now; the held of a method go out in the order they were held.
     const auto held = held_.find(request.wsmethod->MethodName());
-    if (held == held_.end())
+    if (held == held_.end() || !isSame(held->second.back()))
         return nullptr;
-    const auto waiting = std::ranges::find_if(held->second, isSame);
-    return waiting != held->second.end() ? &*waiting : nullptr;
+    return &held->second.back();
 }
 
 bool WebService::isWaiting(const std::string& methodName) const
 {
     const auto isOfMethod = [&](const Request& request) { return request.wsmethod->MethodName() == methodName; };
     return held_.contains(methodName) || std::ranges::any_of(callQueue_, isOfMethod);
+}
+
+bool WebService::isWaitingLast(const std::string& methodName) const
+{
+    if (!callQueue_.empty())
+        return callQueue_.back().wsmethod->MethodName() == methodName;
+    return held_.contains(methodName);
 }
 
 void WebService::enqueue(Request request)

@@ -58,6 +58,9 @@ public:
     bool isBusy() const { return busyOnCall_; }
     /// Whether a request of that method waits in the queue, or held back, and has not been sent yet.
     bool isWaiting(const std::string& methodName) const;
+    /// Whether a request of that method waits to be sent with nothing asked after it going before it: the last one
+    /// queued, or one held back while nothing is queued.
+    bool isWaitingLast(const std::string& methodName) const;
     bool isRetrying() const { return isRetrying_; }
     /// Empty while idle.
     std::string currentMethodName() const { return busyOnCall_ ? lastMethodName() : ""; }

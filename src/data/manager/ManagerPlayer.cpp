@@ -127,9 +127,10 @@ void ManagerPlayer::initPlayer(const Value& record)
 void ManagerPlayer::refreshPlayerData(Callback callback)
 {
     // A record that is still to be sent will tell this asker what it wants to know too: many levels gained at once,
-    // or a refresh behind a stalled request, send one request, not one for each ask.
+    // or a refresh behind a stalled request, send one request, not one for each ask. Not one that a later request
+    // (a purchase, say) waits behind: its record would be older than what this asker asked after.
     const auto waiting = lastAskers.lock();
-    if (waiting && IOManager::http && IOManager::http->isWaiting(kRefreshMethod)) {
+    if (waiting && IOManager::http && IOManager::http->isWaitingLast(kRefreshMethod)) {
         waiting->push_back(std::move(callback));
     } else {
         const auto askers = std::make_shared<Askers>(1, std::move(callback));

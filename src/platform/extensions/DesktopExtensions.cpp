@@ -86,16 +86,18 @@ private:
     bool isSessionOpen_ = false;
 };
 
-/// A test store: every purchase succeeds, and is owned until it is consumed.
+/// A test store: every purchase that it can record succeeds, and is owned until it is consumed.
 class TestStore : public ExtensionContext {
 public:
     Value call(const std::string& function, const Value& arguments) override
     {
         const std::string product = arguments[0].toText();
-        if (function == "getPurchaseDetails")
-            return consumed_.has(product) ? consumed_[product] : deviceStore().get(ownedKey(product));
+        if (function == "getPurchaseDetails") {
+            const Value& owned = deviceStore().get(ownedKey(product));
+            return owned.isObject() ? owned : consumed_[product];
+        }
         if (function == "initialize")
-            dispatchStatus("INIT_SUCCESS");
+            initialize();
         else if (function == "purchase")
             purchase(product);
         else if (function == "restore")
@@ -108,7 +110,19 @@ public:
     }
 
 private:
-    static std::string ownedKey(const std::string& product) { return "owned." + product; }
+    static constexpr std::string_view kOwnedPrefix = "owned.";
+    static std::string ownedKey(const std::string& product) { return std::string(kOwnedPrefix) + product; }
+
+    // As a real store does, it hands over again what was bought and not consumed: a run may have ended before the
+    // game server saw the receipt.
+    void initialize()
+    {
+        dispatchStatus("INIT_SUCCESS");
+        for (const auto& [key, details] : deviceStore().entries().fields()) {
+            if (key.starts_with(kOwnedPrefix) && details.isObject())
+                dispatchStatus("PURCHASE_ALREADY_OWNED", key.substr(kOwnedPrefix.size()));
+        }
+    }
 
     void purchase(const std::string& product)
     {
@@ -120,8 +134,13 @@ private:
         deviceStore().set(ownedKey(product),
             Value::object({{"_json", receipt.json()}, {"_signature", "test-store"}, {"_orderId", order},
                 {"_payload", ""}, {"_purchaseState", 0}}));
-        // As a real store's, a purchase outlasts a crash that comes right after it.
-        Files::settleReplacements();
+        // As a real store's, a purchase outlasts a crash that comes right after it, and one that it cannot record (a
+        // full disk) is not made: nothing is charged.
+        if (!deviceStore().settle()) {
+            deviceStore().erase(ownedKey(product));
+            return dispatchStatus(
+                "PURCHASE_ERROR", product + ": the purchase could not be recorded; nothing was charged");
+        }
         dispatchStatus("PURCHASE_SUCCESS", product);
     }
 
