@@ -3,6 +3,7 @@
 #include "app/Descriptor.h"
 #include "app/SDKControllerDazEdid.h"
 #include "app/Settings.h"
+#include "base/Faults.h"
 #include "core/Config.h"
 #include "core/IOManager.h"
 #include "core/R.h"
@@ -10,6 +11,7 @@
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 #include "platform/extensions/DesktopExtensions.h"
 
 #include <fmt/format.h>
@@ -30,6 +32,12 @@ Ref<VaqMobile> VaqMobile::launch()
     if (const auto fault = TextField::fontFault(Config::fontName)) {
         fmt::print(stderr, "vaq: {}\n", *fault);
         IOManager::addLog(*fault);
+    }
+    // A font that is there but damaged draws every text blank, the box's own too: the desktop's box says it.
+    if (const auto blank = TextField::blankTextFault(Config::fontName)) {
+        Faults::content(*blank); // printed on standard error
+        IOManager::addLog(*blank);
+        showMessageBox("Vaq", *blank);
     }
     IOManager::addLog("VaqMobile_Default");
     const auto application = make<VaqMobile>();

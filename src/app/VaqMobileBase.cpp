@@ -63,6 +63,7 @@ void VaqMobileBase::onAddedToStage()
     Application::instance().closeRequested.connect(this, &VaqMobileBase::quit);
     EventLanch::lanchEventInitOver.connect(this, &VaqMobileBase::onInitOver);
     Shell::exitGame.connect(this, &VaqMobileBase::quit);
+    Shell::endForFault.connect(this, &VaqMobileBase::endForFault);
 
     if (Config::isOBB)
         tryToStart([] { GoogleConfig::getInstance().obb(); });
@@ -99,6 +100,16 @@ void VaqMobileBase::realQuit()
 {
     saveLog();
     Application::instance().exit(0);
+    closed.emit();
+}
+
+void VaqMobileBase::endForFault(const std::string& why)
+{
+    constexpr int kFailed = 1;
+    fmt::print(stderr, "vaq: {}\n", why);
+    IOManager::addLog(why);
+    saveLog();
+    Application::instance().exit(kFailed);
     closed.emit();
 }
 

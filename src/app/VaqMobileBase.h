@@ -12,6 +12,8 @@ public:
 
     /// Logs out, writes the log and ends the application.
     void quit();
+    /// Says why on standard error and in the log, and ends the application with a failure.
+    void endForFault(const std::string& why);
     /// Adds lines to the end of the log file, leaving in place what another run wrote there.
     static void appendLog(const std::string& lines);
 

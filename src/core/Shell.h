@@ -3,6 +3,8 @@
 
 #include "base/Signal.h"
 
+#include <string>
+
 namespace vaq {
 
 struct Shell {
@@ -12,6 +14,8 @@ struct Shell {
     static inline Signal<> initData;
     /// Writes the log and ends the application.
     static inline Signal<> exitGame;
+    /// Says why the game cannot go on, writes the log and ends the application with a failure.
+    static inline Signal<const std::string&> endForFault;
 };
 
 struct EventLanch {

@@ -459,6 +459,86 @@ std::optional<std::string> fontFault(const std::string& family)
         other.anyFont ? "with Thai letters: Thai texts cannot be shown" : "font: every text is blank");
 }
 
+namespace {
+// Texts of the game's own, in each script that it writes in.
+struct Sample {
+    const char* script;
+    const char* text;
+};
+constexpr Sample kSamples[] = {{"Thai", "หน้าหลัก ร้านค้า กิจกรรม"}, {"Latin", "Vaq VIP 1440"}};
+
+// The font that the text's first letters are set in, with its file where fontconfig knows it.
+std::string fontOf(PangoLayout* layout)
+{
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+    if (!line || !line->runs)
+        return "no font";
+    PangoFont* font = static_cast<PangoGlyphItem*>(line->runs->data)->item->analysis.font;
+    if (!font)
+        return "no font";
+    const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+    const char* family = pango_font_description_get_family(description.get());
+    std::string name = family ? family : "an unnamed font";
+    FcChar8* file = nullptr;
+    if (PANGO_IS_FC_FONT(font)
+        && FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(font)), FC_FILE, 0, &file) == FcResultMatch)
+        name += fmt::format(" ({})", reinterpret_cast<const char*>(file));
+    return name;
+}
+
+// Whether a letter has no glyph in any font at hand: Pango draws a box with its code in place of it.
+bool lacksGlyphs(PangoLayout* layout)
+{
+    for (GSList* entry = pango_layout_get_lines_readonly(layout); entry; entry = entry->next) {
+        for (GSList* run = static_cast<PangoLayoutLine*>(entry->data)->runs; run; run = run->next) {
+            const PangoGlyphString* glyphs = static_cast<PangoGlyphItem*>(run->data)->glyphs;
+            for (int index = 0; index < glyphs->num_glyphs; ++index) {
+                if (glyphs->glyphs[index].glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+int inkedPixels(PangoLayout* layout)
+{
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    const int width = std::clamp(logical.width, 1, static_cast<int>(kMaxPictureSide));
+    const int height = std::clamp(logical.height, 1, static_cast<int>(kMaxPictureSide));
+    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    const Canvas canvas(cairo_create(surface.get()));
+    cairo_move_to(canvas.get(), -logical.x, -logical.y);
+    pango_cairo_show_layout(canvas.get(), layout);
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    int inked = 0;
+    for (int y = 0; data && y < height; ++y)
+        inked +=
+            static_cast<int>(std::count_if(data + y * stride, data + y * stride + width, [](auto a) { return a; }));
+    return inked;
+}
+} // namespace
+
+std::optional<std::string> blankTextFault(const std::string& family)
+{
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    const std::string families = family.empty() ? kDefaultFonts : family + "," + kDefaultFonts;
+    pango_font_description_set_family(font.get(), families.c_str());
+    pango_font_description_set_absolute_size(font.get(), kLayoutEm * PANGO_SCALE);
+    for (const Sample& sample : kSamples) {
+        const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(sharedContext()));
+        pango_layout_set_font_description(layout.get(), font.get());
+        pango_layout_set_text(layout.get(), sample.text, -1);
+        if (lacksGlyphs(layout.get()) || inkedPixels(layout.get()) == 0)
+            return fmt::format("the font {} draws no letters of the game's {} texts, such as \"{}\": they are blank",
+                fontOf(layout.get()), sample.script, sample.text);
+    }
+    return std::nullopt;
+}
+
 bool addFontFile(const std::string& path)
 {
     if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str())))

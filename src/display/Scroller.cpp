@@ -88,37 +88,51 @@ Point Scroller::playerRange() const
 
 Point Scroller::clamped(Point position) const
 {
-    const Point max = maxScroll();
+    return clampedWithin(position, contentSize());
+}
+
+Point Scroller::clampedWithin(Point position, Point content) const
+{
+    const Point max{std::max(content.x - box().width, 0.0), std::max(content.y - box().height, 0.0)};
     return {position.x > 0 ? std::min(position.x, max.x) : 0, position.y > 0 ? std::min(position.y, max.y) : 0};
 }
 
 void Scroller::moveTo(Point position)
 {
     wanted_ = {std::max(position.x, 0.0), std::max(position.y, 0.0)};
-    showPlace(position);
+    wantedContent_ = contentSize();
+    showPlace(clampedWithin(position, wantedContent_));
 }
 
-void Scroller::showPlace(Point position)
+void Scroller::showPlace(Point inRange)
 {
-    const Point offset = Point{} - clamped(position);
+    const Point offset = Point{} - inRange;
     if (offset == childOffset())
         return;
     setChildOffset(offset);
     onScrolled();
 }
 
-// Content that has become shorter takes the view along, and the view then stays there. After a change of the box,
-// which a fitting may follow with changes of the content, the view goes back to as much of its place as there is room
-// for.
+// Content that has become shorter takes the view along, and the view then stays there, also when the box changed in
+// the same frame. After a change of the box alone, which a fitting may follow with changes of the content, the view
+// goes back to as much of its place as there is room for.
 void Scroller::keepInRange()
 {
-    if (std::exchange(resized_, false))
-        return showPlace(wanted_);
+    const bool resized = std::exchange(resized_, false);
     // At the start there is nothing to measure, which is most scrollers in most frames.
-    if (scroll() == Point{})
+    if (!resized && scroll() == Point{} && wanted_ == Point{})
         return;
-    if (const Point inRange = clamped(scroll()); inRange != scroll())
-        moveTo(inRange);
+    const Point content = contentSize();
+    const Point inRange = clampedWithin(wanted_, content);
+    if (content.x < wantedContent_.x)
+        wanted_.x = inRange.x;
+    if (content.y < wantedContent_.y)
+        wanted_.y = inRange.y;
+    wantedContent_ = content;
+    if (resized)
+        return showPlace(clampedWithin(wanted_, content));
+    if (const Point shown = clampedWithin(scroll(), content); shown != scroll())
+        moveTo(shown);
 }
 
 void Scroller::followContent(Point distance)
@@ -128,6 +142,7 @@ void Scroller::followContent(Point distance)
     if (drag_)
         drag_->sampled = drag_->sampled + distance;
     wanted_ = wanted_ + distance;
+    wantedContent_ = wantedContent_ + distance;
     setChildOffset(Point{} - clamped(scroll() + distance));
 }
 

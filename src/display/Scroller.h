@@ -71,9 +71,10 @@ private:
 
     Point maxScroll() const;
     Point clamped(Point position) const;
+    Point clampedWithin(Point position, Point content) const;
     // Scrolls there, and remembers it as the place to come back to.
     void moveTo(Point position);
-    void showPlace(Point position);
+    void showPlace(Point inRange);
     void glide(Point goal, double seconds, bool thrown);
     void endScroll();
     void onTouch(TouchEvent& event);
@@ -90,6 +91,9 @@ private:
     Ref<Texture> thumb_;
     // Where the view was put last: a box made smaller and then larger again shows it as before.
     Point wanted_;
+    // The content's size when the place was last set or looked at: a place beyond content that has since become
+    // shorter is given up.
+    Point wantedContent_;
     bool resized_ = false;
 };
 

@@ -57,6 +57,11 @@ std::optional<std::string> TextField::fontFault(const std::string& family)
     return vaq::fontFault(family);
 }
 
+std::optional<std::string> TextField::blankTextFault(const std::string& family)
+{
+    return vaq::blankTextFault(family);
+}
+
 void TextField::setSpans(std::vector<TextSpan> spans)
 {
     text_.clear();

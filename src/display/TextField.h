@@ -58,6 +58,9 @@ public:
     static bool registerFont(const std::string& path);
     // Nothing when texts in that family, or in the fonts that stand in for it, can be drawn; else what is missing.
     static std::optional<std::string> fontFault(const std::string& family);
+    // Nothing when the fonts at hand draw letters for samples of the game's texts; else which font does not. A font
+    // may be installed and still draw nothing, when its file is damaged.
+    static std::optional<std::string> blankTextFault(const std::string& family);
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { setSpans({{std::move(text), {}}}); }

@@ -72,5 +72,7 @@ std::vector<size_t> caretStops(const std::string& text);
 bool addFontFile(const std::string& path);
 // What keeps texts in `family`, or in the default fonts that stand in for it, from being drawn as they should.
 std::optional<std::string> fontFault(const std::string& family);
+// Nothing when samples of the game's Thai and Latin texts draw letters in `family` and the fonts that stand in for it.
+std::optional<std::string> blankTextFault(const std::string& family);
 
 } // namespace vaq

@@ -2,12 +2,16 @@
 
 #include "base/Faults.h"
 #include "core/Debug.h"
+#include "core/Shell.h"
 #include "data/handover/FightViewData.h"
 #include "platform/ClockCause.h"
 #include "ui/SkinView.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/HelpManager.h"
+#include "ui/layout/Loaders.h"
 #include "ui/layout/SkinManager.h"
+
+#include <fmt/format.h>
 
 namespace vaq {
 namespace {
@@ -218,6 +222,8 @@ void ScreenManager::onFetched(Screen screen, bool isReady)
     if (!isReady) {
         entry.waiting.clear();
         leave(screen);
+        if (!holdsAScreen())
+            endAtDeadEnd(screen);
     }
     runWaiting(screen);
     if (screen != Screen::Lobby || !isLobbyReady())
@@ -309,6 +315,17 @@ void ScreenManager::replaceMainScreen(Screen screen)
 bool ScreenManager::isLobbyReady() const
 {
     return Global::lobby && Global::lobby->parent();
+}
+
+// A screen whose file cannot be read leaves the one beneath it, which the player goes on from. With none, as when the
+// home screen cannot open after the login, nothing would take a tap: the game ends once its box has been read.
+void ScreenManager::endAtDeadEnd(Screen screen)
+{
+    afterUnreadableSaid([screen] {
+        Shell::endForFault.emit(
+            fmt::format("the content pack's {} cannot be read, and the game cannot go on without {}", lastUnreadable(),
+                nameOf(screen)));
+    });
 }
 
 void ScreenManager::leave(Screen screen)

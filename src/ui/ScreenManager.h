@@ -90,6 +90,7 @@ private:
     void replaceMainScreen(Screen screen);
     bool isLobbyReady() const;
     void leave(Screen screen);
+    void endAtDeadEnd(Screen screen);
 
     Factory factory_;
     std::map<Screen, Entry> entries_;

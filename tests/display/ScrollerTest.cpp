@@ -106,6 +106,18 @@ TEST_F(ScrollerTest, AViewKeepsItsPlaceAcrossChangesOfItsBox)
     EXPECT_EQ(scroller->scrollY(), 300);
     content->setHeight(1000);
     EXPECT_THAT(resizedThrough({600, 200}), ElementsAre(300, 300));
+    // So it does in the frame of a change of the box, and while a larger box holds the view back from its place.
+    scroller->setScrollY(700);
+    content->setHeight(150);
+    EXPECT_THAT(resizedThrough({190}), ElementsAre(0));
+    content->setHeight(1000);
+    EXPECT_THAT(resizedThrough({200}), ElementsAre(0));
+    scroller->setScrollY(700);
+    EXPECT_THAT(resizedThrough({1200}), ElementsAre(0));
+    content->setHeight(900);
+    driver.step();
+    content->setHeight(1000);
+    EXPECT_THAT(resizedThrough({200}), ElementsAre(0));
 
     const auto list = addNumbers(stage, {.width = 100, .height = 50}, 20);
     list->append({20}, true);

@@ -1,9 +1,10 @@
-// Without its fonts the client draws its texts blank: it says which font it could not find, on standard error and in
-// its log, rather than leave the player to guess.
+// Without its fonts, or with a damaged one, the client draws its texts blank: it says which font it could not find or
+// draws nothing, on standard error and in its log, rather than leave the player to guess.
 #include "tests/dist/Running.h"
 #include "tests/support/Folders.h"
 
 #include <csignal>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -17,6 +18,9 @@ using testing::Not;
 // No server answers there: the client asks and waits, which is all that this needs of it.
 const std::vector<std::string> kArguments = {"--zones", "http://127.0.0.1:9/mxserver/main.php"};
 constexpr std::string_view kNoFont = "cannot find the font Laksaman, nor any other font: every text is blank";
+constexpr std::string_view kBlankThai = "draws no letters of the game's Thai texts";
+const std::filesystem::path kLaksaman = "/usr/share/fonts/truetype/tlwg/Laksaman.ttf";
+const std::filesystem::path kFallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 std::string contentOf(const std::string& path)
 {
@@ -47,6 +51,66 @@ TEST(Fonts, AClientThatFindsNoFontSaysSo)
     // Where the fonts are installed, as where this runs, nothing is said of them.
     EXPECT_THAT(runClient(home.path(), {}), Not(HasSubstr("cannot find the font")));
 }
+
+// A copy of the font's file, damaged as a broken disk or a cut download would, beside an intact fallback.
+struct FontDamage {
+    const char* name;
+    std::function<void(std::string&)> spoil;
+};
+
+// Fills the table of the glyphs' outlines with zeros, which leaves the font listed and every letter empty.
+void blankOutlines(std::string& font)
+{
+    const auto number = [&](size_t at, int bytes) {
+        std::uint32_t value = 0;
+        for (int byte = 0; byte < bytes; ++byte)
+            value = value << 8 | static_cast<unsigned char>(font.at(at + byte));
+        return value;
+    };
+    constexpr size_t kTables = 12;
+    constexpr size_t kEntry = 16;
+    for (size_t entry = 0; entry < number(4, 2); ++entry) {
+        const size_t at = kTables + entry * kEntry;
+        if (font.compare(at, 4, "glyf") == 0)
+            std::fill_n(font.begin() + number(at + 8, 4), number(at + 12, 4), '\0');
+    }
+}
+
+const FontDamage kFontDamages[] = {
+    {"CutTo30Percent", [](std::string& font) { font.resize(font.size() * 3 / 10); }},
+    {"OutlinesBlank", &blankOutlines},
+    {"Whole", [](std::string&) {}},
+};
+
+class DamagedFont : public testing::TestWithParam<FontDamage> {};
+
+TEST_P(DamagedFont, IsNamedWhenItDrawsNoLetters)
+{
+    if (!std::filesystem::exists(kLaksaman) || !std::filesystem::exists(kFallback))
+        GTEST_SKIP() << "the fonts are not installed where Debian puts them";
+    const ScratchFolder home;
+    const std::string fonts = home.path() + "/fonts";
+    std::filesystem::create_directories(fonts);
+    std::filesystem::copy_file(kFallback, fonts + "/" + kFallback.filename().string());
+    std::string font = contentOf(kLaksaman);
+    GetParam().spoil(font);
+    std::ofstream(fonts + "/Laksaman.ttf", std::ios::binary) << font;
+    const std::string config = home.path() + "/fonts.conf";
+    std::ofstream(config) << fmt::format(
+        "<?xml version=\"1.0\"?>\n<fontconfig><dir>{0}</dir><cachedir>{0}/cache</cachedir></fontconfig>\n", fonts);
+
+    const std::string output = runClient(home.path(), {"FONTCONFIG_FILE=" + config});
+    const std::string named = fmt::format("vaq: the font Laksaman ({}/Laksaman.ttf) {}", fonts, kBlankThai);
+    if (std::string_view(GetParam().name) == "Whole") {
+        EXPECT_THAT(output, Not(HasSubstr("draws no letters")));
+    } else {
+        EXPECT_THAT(output, HasSubstr(named));
+        EXPECT_THAT(contentOf(home.path() + "/state/vaq/logs/tavo.log"), HasSubstr(kBlankThai));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, DamagedFont, testing::ValuesIn(kFontDamages), [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace vaq::test

@@ -9,6 +9,8 @@
 #include "ui/boxes/GetView.h"
 #include "ui/boxes/Loading.h"
 #include "ui/boxes/RateCost.h"
+#include "ui/cells/GridHero.h"
+#include "ui/cells/GridStuff.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/guide/ViewUnlockManager.h"
@@ -174,6 +176,33 @@ TEST_F(UiJourney, KeptScreensFollowTheWindowThroughAnyNumberOfResizes)
                 }
             }
         }
+    }
+}
+
+// A selected cell's glow reaches over the top of its name: the name's upper vowels must show as much with it as
+// without it.
+TEST_F(UiJourney, ASelectedCellShowsTheWholeOfItsName)
+{
+    const auto hero = Global::topContainer->add<GridHero>();
+    hero->setPosition(100, 300);
+    const auto item = Global::topContainer->add<GridStuff>();
+    item->setPosition(400, 300);
+    const auto pixelsThatTheVowelChanges = [&](GridBase& cell) {
+        cell.showGrid("", "หานปง");
+        const Bitmap without = game.picture();
+        cell.showGrid("", "หานปิง");
+        const Bitmap with = game.picture();
+        int changed = 0;
+        for (size_t at = 0; at < with.pixels.size(); at += 4)
+            changed += !std::equal(&with.pixels[at], &with.pixels[at] + 4, &without.pixels[at]);
+        return changed;
+    };
+    for (const Ref<GridBase>& cell : {hero.as<GridBase>(), item.as<GridBase>()}) {
+        cell->setSelected(false);
+        const int plain = pixelsThatTheVowelChanges(*cell);
+        cell->setSelected(true);
+        // Its halo lies over the glow in place of the ground: a pixel or two may come out alike.
+        EXPECT_GE(pixelsThatTheVowelChanges(*cell), plain * 97 / 100) << cell->path();
     }
 }
 

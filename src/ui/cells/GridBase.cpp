@@ -59,6 +59,12 @@ Ref<Image> GridBase::addLayer(const Ref<Texture>& texture, Point place, bool vis
     return layer;
 }
 
+void GridBase::keepNameAbove(const Ref<Node>& layer)
+{
+    if (childIndex(layer) > childIndex(nameText_))
+        addChildAt(layer, childIndex(nameText_));
+}
+
 void GridBase::placeName(const Rect& box)
 {
     nameText_->setPosition(box.x, box.y);

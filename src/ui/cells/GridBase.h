@@ -56,6 +56,8 @@ protected:
     /// Adds an image at that place, on top.
     Ref<Image> addLayer(const Ref<Texture>& texture, Point place, bool visible = true);
     void placeName(const Rect& box);
+    /// Moves the layer beneath the name: a glow's rim reaches over the name's top, and would hide Thai upper vowels.
+    void keepNameAbove(const Ref<Node>& layer);
 
     Ref<Image> picture_;
     Ref<TextField> nameText_;

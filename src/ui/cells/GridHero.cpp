@@ -18,7 +18,7 @@ GridHero::GridHero()
     , workMark_(addLayer(embedTexture("img_0"), kStatePlace, false))
 {
     for (const auto& mark : {practiceMark_, workMark_})
-        addChildAt(mark, childIndex(nameText_));
+        addChildAt(mark, childIndex(selectMark_));
     selectMark_->setPosition(kSelectPlace);
     setSelected(false);
 }

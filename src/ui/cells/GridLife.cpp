@@ -23,6 +23,7 @@ GridLife::GridLife()
     addChild(nameText_);
     placeName(kName);
     selectMark_ = addLayer(embedTexture("img_12"), kSelectPlace);
+    keepNameAbove(selectMark_);
     levelPlate_ = addLayer(embedTexture("img_24"), kLevelPlatePlace);
     levelText_ = add<TextField>(kLevel.width, kLevel.height, "", Config::fontName, 24, kLevelColor);
     levelText_->setPosition(kLevel.x, kLevel.y);

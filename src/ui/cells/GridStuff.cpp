@@ -58,6 +58,7 @@ GridStuff::GridStuff()
     countText_->setAutoScale(true);
     countText_->setTouchable(false);
     selectMark_ = addLayer(embedTexture("img_23"), kSelectPlace, false);
+    keepNameAbove(selectMark_);
 }
 
 void GridStuff::showStuff(const std::string& url, const std::string& name, const std::string& corner)

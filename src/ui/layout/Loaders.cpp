@@ -10,6 +10,7 @@
 #include "core/Lang.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/Loop.h"
 
 namespace vaq {
 
@@ -92,14 +93,52 @@ std::string textureFolder()
     return Config::atfType >= 0 && Config::atfType < std::ssize(kFolders) ? kFolders[Config::atfType] : "";
 }
 
+namespace {
+struct Unreadables {
+    std::string last;
+    int boxesOpen = 0;
+    std::vector<Callback> afterBoxes;
+};
+
+Unreadables& unreadables()
+{
+    static Unreadables state;
+    return state;
+}
+
+void onUnreadableBoxClosed()
+{
+    Unreadables& state = unreadables();
+    if (--state.boxesOpen > 0)
+        return;
+    for (const Callback& next : std::exchange(state.afterBoxes, {}))
+        call(next);
+}
+} // namespace
+
 void reportUnreadable(const std::string& path)
 {
     Faults::content("the content pack's " + path + " is missing or damaged"); // the client prints faults
+    unreadables().last = path;
     if (Global::alertContainer) {
-        Global::viewManager->alert(replaceFirst(getLang("utils.Loaders_0"), "%s", path));
+        ++unreadables().boxesOpen;
+        Global::viewManager->alert(replaceFirst(getLang("utils.Loaders_0"), "%s", path), false, &onUnreadableBoxClosed);
     } else if (!Application::instance().exitCode()) {
         Application::instance().exit(1);
     }
+}
+
+void afterUnreadableSaid(Callback next)
+{
+    if (unreadables().boxesOpen > 0)
+        unreadables().afterBoxes.push_back(std::move(next));
+    else
+        Loop::post(std::move(next));
+}
+
+const std::string& lastUnreadable()
+{
+    return unreadables().last;
 }
 
 } // namespace vaq

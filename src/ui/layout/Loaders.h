@@ -75,5 +75,10 @@ std::string textureFolder();
 
 /// Tells the player that a file of the pack cannot be read. Before a message box can be shown that ends the run.
 void reportUnreadable(const std::string& path);
+/// Runs `next` once the player has dismissed every box of reportUnreadable that is open, or in the next turn when none
+/// is.
+void afterUnreadableSaid(Callback next);
+/// The file that reportUnreadable named last; empty before any.
+const std::string& lastUnreadable();
 
 } // namespace vaq

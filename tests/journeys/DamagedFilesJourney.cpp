@@ -1,0 +1,117 @@
+// A copy of the pack with one file spoiled: the box names the file, and the player is left on a screen that goes on,
+// or, with none to go on from, the game ends with a failure.
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "tests/journeys/Journey.h"
+
+#include <filesystem>
+#include <random>
+
+namespace vaq::test {
+namespace {
+namespace fs = std::filesystem;
+
+// A page's width and height, big-endian after the signature and the head of its first chunk.
+constexpr size_t kPngWidthAt = 16;
+constexpr size_t kPngHeightAt = 20;
+
+std::uint32_t numberAt(const std::string& png, size_t at)
+{
+    std::uint32_t number = 0;
+    for (size_t byte = 0; byte < 4; ++byte)
+        number = number << 8 | static_cast<unsigned char>(png[at + byte]);
+    return number;
+}
+
+std::string withNumberAt(std::string png, size_t at, std::uint32_t number)
+{
+    for (size_t byte = 0; byte < 4; ++byte)
+        png[at + byte] = static_cast<char>(number >> (24 - 8 * byte));
+    return png;
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::optional<std::string>(std::string)> spoil; // none: the file is removed
+};
+
+const Damage kDamages[] = {
+    {"Missing", [](std::string) { return std::optional<std::string>(); }},
+    {"Cut", [](std::string bytes) { return std::optional(bytes.substr(0, bytes.size() / 2)); }},
+    {"Huge",
+        [](std::string bytes) {
+            return std::optional(withNumberAt(withNumberAt(bytes, kPngWidthAt, 30000), kPngHeightAt, 30000));
+        }},
+    {"TooTall",
+        [](std::string bytes) {
+            return std::optional(withNumberAt(bytes, kPngHeightAt, numberAt(bytes, kPngHeightAt) * 8));
+        }},
+    {"Noise",
+        [](std::string bytes) {
+            std::mt19937 noise(7);
+            for (char& byte : bytes)
+                byte = static_cast<char>(noise());
+            return std::optional(bytes);
+        }},
+    {"Empty", [](std::string) { return std::optional<std::string>(""); }},
+};
+
+// The built pack, with the file below the texture folder spoiled.
+class DamagedPack {
+public:
+    DamagedPack(const std::string& file, const Damage& damage)
+    {
+        for (const char* folder : {"assets", "atfETC", "embed"})
+            fs::copy(packFolder() + "/" + folder, folder_.path() + "/" + folder, fs::copy_options::recursive);
+        const std::string path = folder_.path() + "/atfETC/ui/" + file;
+        if (const auto spoiled = damage.spoil(Files::readPath(path).value()))
+            Files::replace(path, *spoiled);
+        else
+            fs::remove(path);
+    }
+    std::string path() const { return folder_.path(); }
+
+private:
+    ScratchFolder folder_;
+};
+
+class DamagedHomeJourney : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedHomeJourney, EndsTheGameOnceTheBoxIsRead)
+{
+    const DamagedPack pack("homeView/01.atf", GetParam());
+    GameDriver game({.pack = pack.path()});
+    game.setAccount(kVeteran);
+    game.logIn();
+    game.confirm("homeView/01.atf");
+    game.settle();
+    EXPECT_EQ(Application::instance().exitCode(), 1);
+    EXPECT_THAT(takeFaults(), testing::Contains(testing::HasSubstr("homeView/01.atf")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedHomeJourney, testing::ValuesIn(kDamages), [](const auto& info) { return info.param.name; });
+
+// The screens beneath stay and take taps, and the screen opens once its file is whole again.
+TEST(DamagedFilesJourney, AScreenThatCannotOpenLeavesThePlayerWhereTheyWere)
+{
+    const DamagedPack pack("bagView/01.atf", kDamages[1]);
+    GameDriver game({.pack = pack.path()});
+    game.enterAs();
+    Global::viewManager->show(Screen::BagView);
+    game.confirm("bagView/01.atf");
+    game.settle();
+    EXPECT_TRUE(game.isOn(Screen::HomeView));
+    EXPECT_FALSE(Application::instance().exitCode());
+    EXPECT_THAT(takeFaults(), testing::Contains(testing::HasSubstr("bagView/01.atf")));
+
+    game.tap("MenuBar/img_3");
+    game.waitForScreen(Screen::HeroList);
+    fs::copy_file(packFolder() + "/atfETC/ui/bagView/01.atf", pack.path() + "/atfETC/ui/bagView/01.atf",
+        fs::copy_options::overwrite_existing);
+    game.show(Screen::BagView);
+    EXPECT_FALSE(Application::instance().exitCode());
+}
+
+} // namespace
+} // namespace vaq::test
