@@ -20,7 +20,7 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS name_keys (kind TEXT NOT NULL, owner INTEGER NOT NULL, zone INTEGER NOT NULL, "
     "name_key TEXT NOT NULL, PRIMARY KEY (kind, owner)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS name_keys_by_key ON name_keys (kind, zone, name_key)",
-    // The normal form that the index was built on; none while a role could not be read.
+    // The form that the index was built on; none while a role could not be read.
     "CREATE TABLE IF NOT EXISTS name_index (basis TEXT NOT NULL)",
 };
 constexpr const char* kAccount = "account";
