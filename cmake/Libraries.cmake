@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(Edge REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer glesv2 libcurl libsecret-1)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig libpng)
-pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium icu-uc)
+pkg_check_modules(Server REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libsodium icu-uc icu-i18n)
 pkg_check_modules(Packer REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo libpng)
 
 # These flags change nothing with glibc, but would set a layer apart from the shared precompiled header.

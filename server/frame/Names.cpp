@@ -7,6 +7,12 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+#include <unicode/uversion.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace vaq::server {
 namespace {
@@ -14,7 +20,7 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS name_keys (kind TEXT NOT NULL, owner INTEGER NOT NULL, zone INTEGER NOT NULL, "
     "name_key TEXT NOT NULL, PRIMARY KEY (kind, owner)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS name_keys_by_key ON name_keys (kind, zone, name_key)",
-    // The normal form that the index was built on; none while a role could not be read.
+    // The form that the index was built on; none while a role could not be read.
     "CREATE TABLE IF NOT EXISTS name_index (basis TEXT NOT NULL)",
 };
 constexpr const char* kAccount = "account";
@@ -22,21 +28,112 @@ constexpr const char* kRole = "role";
 // Rows a statement, when the index is built.
 constexpr int kBatch = 10'000;
 
-constexpr char16_t kNikhahit = u'\u0E4D';
-
-bool isToneMark(char16_t c)
+// The marks that Thai stacks on a letter, which may be typed in any order, and the order they are put in: those below,
+// the vowels above, the tone marks, then the rest (THANTHAKHAT, NIKHAHIT, YAMAKKAN). The normal forms leave most of
+// them where they were typed, since the vowels above have no combining class.
+int thaiMarkRank(UChar32 c)
 {
-    return c >= u'\u0E48' && c <= u'\u0E4B';
+    if (c >= 0x0E38 && c <= 0x0E3A)
+        return 1;
+    if (c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E37) || c == 0x0E47)
+        return 2;
+    if (c >= 0x0E48 && c <= 0x0E4B)
+        return 3;
+    if (c >= 0x0E4C && c <= 0x0E4E)
+        return 4;
+    return 0;
 }
 
-// The library's Unicode version goes into the basis: a newer one may normalise some names otherwise.
+bool isNonspacingMark(UChar32 c)
+{
+    return u_charType(c) == U_NON_SPACING_MARK;
+}
+
+[[noreturn]] void fail(const char* what, UErrorCode status)
+{
+    throw std::runtime_error(fmt::format("names cannot be {}: {}", what, u_errorName(status)));
+}
+
+icu::UnicodeString normalised(const std::string& name)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+    icu::UnicodeString text;
+    if (U_SUCCESS(status))
+        text = nfkc->normalize(icu::UnicodeString::fromUTF8(name), status);
+    if (U_FAILURE(status))
+        fail("normalised", status);
+    return text;
+}
+
+void orderThaiMarks(icu::UnicodeString& text)
+{
+    for (int32_t start = 0; start < text.length(); ++start) {
+        int32_t end = start;
+        while (end < text.length() && thaiMarkRank(text[end]) > 0)
+            ++end;
+        if (end - start < 2)
+            continue;
+        std::u16string run(text.getBuffer() + start, text.getBuffer() + end);
+        std::ranges::sort(
+            run, [](char16_t a, char16_t b) { return std::pair(thaiMarkRank(a), a) < std::pair(thaiMarkRank(b), b); });
+        text.replace(start, end - start, icu::UnicodeString(run.data(), static_cast<int32_t>(run.size())));
+        start = end - 1;
+    }
+}
+
+// A mark that a letter carries twice is drawn once over itself.
+icu::UnicodeString withoutRepeatedMarks(const icu::UnicodeString& text)
+{
+    icu::UnicodeString kept;
+    std::vector<UChar32> marks;
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (!isNonspacingMark(c))
+            marks.clear();
+        else if (std::ranges::count(marks, c) > 0)
+            continue;
+        else
+            marks.push_back(c);
+        kept.append(c);
+    }
+    return kept;
+}
+
+// Shared by every thread: its checks and skeletons only read it.
+const USpoofChecker& spoofChecker()
+{
+    static const std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, void (*)(USpoofChecker*)> made(uspoof_open(&status), &uspoof_close);
+        uspoof_setRestrictionLevel(made.get(), USPOOF_MODERATELY_RESTRICTIVE);
+        uspoof_setChecks(made.get(), USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE, &status);
+        if (U_FAILURE(status))
+            fail("checked", status);
+        return made;
+    }();
+    return *checker;
+}
+
+icu::UnicodeString skeleton(const icu::UnicodeString& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString shape;
+    uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, text, shape, &status);
+    if (U_FAILURE(status))
+        fail("compared", status);
+    return shape;
+}
+
+// The library's versions go into the basis: a newer one may normalise or map some names otherwise.
 std::string basis()
 {
     UVersionInfo version;
     u_getUnicodeVersion(version);
     char text[U_MAX_VERSION_STRING_LENGTH];
     u_versionToString(version, text);
-    return fmt::format("NFKC of Unicode {}, tone marks before NIKHAHIT", text);
+    return fmt::format(
+        "skeleton of ICU {} (Unicode {}) after NFKC, Thai marks in one order, no mark twice", U_ICU_VERSION, text);
 }
 
 // Rows of [owner, zone, name], in statements of a batch each.
@@ -83,37 +180,30 @@ void build(Database& database)
 }
 } // namespace
 
-// NFKC gives SARA AM as NIKHAHIT and SARA AA, after the tone mark that was typed before SARA AM. To the normal forms
-// NIKHAHIT is a letter of its own, so a tone mark typed after it stays there, though it shows the same.
+// NFKC first, so that what it joins stays joined (SARA AM with NIKHAHIT and SARA AA, full-width letters), then the
+// confusable skeleton, which joins letters that look alike across and within scripts (l and I, SARA E twice and SARA
+// AE).
 std::string nameKey(const std::string& name)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-    icu::UnicodeString text;
-    if (U_SUCCESS(status))
-        text = nfkc->normalize(icu::UnicodeString::fromUTF8(name), status);
-    if (U_FAILURE(status))
-        throw std::runtime_error(fmt::format("names cannot be normalised: {}", u_errorName(status)));
-    for (int32_t start = 0; start < text.length(); ++start) {
-        int32_t end = start;
-        int32_t tones = 0;
-        for (; end < text.length() && (isToneMark(text[end]) || text[end] == kNikhahit); ++end)
-            tones += isToneMark(text[end]) ? 1 : 0;
-        if (end - start < 2)
-            continue;
-        icu::UnicodeString run;
-        for (int32_t i = start; i < end; ++i) {
-            if (isToneMark(text[i]))
-                run.append(text[i]);
-        }
-        for (int32_t i = tones; i < end - start; ++i)
-            run.append(kNikhahit);
-        text.replace(start, end - start, run);
-        start = end - 1;
-    }
+    icu::UnicodeString text = normalised(name);
+    orderThaiMarks(text);
     std::string key;
-    text.toUTF8String(key);
+    withoutRepeatedMarks(skeleton(text)).toUTF8String(key);
     return key;
+}
+
+// The repeated mark is looked for in the skeleton too, where marks that look alike are one.
+bool isClearName(const std::string& name)
+{
+    const icu::UnicodeString text = normalised(name);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t failed = uspoof_check2UnicodeString(&spoofChecker(), text, nullptr, &status);
+    if (U_FAILURE(status))
+        fail("checked", status);
+    if (failed != 0)
+        return false;
+    const icu::UnicodeString shape = skeleton(text);
+    return withoutRepeatedMarks(shape) == shape;
 }
 
 void keepNameIndex(Database& database)

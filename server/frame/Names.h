@@ -1,4 +1,4 @@
-// The index of the zones' account and role names, each kept in one normal form, so that names that look alike are one
+// The index of the zones' account and role names, each kept in one form, so that names that look alike are one
 // name: a new name that looks like a taken one is taken, and a login finds an account by any spelling that looks like
 // its own. Names are stored as they came; only the index holds the normal form. Two stored names that were made before
 // the index and look alike both stay, each with its player.
@@ -11,8 +11,13 @@ namespace vaq::server {
 
 class Database;
 
-/// The normal form that names are compared in: NFKC, with the marks that Thai stacks above a letter in one order.
+/// The form that names are compared in: the confusable skeleton of the NFKC form, with the marks that Thai stacks on a
+/// letter in one order and no mark twice on one letter.
 std::string nameKey(const std::string& name);
+
+/// Whether a new name shows plainly what it is: no letters of Cyrillic or Greek among Latin ones, nor of more scripts
+/// than Latin with one other, and no letter with the same mark twice. Names stored before are not held to it.
+bool isClearName(const std::string& name);
 
 /// Makes the index in a file without it, and builds it anew from every stored account and role when it was built on
 /// another normal form. A role that cannot be read is left out and logged, and the index is built again at the next

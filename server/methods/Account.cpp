@@ -1,4 +1,5 @@
 // Logging in, registering, and the player's own record.
+#include "server/frame/Names.h"
 #include "server/model/Deeds.h"
 #include "server/model/NewPlayer.h"
 #include "server/model/Records.h"
@@ -25,8 +26,8 @@ Value admit(Call& call, int code)
     if (account.empty())
         throw Refusal(kLoginRefused);
     // Accounts made before names were held to the rule still log in.
-    if (!call.hasAccount(account))
-        call.nameText("account", kLongestAccount, kLoginRefused);
+    if (!call.hasAccount(account) && !isClearName(call.nameText("account", kLongestAccount, kLoginRefused)))
+        throw Refusal(kLoginRefused);
     const Call::SignIn outcome = call.signIn(account);
     if (outcome == Call::SignIn::Refused)
         throw Refusal(kWrongPassword);

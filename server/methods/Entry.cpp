@@ -1,4 +1,5 @@
 // A player's way in: the role's name, the notices, the unlocked features and the forced guide's record.
+#include "server/frame/Names.h"
 #include "server/model/Inbox.h"
 #include "server/model/Records.h"
 #include "server/model/Reward.h"
@@ -43,7 +44,7 @@ Value nameRole(Call& call)
     if (role.initState() != Role::kUnnamed || std::ranges::count(kAvatars, call.text("avatar")) == 0)
         throw Refusal(kNotAllowed);
     const std::string& name = call.nameText("name", kLongestName, kNameRefused);
-    if (call.isRoleNameTaken(name))
+    if (!isClearName(name) || call.isRoleNameTaken(name))
         throw Refusal(kNameRefused);
     role.setIdentity(name, call.text("avatar"));
     role.reachInitState(Role::kBeforeFirstFight);

@@ -1,5 +1,6 @@
 #include "tests/display/DisplayTest.h"
 #include "tests/support/FaultWatch.h"
+#include "tests/support/ScriptedServer.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -225,21 +226,31 @@ TEST_F(NodeTest, DeferredChildrenAreMadeOnceAtTheFirstLookAndUnderAnyAddedLater)
 }
 
 // Taken off one by one, each from the bottom, 100,000 children took 13 s: time that grows with the square of their
-// number. In one pass they take about 0.1 s, and 0.6 s under the sanitizers.
+// number. In one pass they take about 0.1 s. Compared with a tenth as many in the thread's own time, which a loaded
+// machine does not stretch: ten times as long in proportion, a hundred times in the square.
 TEST_F(NodeTest, ManyChildrenLeaveInTimeInProportionToTheirNumber)
 {
-#ifdef VAQ_SANITIZE
-    constexpr auto kLongest = std::chrono::seconds(6);
-#else
-    constexpr auto kLongest = std::chrono::seconds(2);
-#endif
     constexpr int kChildren = 100'000;
-    const auto group = place<Sprite>(stage, {0, 0});
-    const auto fill = [&] {
-        for (int i = 0; i < kChildren; ++i)
+    constexpr int kFewChildren = kChildren / 10;
+    constexpr double kMostTimesTheFew = 30;
+    const auto fill = [](const Ref<Sprite>& group, int count) {
+        for (int i = 0; i < count; ++i)
             group->add<Quad>(1, 1);
     };
-    fill();
+    const auto leave = [&](const Ref<Sprite>& group, int count) {
+        const double start = threadCpuMs();
+        group->removeChildren();
+        fill(group, count);
+        while (group->numChildren() > 0)
+            group->removeChild(group->childAt(group->numChildren() - 1));
+        return threadCpuMs() - start;
+    };
+    const auto few = place<Sprite>(stage, {0, 0});
+    fill(few, kFewChildren);
+    const double fewMs = leave(few, kFewChildren);
+
+    const auto group = place<Sprite>(stage, {0, 0});
+    fill(group, kChildren);
     const auto first = group->childAt(0);
     const auto last = group->childAt(kChildren - 1);
     first->removedFromStage.connect(&owner, [&] {
@@ -249,12 +260,9 @@ TEST_F(NodeTest, ManyChildrenLeaveInTimeInProportionToTheirNumber)
     });
     last->removedFromStage.connect(&owner, note("last left"));
 
-    const auto started = std::chrono::steady_clock::now();
-    group->removeChildren();
-    fill();
-    while (group->numChildren() > 0)
-        group->removeChild(group->childAt(group->numChildren() - 1));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kLongest);
+    const double manyMs = leave(group, kChildren);
+    EXPECT_LT(manyMs, kMostTimesTheFew * fewMs)
+        << kChildren << " took " << manyMs << " ms, " << kFewChildren << " " << fewMs << " ms";
     EXPECT_THAT(takeLog(), ElementsAre("first left, 0 stay", "last left"));
     EXPECT_EQ(first->parent(), nullptr);
     EXPECT_FALSE(first->isOnStage());

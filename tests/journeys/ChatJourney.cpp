@@ -12,6 +12,7 @@
 #include "tests/support/ScreenQuery.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 #include <thread>
 
 namespace vaq::test {
@@ -26,12 +27,10 @@ constexpr int kFramesMeasured = 40;
 constexpr int kMostRowsInView = 575 / 41 + 2;
 // A row that is made lays out its empty text, then its line; one that changes colour lays it out once more.
 constexpr int kMostLayoutsInView = 3 * kMostRowsInView;
-// Twice the aim, for a machine under load; most of such a turn is the parsing of the reply.
-#ifdef VAQ_SANITIZE
-constexpr double kLongestTurnMs = 400;
-#else
-constexpr double kLongestTurnMs = 100;
-#endif
+// Much of the turn that a reply comes in is the parsing of the reply: the turn takes about three times what parsing it
+// alone takes, in the thread's own time. The room that laid out every line took four hundred times as long.
+constexpr double kMostTimesParsing = 15;
+constexpr int kParsingsTimed = 3;
 
 // Ten kinds of line over and over, so that the newest lines of two rooms look alike.
 std::string reply(int count, int first = 0)
@@ -215,12 +214,20 @@ TEST_F(ChatJourney, ARoomOfThousandsOfLinesCostsWhatOneOfHundredsDoes)
 
 TEST_F(ChatJourney, AReplyOfThousandsOfLinesHoldsUpNoTurn)
 {
-    poll(reply(5000));
+    const std::string lines = reply(5000);
+    double parsingMs = std::numeric_limits<double>::max();
+    for (int i = 0; i < kParsingsTimed; ++i) {
+        const double start = threadCpuMs();
+        ASSERT_TRUE(Value::parse(lines));
+        parsingMs = std::min(parsingMs, threadCpuMs() - start);
+    }
+    poll(lines);
     ASSERT_EQ(list->count(), 5000);
     EXPECT_LE(mostLayouts, kMostLayoutsInView);
     EXPECT_THAT(shownLines(), Contains(EndsWith("4999")));
     // The room that laid out every line held a turn for 2.6 s.
-    EXPECT_LT(longestTurnMs, kLongestTurnMs);
+    EXPECT_LT(longestTurnMs, kMostTimesParsing * parsingMs)
+        << "the longest turn took " << longestTurnMs << " ms, parsing the reply " << parsingMs << " ms";
 }
 
 TEST_F(ChatJourney, TheFirstLineIsReachedByScrollingBackAndTheNewestShowsWhenMoreCome)

@@ -5,18 +5,18 @@
 #include "platform/Application.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/ScreenQuery.h"
+#include "tests/support/ScriptedServer.h"
 
-#include <chrono>
+#include <algorithm>
+#include <vector>
 
 namespace vaq::test {
 namespace {
 
-// Ordinary resizes take a few milliseconds; the sanitizers slow everything down.
-#ifdef VAQ_SANITIZE
-constexpr auto kMostResizingTime = std::chrono::seconds(3);
-#else
-constexpr auto kMostResizingTime = std::chrono::seconds(1);
-#endif
+// Resizes to sizes far below the minimum against ordinary ones, in turns and in the thread's own time, so that a load
+// on the machine weighs on neither.
+constexpr int kRounds = 5;
+constexpr double kMostTimesOrdinary = 5;
 
 struct Size {
     int width, height;
@@ -37,12 +37,24 @@ TEST(WindowJourney, AWindowFarBelowTheMinimumCostsWhatAnOrdinaryOneDoes)
     const std::string heroPlace = placeOf(hero);
     const int nodes = Node::liveCount();
 
-    const auto started = std::chrono::steady_clock::now();
-    for (const Size size : {Size{1, 8000}, {8000, 1}, {720, 1280}}) {
-        game.resize(size.width, size.height);
-        EXPECT_LT(Node::liveCount(), nodes + 1000) << size.width << "x" << size.height;
+    const auto resizing = [&](std::initializer_list<Size> sizes) {
+        const double started = threadCpuMs();
+        for (const Size size : sizes) {
+            game.resize(size.width, size.height);
+            EXPECT_LT(Node::liveCount(), nodes + 1000) << size.width << "x" << size.height;
+        }
+        return threadCpuMs() - started;
+    };
+    std::vector<double> ordinary;
+    std::vector<double> far;
+    for (int round = 0; round < kRounds; ++round) {
+        ordinary.push_back(resizing({Size{768, 1024}, {1080, 2400}, {720, 1280}}));
+        far.push_back(resizing({Size{1, 8000}, {8000, 1}, {720, 1280}}));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kMostResizingTime);
+    std::ranges::sort(ordinary);
+    std::ranges::sort(far);
+    EXPECT_LT(far[kRounds / 2], kMostTimesOrdinary * ordinary[kRounds / 2])
+        << "far below the minimum " << far[kRounds / 2] << " ms, ordinary " << ordinary[kRounds / 2] << " ms";
     EXPECT_EQ(placeOf(hero), heroPlace);
     EXPECT_EQ(Node::liveCount(), nodes);
     // Drawn, too, with texts and pictures far smaller than a pixel.

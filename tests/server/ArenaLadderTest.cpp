@@ -8,7 +8,7 @@
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LoopbackPlayer.h"
-#include "tests/support/Sanitized.h"
+#include "tests/support/SqlWork.h"
 #include "tests/support/WirePlayer.h"
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -35,12 +36,14 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kCrowdCount = 100'000;
+// The same ladder of the build before with a small crowd, to compare with in the same run.
+constexpr int kSmallCrowdCount = 100;
 constexpr int kBook = 201011;
-// Under the sanitizers the server runs several times slower.
-constexpr int kSlower = kIsSanitized ? 4 : 1;
 constexpr int kTimings = 7;
-constexpr auto kLongestInfo = kSlower * 25ms;
-constexpr auto kLongestFight = kSlower * 50ms;
+// A place, its fighters and a win's swap are looked up in an index, which is a step or two deeper on the long ladder;
+// one pass over the ladder would be a hundred thousand steps.
+constexpr double kMostStepsDearer = 1.5;
+constexpr int64_t kFewStepsMore = 200;
 // The ladder of the crowd alone fills nearly a megabyte.
 constexpr uintmax_t kMostLogOfAFight = 256 * 1024;
 constexpr int kPeerAccounts = 16;
@@ -48,8 +51,9 @@ constexpr int kConnectionsEach = 8;
 constexpr int kAskedWhileHeld = 20;
 // How long a player looks at a screen before the next request, at the least.
 constexpr auto kBetweenAsks = 150ms;
-constexpr auto kHeldMedian = kSlower * 200ms;
-constexpr auto kHeldLongest = kSlower * 1000ms;
+// A flood's request waits for the turns of every flooding account before it: about as many requests as there are
+// accounts, while another's waits for about one. Served in the order they came, both would wait alike.
+constexpr int kFewerTimesHeld = 4;
 // However the machine is loaded, the peers stop within this.
 constexpr auto kLongestLoad = 20s;
 
@@ -326,14 +330,10 @@ TEST(ArenaLadder, AKillWhileTheLadderMovesLeavesTheOldPartWhole)
     EXPECT_LT(moved, kKills) << "no kill came before the ladder was moved";
 }
 
-// A hundred thousand on a ladder of the build before, over loopback: a player's place, the fighters around it and a
-// win's swap take a few lookups, and sixteen players that ask for the arena over and over, eight connections each,
-// hold up one who asks now and then for about one of their requests.
-TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
+// A ladder of the build before in a new file: the cast first, as that build made it, and then a crowd of `count`. The
+// veteran may challenge kTimings times. Answers the ladder as stored.
+std::string makeOldLadder(const Options& options, int count)
 {
-    const ScratchFolder folder;
-    Options options = serverOptions();
-    options.databaseFile = folder.path() + "/world.db";
     std::vector<int64_t> bots;
     {
         World world(options);
@@ -341,68 +341,142 @@ TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
         veteran.edit([](Call& call) { Role(call).give(Meter::Challenges, kTimings); });
         bots = botIds(world.tables());
     }
-    const int64_t first = addCrowd(options.databaseFile, {.count = kCrowdCount, .book = kBook});
-    // The cast first, as the build before made it, and then the crowd.
+    const int64_t first = addCrowd(options.databaseFile, {.count = count, .book = kBook});
     const std::string cast = Value(Value::Items(bots.begin(), bots.end())).json();
     runSql(options.databaseFile,
         fmt::format("REPLACE INTO state (owner, part, json) SELECT -1, '{}', json_object('ranks', json('{}' || "
                     "(SELECT group_concat(',' || id, '') FROM (SELECT id FROM accounts WHERE id >= {} ORDER BY id)) "
                     "|| ']'))",
             kOldPart, cast.substr(0, cast.size() - 1), first));
-    const std::string old = runSql(options.databaseFile,
+    return runSql(options.databaseFile,
         fmt::format("SELECT json_extract(json, '$.ranks') FROM state WHERE owner = -1 AND part = '{}'", kOldPart))
-                                .toText();
-    ASSERT_GT(old.size(), kMostLogOfAFight);
+        .toText();
+}
 
-    LocalServer server(options);
-    EXPECT_EQ(rowsIn(options.databaseFile), old);
-    LoopbackPlayer veteran(server, kVeteran);
-    ASSERT_NE(veteran.id, 0);
+// One ladder of the comparison, with its veteran, and what its requests cost.
+struct Side {
+    const char* what;
+    int crowd;
+    ScratchFolder folder;
+    Options options = serverOptions();
+    std::unique_ptr<LocalServer> server;
+    std::unique_ptr<LoopbackPlayer> veteran;
+    int64_t size = 0; ///< on the ladder, with the veteran
+    size_t oldLength = 0; ///< of the ladder as the build before stored it
+    std::vector<int64_t> steps;
+    std::vector<int64_t> scanned;
     std::vector<Clock::duration> took;
-    for (int i = 0; i < kTimings; ++i) {
-        const Clock::time_point start = Clock::now();
-        const auto info = veteran.send("newarena_getInfo");
-        took.push_back(Clock::now() - start);
-        ASSERT_TRUE(info && (*info)["fighters"].size() == Arena::kFighterCount) << (info ? info->json() : "no reply");
-        EXPECT_EQ((*info)["info"]["topNum"].toInt(), std::ssize(bots) + kCrowdCount + 1);
-    }
-    EXPECT_LE(median(took), kLongestInfo) << "the arena among " << kCrowdCount << " took " << millis(median(took));
 
-    took.clear();
-    int64_t rank = std::ssize(bots) + kCrowdCount + 1;
-    for (int i = 0; i < kTimings; ++i) {
-        const auto info = veteran.send("newarena_getInfo");
-        ASSERT_TRUE(info);
-        const int64_t rival = (*info)["fighters"][0]["playerId"].toInt64();
-        runSql(options.databaseFile, "PRAGMA wal_checkpoint(TRUNCATE)");
-        const uintmax_t before = logSize(options.databaseFile);
+    std::optional<Value> send(SqlWork& work, const std::string& method, const std::vector<Value>& arguments = {})
+    {
+        work.take();
         const Clock::time_point start = Clock::now();
-        const auto fight = veteran.send("fight_newArena", {rival});
+        std::optional<Value> reply = veteran->send(method, arguments);
         took.push_back(Clock::now() - start);
-        ASSERT_TRUE(fight && (*fight)["info"]["result"].isObject()) << (fight ? fight->json() : "no reply");
-        EXPECT_LE(logSize(options.databaseFile) - before, kMostLogOfAFight);
-        rank = (*fight)["info"]["reward"]["a"].toInt64();
+        const SqlWork::Count count = work.take();
+        steps.push_back(count.steps);
+        scanned.push_back(count.scanned);
+        return reply;
     }
-    EXPECT_LT(rank, std::ssize(bots) + kCrowdCount + 1) << "the veteran won no place";
-    EXPECT_LE(median(took), kLongestFight) << "a challenge among " << kCrowdCount << " took " << millis(median(took));
 
+    void forget()
+    {
+        steps.clear();
+        scanned.clear();
+        took.clear();
+    }
+};
+
+// The long ladder's request costs the short one's, in the steps that the database took; the times are only told.
+void expectAlike(const Side& small, const Side& large, const char* what)
+{
+    const int64_t smallSteps = std::ranges::max(small.steps);
+    const int64_t largeSteps = std::ranges::max(large.steps);
+    EXPECT_LE(largeSteps, static_cast<int64_t>(kMostStepsDearer * static_cast<double>(smallSteps)) + kFewStepsMore)
+        << what << " among " << large.crowd << " took " << largeSteps << " steps, among " << small.crowd << " "
+        << smallSteps;
+    EXPECT_LE(std::ranges::max(large.scanned), std::ranges::max(small.scanned)) << what << ": rows scanned";
+    fmt::print("{}: {} ({} steps) among {}, {} ({} steps) among {}\n", what, millis(median(small.took)), smallSteps,
+        small.crowd, millis(median(large.took)), largeSteps, large.crowd);
+}
+
+// A hundred thousand on a ladder of the build before, over loopback: a player's place, the fighters around it and a
+// win's swap take a few lookups, as on a ladder of a hundred, and sixteen players that ask for the arena over and
+// over, eight connections each, hold up one who asks now and then for about one of their requests.
+TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
+{
+    Side small{.what = "small", .crowd = kSmallCrowdCount};
+    Side large{.what = "large", .crowd = kCrowdCount};
+    SqlWork work;
+    for (Side* side : {&small, &large}) {
+        side->options.databaseFile = side->folder.path() + "/world.db";
+        const std::string old = makeOldLadder(side->options, side->crowd);
+        side->server = std::make_unique<LocalServer>(side->options);
+        EXPECT_EQ(rowsIn(side->options.databaseFile), old) << side->what;
+        side->veteran = std::make_unique<LoopbackPlayer>(*side->server, kVeteran);
+        ASSERT_NE(side->veteran->id, 0) << side->what;
+        side->size = std::ranges::count(old, ',') + 2;
+        side->oldLength = old.size();
+    }
+    ASSERT_GT(large.oldLength, kMostLogOfAFight);
+
+    for (int i = 0; i < kTimings; ++i) {
+        for (Side* side : {&small, &large}) {
+            const auto info = side->send(work, "newarena_getInfo");
+            ASSERT_TRUE(info && (*info)["fighters"].size() == Arena::kFighterCount)
+                << side->what << ": " << (info ? info->json() : "no reply");
+            EXPECT_EQ((*info)["info"]["topNum"].toInt(), side->size) << side->what;
+        }
+    }
+    expectAlike(small, large, "the arena");
+
+    small.forget();
+    large.forget();
+    for (int i = 0; i < kTimings; ++i) {
+        for (Side* side : {&small, &large}) {
+            const auto info = side->veteran->send("newarena_getInfo");
+            ASSERT_TRUE(info);
+            const int64_t rival = (*info)["fighters"][0]["playerId"].toInt64();
+            runSql(side->options.databaseFile, "PRAGMA wal_checkpoint(TRUNCATE)");
+            const uintmax_t before = logSize(side->options.databaseFile);
+            const auto fight = side->send(work, "fight_newArena", {rival});
+            ASSERT_TRUE(fight && (*fight)["info"]["result"].isObject())
+                << side->what << ": " << (fight ? fight->json() : "no reply");
+            EXPECT_LE(logSize(side->options.databaseFile) - before, kMostLogOfAFight) << side->what;
+            if (i == kTimings - 1) {
+                EXPECT_LT((*fight)["info"]["reward"]["a"].toInt64(), side->size) << side->what << ": no place won";
+            }
+        }
+    }
+    expectAlike(small, large, "a challenge");
+    small.server.reset();
+
+    const LocalServer& server = *large.server;
     std::atomic<bool> isDone = false;
     const Clock::time_point deadline = Clock::now() + kLongestLoad;
     std::vector<std::unique_ptr<LoopbackPlayer>> askers;
     for (int account = 0; account < kPeerAccounts; ++account)
         askers.push_back(std::make_unique<LoopbackPlayer>(server, fmt::format("asker {}", account)));
+    std::mutex floodMutex;
+    std::vector<Clock::duration> flood; // the waits of the flood's own requests
     std::vector<std::jthread> peers;
     for (const auto& asker : askers) {
         for (int connection = 0; connection < kConnectionsEach; ++connection) {
             peers.emplace_back([&] {
-                while (!isDone && Clock::now() < deadline)
+                std::vector<Clock::duration> waits;
+                while (!isDone && Clock::now() < deadline) {
+                    const Clock::time_point start = Clock::now();
                     asker->send("newarena_getInfo");
+                    waits.push_back(Clock::now() - start);
+                }
+                const std::scoped_lock lock(floodMutex);
+                flood.insert(flood.end(), waits.begin(), waits.end());
             });
         }
     }
     LoopbackPlayer other(server, "other");
     std::this_thread::sleep_for(200ms);
-    took.clear();
+    std::vector<Clock::duration> took;
     for (int i = 0; i < kAskedWhileHeld && Clock::now() < deadline; ++i) {
         const Clock::time_point start = Clock::now();
         const auto reply = other.send("player_getInfo", {0});
@@ -413,9 +487,13 @@ TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
     isDone = true;
     peers.clear();
     ASSERT_FALSE(took.empty());
-    EXPECT_LE(median(took), kHeldMedian) << "while the arena was asked for over and over, another waited "
-                                         << millis(median(took));
-    EXPECT_LE(std::ranges::max(took), kHeldLongest) << "and at worst " << millis(std::ranges::max(took));
+    ASSERT_FALSE(flood.empty());
+    EXPECT_LE(kFewerTimesHeld * median(took), median(flood))
+        << "while the arena was asked for over and over, another waited " << millis(median(took))
+        << ", and the flood itself " << millis(median(flood));
+    EXPECT_LE(std::ranges::max(took), median(flood)) << "and at worst " << millis(std::ranges::max(took));
+    fmt::print("while flooded: another waited {} (at worst {}), the flood {}\n", millis(median(took)),
+        millis(std::ranges::max(took)), millis(median(flood)));
 }
 
 } // namespace

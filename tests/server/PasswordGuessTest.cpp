@@ -1,5 +1,6 @@
 // Wrong passwords: many guessers at one account hold up nobody else, and slow down only the guessing.
 #include "platform/Clock.h"
+#include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
 #include "tests/support/LoopbackPlayer.h"
 #include "tests/support/Sanitized.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sys/resource.h>
 #include <thread>
 
@@ -18,7 +20,7 @@ using namespace std::chrono_literals;
 
 constexpr int kGuessers = 50;
 constexpr int kAskedWhileGuessed = 15;
-constexpr auto kLongestMedian = 500ms;
+constexpr int kHashesTimed = 3;
 constexpr int kPlayerInfo = 201;
 constexpr int kRegistered = 101;
 constexpr int kWrongPassword = 105;
@@ -36,9 +38,35 @@ int loginCode(const Value& reply)
 }
 
 struct OthersWait {
-    std::chrono::milliseconds median{};
+    Clock::duration median{};
     int unanswered = 0;
 };
+
+std::string millis(Clock::duration duration)
+{
+    return fmt::format("{} ms", std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+}
+
+// What one password's hash takes on this machine as it is loaded now, the least of a few: held up by the hashes of
+// others, another player would wait at least that.
+Clock::duration oneHash()
+{
+    Clock::duration least = Clock::duration::max();
+    for (int i = 0; i < kHashesTimed; ++i) {
+        const Clock::time_point start = Clock::now();
+        hashPassword(kPassword, false);
+        least = std::min(least, Clock::now() - start);
+    }
+    return least;
+}
+
+// Another player's median wait beside a time that holds a hash, both told.
+void expectNotHeldUp(const OthersWait& waited, Clock::duration hash, const char* what = "a hash")
+{
+    EXPECT_LT(waited.median, hash) << "another waited " << millis(waited.median) << ", " << what << " " << millis(hash);
+    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
+    fmt::print("another waited {}, {} {}\n", millis(waited.median), what, millis(hash));
+}
 
 // How long another player waits for its own requests meanwhile.
 OthersWait askMeanwhile(LoopbackPlayer& other)
@@ -52,7 +80,7 @@ OthersWait askMeanwhile(LoopbackPlayer& other)
         waited.unanswered += reply && !recordOf(*reply, kPlayerInfo).isMissing() ? 0 : 1;
     }
     std::ranges::nth_element(waits, waits.begin() + kAskedWhileGuessed / 2);
-    waited.median = std::chrono::duration_cast<std::chrono::milliseconds>(waits[kAskedWhileGuessed / 2]);
+    waited.median = waits[kAskedWhileGuessed / 2];
     return waited;
 }
 
@@ -64,6 +92,7 @@ TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
     const LoopbackPlayer owner(server, "owner");
     LoopbackPlayer other(server, "other");
     ASSERT_FALSE(other.session.empty());
+    const Clock::duration hash = oneHash();
 
     std::atomic<bool> isDone = false;
     std::atomic<int> checked = 0; // guesses that were answered as wrong, so were hashed
@@ -84,8 +113,7 @@ TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
     isDone = true;
     guessers.clear();
 
-    EXPECT_LT(waited.median, kLongestMedian);
-    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
+    expectNotHeldUp(waited, hash);
     // The first wait holds every guesser, and each later one twice as long.
     EXPECT_LE(checked, PasswordTries::kFreeTries + 3);
 }
@@ -101,6 +129,7 @@ TEST(PasswordGuessing, ACrowdOfLoginsAtOneAccountHoldsUpNoOtherPlayer)
     const LoopbackPlayer owner(server, "owner");
     LoopbackPlayer other(server, "other");
     ASSERT_FALSE(other.session.empty());
+    const Clock::duration hash = oneHash();
 
     std::atomic<bool> isDone = false;
     std::atomic<int> loggedIn = 0;
@@ -119,8 +148,7 @@ TEST(PasswordGuessing, ACrowdOfLoginsAtOneAccountHoldsUpNoOtherPlayer)
     isDone = true;
     crowd.clear();
 
-    EXPECT_LT(waited.median, kLongestMedian);
-    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
+    expectNotHeldUp(waited, hash);
     EXPECT_GT(loggedIn, 0) << "the crowd kept its own account out";
 }
 
@@ -140,14 +168,19 @@ TEST(PasswordGuessing, AFloodOfFirstLoginsHoldsUpNoOtherPlayer)
     ASSERT_FALSE(other.session.empty());
 
     std::atomic<bool> isDone = false;
-    std::atomic<int> loggedIn = 0;
+    std::mutex mutex;
+    std::vector<Clock::duration> made; // the waits of the newcomers that were let in
     std::vector<std::jthread> newcomers;
     for (int i = 0; i < flood; ++i) {
         newcomers.emplace_back([&, i] {
             for (int n = 0; !isDone; ++n) {
+                const Clock::time_point start = Clock::now();
                 const auto reply =
                     askOverLoopback(server, "account_login", {fmt::format("new-{}-{}", i, n), "pw", "", ""});
-                loggedIn += reply && loginCode(*reply) == kLoggedIn ? 1 : 0;
+                if (reply && loginCode(*reply) == kLoggedIn) {
+                    const std::scoped_lock lock(mutex);
+                    made.push_back(Clock::now() - start);
+                }
             }
         });
     }
@@ -157,9 +190,10 @@ TEST(PasswordGuessing, AFloodOfFirstLoginsHoldsUpNoOtherPlayer)
     isDone = true;
     newcomers.clear();
 
-    EXPECT_LT(waited.median, kLongestMedian);
-    EXPECT_EQ(waited.unanswered, 0) << "requests of another player timed out";
-    EXPECT_GT(loggedIn, 0);
+    ASSERT_FALSE(made.empty());
+    std::ranges::nth_element(made, made.begin() + std::ssize(made) / 2);
+    // Each newcomer waited for its hash, at the least; the other player, who needs none, must not wait alike.
+    expectNotHeldUp(waited, made[made.size() / 2], "a newcomer");
 }
 
 // On the server's clock: wrong tries in a row make the account wait, never for long, and its owner then gets in.

@@ -27,9 +27,8 @@ constexpr const char* kHalfLine = "GET /mxserver/main.php HT";
 constexpr int kTricklingPeers = 120;
 // Well within the time a single read of the server waits, so that only a bound on the whole request lets them go.
 constexpr auto kTrickleEvery = 1s;
-constexpr auto kZoneListWithin = 3s;
-// A connection dropped from a full backlog is tried again after a second.
-constexpr auto kConnectedWithin = 500ms;
+// The bound on a whole request lets them go after a few bytes; held until they are nearly done, the trickle is long.
+constexpr size_t kMostTrickled = 12;
 // More than all the workers the server starts on up to 74 cores, so that some wait for one.
 constexpr int kWaitingRequests = 300;
 // Longer than a request may take to arrive.
@@ -133,17 +132,17 @@ TEST(SlowPeers, PeersThatStopHalfwayHoldUpNoWholeRequest)
     // The rest are closed by the test, so that the server stops at once.
 }
 
+// A connection that found no room in the server's backlog is tried again after a second; that counts as resent.
 TEST(SlowPeers, ABurstOfConnectionsIsTakenAtOnce)
 {
     const server::LocalServer server(anyPort());
     std::vector<std::unique_ptr<LoopbackPeer>> burst;
-    Clock::duration slowest{};
-    for (int i = 0; i < kTricklingPeers; ++i) {
-        const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kTricklingPeers; ++i)
         burst.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(kHalfLine);
-        slowest = std::max(slowest, Clock::now() - start);
-    }
-    EXPECT_LT(slowest, kConnectedWithin);
+    int resent = 0;
+    for (const auto& peer : burst)
+        resent += peer->resent();
+    EXPECT_EQ(resent, 0);
 }
 
 // Each connection held open takes a descriptor of the server's for as long as a request may take to arrive; at the
@@ -193,7 +192,9 @@ TEST(SlowPeers, WholeRequestsThatWaitForAWorkerAreAnswered)
     EXPECT_EQ(unanswered, 0);
 }
 
-// Each byte comes before a read could time out, so only a bound on the whole request lets these peers go.
+// Each byte comes before a read could time out, so only a bound on the whole request lets these peers go: they are let
+// go, and the zone list is answered, while they are still far from done. Their own pace is what is compared with, so
+// a loaded machine that stretches one stretches the other.
 TEST(SlowPeers, PeersThatTrickleAreLetGoWithinTheBoundOfAWholeRequest)
 {
     const server::LocalServer server(anyPort());
@@ -202,24 +203,27 @@ TEST(SlowPeers, PeersThatTrickleAreLetGoWithinTheBoundOfAWholeRequest)
         trickling.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(kTrickled.substr(0, 1));
 
     std::atomic<bool> isTrickling = true;
+    std::atomic<size_t> trickled = 1; // bytes of the request that each has sent
     std::thread trickler([&] {
-        for (size_t sent = 1; isTrickling && sent < kTrickled.size(); ++sent) {
+        for (; isTrickling && trickled < kTrickled.size(); ++trickled) {
             std::this_thread::sleep_for(kTrickleEvery);
             for (const auto& peer : trickling)
-                peer->trySend(kTrickled.substr(sent, 1));
+                peer->trySend(kTrickled.substr(trickled, 1));
         }
     });
-    const Clock::time_point start = Clock::now();
-    expectZoneList(server.port(), kZoneListWithin);
-    const auto took = Clock::now() - start;
+    const auto trickleLeft = [&] { return kTrickleEvery * static_cast<int64_t>(kTrickled.size() - trickled + 1); };
+    expectZoneList(server.port(), trickleLeft());
+    const size_t trickledByTheList = trickled;
 
     int held = 0;
     for (const auto& peer : trickling)
-        held += peer->readToEnd(std::max<Clock::duration>(kLongestHold - (Clock::now() - start), 0s)) ? 0 : 1;
+        held += peer->readToEnd(trickleLeft()) ? 0 : 1;
+    const size_t trickledByTheEnd = trickled;
     isTrickling = false;
     trickler.join();
-    EXPECT_EQ(held, 0) << "peers still held after " << std::chrono::duration<double>(kLongestHold).count() << " s";
-    EXPECT_LT(took, kZoneListWithin);
+    EXPECT_EQ(held, 0) << "peers held as long as they trickled";
+    EXPECT_LT(trickledByTheList, kMostTrickled) << "the zone list waited for the trickle";
+    EXPECT_LT(trickledByTheEnd, kMostTrickled) << "the peers were let go only late in their trickle";
 }
 
 } // namespace

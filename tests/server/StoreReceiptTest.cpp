@@ -2,6 +2,7 @@
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LoopbackPlayer.h"
+#include "tests/support/SqlWork.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@ constexpr int kGoldOfAnOffer = 315; // "gold_300" with its extra
 constexpr int kBalance = 203;
 // Digits of the gold and of the request count grow a little.
 constexpr int64_t kGrowthOfCounts = 64;
+// An order is looked up in an index, a step deeper at the end; one pass over the orders would be hundreds of steps.
+constexpr int64_t kFewStepsMore = 50;
 
 std::string receipt(const std::string& orderId)
 {
@@ -36,10 +39,16 @@ int64_t longestStoredPart(const std::string& file)
     return runSql(file, "SELECT max(length(json)) FROM state").toInt64();
 }
 
-Clock::duration median(std::vector<Clock::duration> times)
+template <typename T>
+T median(std::vector<T> values)
 {
-    std::ranges::nth_element(times, times.begin() + std::ssize(times) / 2);
-    return times[times.size() / 2];
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
+}
+
+std::string millis(Clock::duration duration)
+{
+    return fmt::format("{:.2f} ms", std::chrono::duration<double, std::milli>(duration).count());
 }
 
 class StoreReceipts : public ::testing::Test {
@@ -63,30 +72,40 @@ protected:
     }
     int64_t gold() { return recordOf(buyer.send("player_getInfo", {0}).value(), 201)["info"]["cash"].toInt64(); }
 
+    SqlWork work; // before the server opens its database
     const ScratchFolder folder;
     const LocalServer server;
     LoopbackPlayer buyer;
 };
 
+// Counted in the database's steps; the times are only told.
 TEST_F(StoreReceipts, SixHundredOrdersOfTheLongestIdCostNoMoreThanTheFirstFew)
 {
     const int64_t goldBefore = gold();
-    std::vector<Clock::duration> first;
-    std::vector<Clock::duration> last;
+    std::vector<int64_t> first;
+    std::vector<int64_t> last;
+    std::vector<Clock::duration> firstTook;
+    std::vector<Clock::duration> lastTook;
     int64_t storedAfterFirst = 0;
     for (int i = 0; i < kPurchases; ++i) {
+        work.take();
         const Clock::time_point start = Clock::now();
         const Value reply = buy(orderId(i));
-        (i < kTimed ? first : last).push_back(Clock::now() - start);
+        (i < kTimed ? firstTook : lastTook).push_back(Clock::now() - start);
+        (i < kTimed ? first : last).push_back(work.take().steps);
         ASSERT_TRUE(reply.isArray()) << "purchase " << i << ": " << reply.json();
         if (i == kTimed - 1)
             storedAfterFirst = longestStoredPart(folder.path() + "/world.db");
-        if (last.size() > kTimed)
+        if (last.size() > kTimed) {
             last.erase(last.begin());
+            lastTook.erase(lastTook.begin());
+        }
     }
     EXPECT_EQ(gold(), goldBefore + int64_t{kPurchases} * kGoldOfAnOffer);
     EXPECT_LE(longestStoredPart(folder.path() + "/world.db"), storedAfterFirst + kGrowthOfCounts);
-    EXPECT_LT(median(last), 2 * median(first) + 5ms);
+    EXPECT_LE(median(last), median(first) + kFewStepsMore) << "steps of a purchase, at first and at the end";
+    fmt::print("a purchase: {} ({} steps) at first, {} ({} steps) after {}\n", millis(median(firstTook)), median(first),
+        millis(median(lastTook)), median(last), kPurchases);
 }
 
 TEST_F(StoreReceipts, AnOrderIdLongerThanTheStoresIsABadReceiptAndEachOrderIsCreditedOnce)

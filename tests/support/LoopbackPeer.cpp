@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -38,6 +40,15 @@ LoopbackPeer::LoopbackPeer(int port)
         close(socket_);
         throw std::runtime_error("cannot connect to the server");
     }
+}
+
+int LoopbackPeer::resent() const
+{
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket_, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        throw std::runtime_error("cannot read the connection's counts");
+    return static_cast<int>(info.tcpi_total_retrans);
 }
 
 LoopbackPeer::~LoopbackPeer()
