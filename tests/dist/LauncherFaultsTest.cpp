@@ -56,10 +56,31 @@ TEST(LauncherFaults, AClientThatEndsByASignalIsSaidWithItsLogAndAPlayersQuitIsNo
             EXPECT_THAT(launch.output(), Not(HasSubstr("vaq-play:")));
         } else {
             EXPECT_THAT(launch.output(),
-                HasSubstr(fmt::format(
-                    "{} What it wrote last is in {}/state/vaq/logs/tavo.log.\n", ending.said, launch.home())));
+                HasSubstr(fmt::format("{} Its log is in {}/state/vaq/logs/tavo.log.\n", ending.said, launch.home())));
         }
         EXPECT_TRUE(waitFor([&] { return !runs(launch.server()); }, kEndPatience)) << "the server is left";
+    }
+}
+
+// A stand-in client beside a copy of the launcher ends with the status given; the server is the real one.
+TEST(LauncherFaults, AClientThatEndsWithAStatusOfItsOwnIsSaid)
+{
+    const std::pair<int, std::string> endings[] = {
+        {3, "vaq-play: the game ended with status 3. Its log is in {}/state/vaq/logs/tavo.log.\n"},
+        // The client's own box has said why already.
+        {1, "vaq-play: the game ended with status 1, having said why; its log is in {}/state/vaq/logs/tavo.log\n"},
+    };
+    for (const auto& [status, said] : endings) {
+        SCOPED_TRACE(status);
+        const ScratchFolder bin;
+        fs::copy_file(launcher(), bin.path() + "/vaq-play");
+        fs::create_symlink(binFolder() / "vaq-server", bin.path() + "/vaq-server");
+        std::ofstream(bin.path() + "/vaq")
+            << fmt::format("#!/bin/sh\n[ \"$1\" = --message ] && exit 1\nexit {}\n", status);
+        fs::permissions(bin.path() + "/vaq", fs::perms::owner_all);
+        Running run(bin.path() + "/vaq-play", {}, bin.path());
+        EXPECT_EQ(run.waitForEnd().value_or("not at all"), fmt::format("with status {}", status));
+        EXPECT_THAT(run.output(), HasSubstr(fmt::format(fmt::runtime(said), bin.path())));
     }
 }
 
