@@ -11,8 +11,19 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# -Wrestrict gives false alarms on std::string in GCC 12.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -ffp-contract=off -g1)
+# Each compiler gets only the flags it knows, so that a build's log holds what matters.
+set(warnings -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # -Wrestrict gives false alarms on std::string in GCC 12.
+    list(APPEND warnings -Wno-restrict)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # What clang checks beyond GCC's set, each only false alarms here: a screen's private draw or show hides the
+    # base's overload on purpose, typeid is asked of the object a pointer holds, a lambda names `this` that it may
+    # come to need, and SQL is written as string literals over several lines.
+    list(APPEND warnings -Wno-overloaded-virtual -Wno-potentially-evaluated-expression -Wno-unused-lambda-capture
+        -Wno-string-concatenation)
+endif()
+add_compile_options(${warnings} -ffp-contract=off -g1)
 
 if(VAQ_SANITIZE)
     add_compile_definitions(VAQ_SANITIZE)

@@ -32,6 +32,18 @@ std::string readAddress(const std::string& text)
         throw std::runtime_error("--zones takes an address that begins with http:// or https://");
     return text;
 }
+// For a folder that ensureWritableFolder refused.
+std::string whyUnwritable(const std::string& folder)
+{
+    std::error_code error;
+    for (std::filesystem::path path = folder; !path.empty() && path != path.root_path(); path = path.parent_path()) {
+        if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error))
+            return path == folder ? "it is a file, not a folder" : path.string() + " is a file, not a folder";
+        if (std::filesystem::exists(path, error))
+            break;
+    }
+    return std::filesystem::is_directory(folder, error) ? "it is read-only" : "it cannot be made";
+}
 } // namespace
 
 const char* const CommandLine::kUsage = R"(Usage: vaq [--zones URL] [--content DIR] [--size WxH]
@@ -91,8 +103,16 @@ void CommandLine::apply() const
     }
     if (!Resource::init())
         throw std::runtime_error("cannot read the language table " + *Files::resolve(R::lang));
+    for (const auto& [folder, setting] :
+        {std::pair(folders.storage, "XDG_DATA_HOME"), {folders.documents, "XDG_STATE_HOME"}}) {
+        if (folder.empty())
+            throw std::runtime_error(fmt::format(
+                "neither HOME nor {} is set to a folder (an absolute path), so the game has nowhere to keep its files",
+                setting));
+    }
     if (!Files::ensureWritableFolder(folders.storage))
-        throw std::runtime_error("cannot write to the data folder " + folders.storage);
+        throw std::runtime_error(
+            fmt::format("cannot write to the data folder {} ({})", folders.storage, whyUnwritable(folders.storage)));
 }
 
 } // namespace vaq

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/StartupFault.h"
 #include "app/VaqMobile.h"
 #include "app/VaqMobileBase.h"
 #include "base/Faults.h"
@@ -11,6 +12,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
+#include <csignal>
+#include <cstdio>
 #include <fmt/format.h>
 #include <set>
 
@@ -18,7 +21,9 @@ namespace {
 
 using namespace vaq;
 
-constexpr int kFolderInUse = 1;
+// What vaq-play takes as a fault that the client has said itself, in its box where there is a desktop.
+constexpr int kFaultSaid = 1;
+constexpr int kFolderInUse = kFaultSaid;
 constexpr int kNotShown = 1;
 constexpr const char* kTitle = "Vaq";
 
@@ -28,25 +33,23 @@ bool holdDataFolder()
     const std::string& folder = Files::folders().storage;
     const FolderLock::Result lock = FolderLock::holdForLife(folder);
     if (lock.outcome == FolderLock::Outcome::Unlockable) {
-        fmt::print(stderr, "vaq: cannot lock the data folder {} ({}); a second vaq on it would not be stopped\n",
-            folder, lock.reason);
+        std::fprintf(stderr, "vaq: cannot lock the data folder %s (%s); a second vaq on it would not be stopped\n",
+            folder.c_str(), lock.reason.c_str());
     } else if (lock.outcome == FolderLock::Outcome::HeldByAnother) {
-        const std::string line = fmt::format("another vaq{} is running on the data folder {}: only one may use it",
-            lock.holder ? fmt::format(" (process {})", lock.holder) : "", folder);
-        fmt::print(stderr, "vaq: {}\n", line);
-        VaqMobileBase::appendLog(line + "\n");
-        showMessageBox(kTitle, line);
+        sayStartupFault(fmt::format("the game is already running: another vaq{} is running on the data folder {}, and "
+                                    "only one may use it",
+            lock.holder ? fmt::format(" (process {})", lock.holder) : "", folder));
         return false;
     }
     return true;
 }
 
-/// Once each: a fault may come again with every frame.
+/// Once each: a fault may come again with every frame. Not fmt::print, which throws when the write fails.
 void printFault(Faults::Kind, const std::string& message)
 {
     static std::set<std::string> printed;
     if (printed.insert(message).second)
-        fmt::print(stderr, "vaq: {}\n", maskSession(message));
+        std::fprintf(stderr, "vaq: %s\n", maskSession(message).c_str());
 }
 
 int run(const CommandLine& line)
@@ -74,10 +77,13 @@ int run(const CommandLine& line)
 
 int main(int argc, char** argv)
 {
+    // A write past the limit of a file's size then fails as a full disk does, and is said where it matters, rather
+    // than ending the client: the sound library's shared memory is such a file, and the sound goes quiet.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         endProcess(run(CommandLine::read({argv + 1, argv + argc})));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vaq: {}\n", error.what());
-        endProcess(1);
+        sayStartupFault(error.what());
+        endProcess(kFaultSaid);
     }
 }

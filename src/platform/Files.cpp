@@ -53,12 +53,15 @@ void completeReadsAside()
     }
 }
 
+// Empty where neither the setting nor HOME names a folder: one made at the root, or under whatever folder the
+// client was started in, would be lost.
 std::string userFolder(const char* variable, const char* underHome)
 {
     if (const char* base = std::getenv(variable); base && base[0] == '/')
         return fs::path(base) / "vaq";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : "/") / underHome / "vaq";
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return fs::path(home) / underHome / "vaq";
+    return "";
 }
 
 std::optional<std::string> inside(const std::string& folder, std::string_view path)

@@ -28,8 +28,8 @@ public:
     /// Absolute paths.
     struct Folders {
         std::string application; ///< the content pack: that of the build tree, else <prefix>/share/vaq
-        std::string storage; ///< $XDG_DATA_HOME/vaq
-        std::string documents; ///< $XDG_STATE_HOME/vaq
+        std::string storage; ///< $XDG_DATA_HOME/vaq; empty when neither it nor HOME is an absolute path
+        std::string documents; ///< $XDG_STATE_HOME/vaq; the same
         std::string expansion; ///< empty until the expansion file is delivered
     };
     using ReadCallback = std::function<void(const std::optional<std::string>& bytes)>;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vaq {
 namespace {
@@ -17,6 +19,33 @@ constexpr size_t kBoxColumns = 72;
 size_t characters(std::string_view text)
 {
     return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+// The byte at which the first `count` characters of the text end.
+size_t byteAfter(std::string_view text, size_t count)
+{
+    size_t at = 0;
+    for (size_t seen = 0; at < text.size(); ++at) {
+        if ((text[at] & 0xC0) != 0x80 && seen++ == count)
+            break;
+    }
+    return at;
+}
+
+// A word longer than the line, such as a path, cut into lines of at most `columns` characters: after a slash where
+// one is in the line, so that a path reads by its folders, else where the line is full.
+std::vector<std::string_view> cutLongWord(std::string_view word, size_t columns)
+{
+    std::vector<std::string_view> pieces;
+    while (characters(word) > columns) {
+        const size_t full = byteAfter(word, columns);
+        const size_t slash = word.substr(0, full).rfind('/');
+        const size_t cut = slash != std::string_view::npos && slash > 0 ? slash + 1 : full;
+        pieces.push_back(word.substr(0, cut));
+        word.remove_prefix(cut);
+    }
+    pieces.push_back(word);
+    return pieces;
 }
 
 // The drivers that show windows on a desktop; any other, such as "offscreen" or "dummy", has none to show a box on.
@@ -60,16 +89,19 @@ std::string wrapForBox(const std::string& text, size_t columns)
             wrapped += '\n';
         size_t used = 0;
         for (const std::string& word : split(line, " ")) {
-            const size_t length = characters(word);
-            if (used > 0 && used + 1 + length > columns) {
-                wrapped += '\n';
-                used = 0;
-            } else if (used > 0) {
-                wrapped += ' ';
-                ++used;
+            bool cut = false; // the pieces of one word go on lines of their own
+            for (const std::string_view piece : cutLongWord(word, columns)) {
+                const size_t length = characters(piece);
+                if (std::exchange(cut, true) || (used > 0 && used + 1 + length > columns)) {
+                    wrapped += '\n';
+                    used = 0;
+                } else if (used > 0) {
+                    wrapped += ' ';
+                    ++used;
+                }
+                wrapped += piece;
+                used += length;
             }
-            wrapped += word;
-            used += length;
         }
     }
     return wrapped;

@@ -10,10 +10,13 @@ namespace vaq::test {
 
 class Launch {
 public:
-    /// With its files in a scratch folder of its own.
-    explicit Launch(const std::filesystem::path& launcher)
+    /// With its files in a scratch folder of its own. `settings` go to its environment; `wrapper` is a command that
+    /// runs it, such as one that sets a limit.
+    explicit Launch(const std::filesystem::path& launcher, const std::vector<std::string>& settings = {},
+        const std::vector<std::string>& wrapper = {})
         : folder_(std::make_unique<ScratchFolder>())
-        , run_(launcher, {}, folder_->path())
+        , run_(wrapper.empty() ? launcher : std::filesystem::path(wrapper[0]), wrappedArguments(launcher, wrapper),
+              folder_->path(), settings)
     {
     }
 
@@ -55,6 +58,16 @@ public:
     const std::string& home() const { return folder_->path(); }
 
 private:
+    static std::vector<std::string> wrappedArguments(
+        const std::filesystem::path& launcher, const std::vector<std::string>& wrapper)
+    {
+        if (wrapper.empty())
+            return {};
+        std::vector<std::string> arguments(wrapper.begin() + 1, wrapper.end());
+        arguments.push_back(launcher);
+        return arguments;
+    }
+
     std::unique_ptr<ScratchFolder> folder_;
     Running run_;
     pid_t client_ = 0;

@@ -1,6 +1,7 @@
 #include "tests/dist/Running.h"
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
@@ -110,16 +111,20 @@ Running::Running(const fs::path& program, const std::vector<std::string>& argume
     log_ = fmt::format("{}/output-{}.log", home, ++started);
     // The orphans of a program that leaves them come to this process, which ends them after the test.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    std::vector<std::string> settings = {"SDL_VIDEODRIVER=offscreen", "VAQ_TRACE=1", "XDG_DATA_HOME=" + home + "/data",
-        "XDG_STATE_HOME=" + home + "/state"};
-    settings.insert(settings.end(), ownSettings.begin(), ownSettings.end());
+    const auto nameOf = [](std::string_view setting) { return setting.substr(0, setting.find('=') + 1); };
+    std::vector<std::string> settings = ownSettings;
+    const std::vector<std::string> defaults = {"SDL_VIDEODRIVER=offscreen", "VAQ_TRACE=1",
+        "XDG_DATA_HOME=" + home + "/data", "XDG_STATE_HOME=" + home + "/state"};
+    for (const std::string& setting : defaults) {
+        if (std::ranges::none_of(ownSettings, [&](const std::string& own) { return nameOf(own) == nameOf(setting); }))
+            settings.push_back(setting);
+    }
     std::vector<char*> environment;
     for (std::string& setting : settings)
         environment.push_back(setting.data());
     for (char** each = environ; *each; ++each) {
         const std::string_view setting(*each);
-        if (std::ranges::none_of(settings,
-                [&](const std::string& own) { return setting.starts_with(own.substr(0, own.find('=') + 1)); }))
+        if (std::ranges::none_of(settings, [&](const std::string& own) { return nameOf(own) == nameOf(setting); }))
             environment.push_back(*each);
     }
     environment.push_back(nullptr);
@@ -150,7 +155,7 @@ Running::Running(const fs::path& program, const std::vector<std::string>& argume
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
     if (failed)
-        throw std::runtime_error("cannot start " + words[0]);
+        throw std::runtime_error(fmt::format("cannot start {} ({})", words[0], std::strerror(failed)));
     ownRuns().insert(pid_);
 }
 

@@ -134,7 +134,9 @@ TEST(ServerRestart, ASecondLauncherOnTheSameFolderEndsAtOnceAndSaysWhy)
     EXPECT_THAT(second.output(),
         HasSubstr(fmt::format("the database {}/data/vaq/server.db is in use by another server (process {})",
             first.home(), first.server())));
-    EXPECT_THAT(second.output(), HasSubstr("vaq-play: the game's server did not start (with status 1)"));
+    EXPECT_THAT(second.output(),
+        HasSubstr(fmt::format(
+            "vaq-play: the game is already running: only one can play on {}/data/vaq at a time", first.home())));
     EXPECT_TRUE(runs(first.client()));
     EXPECT_TRUE(runs(first.server()));
 }

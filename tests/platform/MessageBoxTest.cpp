@@ -5,7 +5,7 @@
 namespace vaq::test {
 namespace {
 
-TEST(MessageBox, BreaksLongLinesAtSpacesAndKeepsItsOwnBreaks)
+TEST(MessageBox, BreaksLongLinesAtSpacesOrInAWordLongerThanTheLineAndKeepsItsOwnBreaks)
 {
     struct Case {
         std::string text;
@@ -15,7 +15,12 @@ TEST(MessageBox, BreaksLongLinesAtSpacesAndKeepsItsOwnBreaks)
         {"short enough", "short enough"},
         {"one two three four", "one two\nthree four"},
         {"first\nsecond line here", "first\nsecond line\nhere"},
-        {"/a/path/longer/than/the/line stays", "/a/path/longer/than/the/line\nstays"},
+        // A word longer than the line is cut: a path after a slash, anything else where the line is full.
+        {"/a/path/longer/than/the/line stays", "/a/path/\nlonger/than/\nthe/line\nstays"},
+        {"see /a/path/longer/than/the/line", "see /a/path/\nlonger/than/\nthe/line"},
+        {"an unbrokenwordthatgoeson", "an\nunbrokenword\nthatgoeson"},
+        {"/avery/longfoldername", "/avery/\nlongfolderna\nme"},
+        {"ภาษาไทยยาวมากเกินบรรทัด", "ภาษาไทยยาวมา\nกเกินบรรทัด"},
         // Thai letters count as one each, though they take three bytes.
         {"น้ำใจ ดีมาก", "น้ำใจ ดีมาก"},
     };

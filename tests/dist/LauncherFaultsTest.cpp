@@ -1,0 +1,173 @@
+// What ends the game under the launcher is said: a client that crashes or is killed, and each step of the launcher's
+// own that fails before the game can start, in words that name what failed and where to look.
+#include "tests/dist/Launch.h"
+
+#include <csignal>
+#include <fmt/format.h>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vaq::test {
+namespace {
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+// Below the 64 MB of shared memory that the sound library asks for as it opens.
+constexpr const char* kFileSizeLimit = "--fsize=1048576";
+
+fs::path launcher()
+{
+    return binFolder() / "vaq-play";
+}
+
+// Under the sanitizers a segmentation fault would be reported and turned into an exit of their own.
+std::string unsanitizedFaults()
+{
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return fmt::format("ASAN_OPTIONS={}handle_segv=0", options && *options ? std::string(options) + ":" : "");
+}
+
+struct ClientEnding {
+    int signal;
+    std::string said; ///< empty for nothing at all
+    std::string launcherEnds;
+};
+
+TEST(LauncherFaults, AClientThatEndsByASignalIsSaidWithItsLogAndAPlayersQuitIsNot)
+{
+    const ClientEnding endings[] = {
+        {SIGSEGV, "vaq-play: the game crashed (segmentation fault).", fmt::format("with status {}", 128 + SIGSEGV)},
+        {SIGKILL, "vaq-play: the game was killed by signal 9 (SIGKILL).", fmt::format("with status {}", 128 + SIGKILL)},
+        {SIGABRT, "vaq-play: the game crashed (aborted).", fmt::format("with status {}", 128 + SIGABRT)},
+        // The client takes TERM as the window's close.
+        {SIGTERM, "", "with status 0"},
+    };
+    for (const ClientEnding& ending : endings) {
+        SCOPED_TRACE(strsignal(ending.signal));
+        Launch launch(launcher(), std::vector{unsanitizedFaults()});
+        ASSERT_TRUE(launch.waitUntilUp()) << launch.output();
+        ::kill(launch.client(), ending.signal);
+        EXPECT_EQ(launch.waitForEnd().value_or("not at all"), ending.launcherEnds);
+        if (ending.said.empty()) {
+            EXPECT_THAT(launch.output(), Not(HasSubstr("vaq-play:")));
+        } else {
+            EXPECT_THAT(launch.output(),
+                HasSubstr(fmt::format("{} Its log is in {}/state/vaq/logs/tavo.log.\n", ending.said, launch.home())));
+        }
+        EXPECT_TRUE(waitFor([&] { return !runs(launch.server()); }, kEndPatience)) << "the server is left";
+    }
+}
+
+// A stand-in client beside a copy of the launcher ends with the status given; the server is the real one.
+TEST(LauncherFaults, AClientThatEndsWithAStatusOfItsOwnIsSaid)
+{
+    const std::pair<int, std::string> endings[] = {
+        {3, "vaq-play: the game ended with status 3. Its log is in {}/state/vaq/logs/tavo.log.\n"},
+        // The client's own box has said why already.
+        {1, "vaq-play: the game ended with status 1, having said why; its log is in {}/state/vaq/logs/tavo.log\n"},
+    };
+    for (const auto& [status, said] : endings) {
+        SCOPED_TRACE(status);
+        const ScratchFolder bin;
+        fs::copy_file(launcher(), bin.path() + "/vaq-play");
+        fs::create_symlink(binFolder() / "vaq-server", bin.path() + "/vaq-server");
+        std::ofstream(bin.path() + "/vaq")
+            << fmt::format("#!/bin/sh\n[ \"$1\" = --message ] && exit 1\nexit {}\n", status);
+        fs::permissions(bin.path() + "/vaq", fs::perms::owner_all);
+        Running run(bin.path() + "/vaq-play", {}, bin.path());
+        EXPECT_EQ(run.waitForEnd().value_or("not at all"), fmt::format("with status {}", status));
+        EXPECT_THAT(run.output(), HasSubstr(fmt::format(fmt::runtime(said), bin.path())));
+    }
+}
+
+// A write past the limit fails, as on a full disk; the sound library's is one, and the game goes on without sound.
+TEST(LauncherFaults, AClientUnderAFileSizeLimitKeepsRunning)
+{
+    Launch launch(launcher(), {}, {"/usr/bin/prlimit", kFileSizeLimit, "--"});
+    ASSERT_TRUE(launch.waitUntilUp()) << launch.output();
+    // The client opens its sound before its first request, which it has made by now.
+    ::kill(launch.client(), SIGTERM);
+    EXPECT_EQ(launch.waitForEnd().value_or("not at all"), "with status 0");
+    EXPECT_THAT(launch.output(), Not(HasSubstr("vaq-play:")));
+}
+
+struct StartFault {
+    const char* what;
+    std::vector<std::string> settings; ///< with HOME for the scratch folder
+    std::string said;
+};
+
+// Each fails before the server starts: no server is blamed, nothing is left running, and what failed is named.
+TEST(LauncherFaults, AStepThatFailsBeforeTheGameStartsIsSaidInWords)
+{
+    const ScratchFolder home;
+    const std::string& at = home.path();
+    std::ofstream(at + "/file") << "not a folder";
+    std::ofstream(at + "/vaq") << "not a folder";
+    fs::create_directories(at + "/stubs");
+    // A disk on which no pipe can be made, as some shared folders are.
+    std::ofstream(at + "/stubs/mkfifo")
+        << "#!/bin/sh\necho \"mkfifo: cannot create fifo '$2': Operation not permitted\" >&2\n"
+           "exit 1\n";
+    fs::permissions(at + "/stubs/mkfifo", fs::perms::owner_all);
+    const StartFault faults[] = {
+        {"TMPDIR missing", {"TMPDIR=" + at + "/none"},
+            fmt::format("the launcher cannot make its temporary folder in {}/none (No such file or directory)", at)},
+        {"TMPDIR a file", {"TMPDIR=" + at + "/file"},
+            fmt::format("the launcher cannot make its temporary folder in {}/file (Not a directory)", at)},
+        {"no pipe", {"PATH=" + at + "/stubs:" + std::getenv("PATH")},
+            "the launcher cannot make a pipe in its temporary folder"},
+        {"the state folder under a file", {"XDG_STATE_HOME=" + at + "/file"},
+            fmt::format(
+                "the game cannot keep its logs: the folder {}/file/vaq/logs cannot be made (Not a directory)", at)},
+        {"the data folder under a file", {"XDG_DATA_HOME=" + at + "/file"},
+            fmt::format("the game cannot keep its data: the folder {}/file/vaq cannot be made (Not a directory)", at)},
+        {"the data folder a file", {"XDG_DATA_HOME=" + at},
+            fmt::format("the game cannot keep its data: the folder {}/vaq cannot be made (File exists)", at)},
+        {"no HOME", {"HOME=", "XDG_DATA_HOME="},
+            "the game has no folder for its data: neither HOME nor XDG_DATA_HOME is set to a folder"},
+    };
+    for (const StartFault& fault : faults) {
+        SCOPED_TRACE(fault.what);
+        Running run(launcher(), {}, at, fault.settings);
+        EXPECT_EQ(run.waitForEnd().value_or("not at all"), "with status 1");
+        EXPECT_THAT(run.output(), HasSubstr("vaq-play: " + fault.said));
+        EXPECT_THAT(run.output(), Not(HasSubstr("server")));
+        EXPECT_FALSE(fs::exists(at + "/state/vaq/logs/server.log")) << "the server was started";
+    }
+}
+
+// Where a folder's permissions hold, which they do not for root.
+TEST(LauncherFaults, AReadOnlyDataFolderIsSaid)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes to a read-only folder";
+    const ScratchFolder home;
+    fs::create_directories(home.path() + "/data/vaq");
+    ::chmod((home.path() + "/data/vaq").c_str(), 0500);
+    Running run(launcher(), {}, home.path());
+    EXPECT_EQ(run.waitForEnd().value_or("not at all"), "with status 1");
+    EXPECT_THAT(run.output(),
+        HasSubstr(fmt::format(
+            "vaq-play: the game cannot keep its data: the folder {}/data/vaq cannot be written to", home.path())));
+}
+
+// A launcher copied away from the programs it runs.
+TEST(LauncherFaults, AMissingProgramIsNamed)
+{
+    const ScratchFolder bin;
+    fs::copy_file(launcher(), bin.path() + "/vaq-play");
+    fs::copy_file(binFolder() / "vaq", bin.path() + "/vaq");
+    Running run(bin.path() + "/vaq-play", {}, bin.path());
+    EXPECT_EQ(run.waitForEnd().value_or("not at all"), "with status 1");
+    EXPECT_THAT(run.output(),
+        HasSubstr(fmt::format(
+            "vaq-play: the game is not installed whole: {}/vaq-server is missing or cannot be run", bin.path())));
+}
+
+} // namespace
+} // namespace vaq::test
