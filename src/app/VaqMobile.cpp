@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/extensions/DesktopExtensions.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 
 namespace vaq {
@@ -28,13 +29,14 @@ Ref<VaqMobile> VaqMobile::launch()
     installDesktopExtensions();
     if (Files::exists(R::MyFont))
         TextField::registerFont(*Files::resolve(R::MyFont));
-    // Without a font every text is blank, which says nothing of why.
+    // Without a font, or with one that is there but damaged, every text is blank, the game's own boxes too, which
+    // says nothing of why: the desktop's box says it.
     if (const auto fault = TextField::fontFault(Config::fontName)) {
-        fmt::print(stderr, "vaq: {}\n", *fault);
+        // Not fmt::print, which throws when the write fails.
+        std::fprintf(stderr, "vaq: %s\n", fault->c_str());
         IOManager::addLog(*fault);
-    }
-    // A font that is there but damaged draws every text blank, the box's own too: the desktop's box says it.
-    if (const auto blank = TextField::blankTextFault(Config::fontName)) {
+        showMessageBox("Vaq", *fault);
+    } else if (const auto blank = TextField::blankTextFault(Config::fontName)) {
         Faults::content(*blank); // printed on standard error
         IOManager::addLog(*blank);
         showMessageBox("Vaq", *blank);
