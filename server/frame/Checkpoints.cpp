@@ -6,8 +6,9 @@
 
 namespace vaq::server {
 
-Checkpoints::Checkpoints(sqlite3* handle, std::function<void()> beforeEach)
+Checkpoints::Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, std::function<void()> beforeEach)
     : handle_(handle)
+    , delay_(delay)
     , beforeEach_(std::move(beforeEach))
     , thread_([this] { run(); })
 {
@@ -41,7 +42,7 @@ void Checkpoints::run()
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return isDue_ || isStopping_; });
-        if (changed_.wait_for(lock, kDelay, [this] { return isStopping_; }))
+        if (changed_.wait_for(lock, delay_, [this] { return isStopping_; }))
             return;
         isDue_ = false;
         lock.unlock();

@@ -15,13 +15,10 @@ namespace vaq::server {
 
 class Checkpoints {
 public:
-    /// At most this long after a commit, its checkpoint starts: by the server's own steady time, whatever clock a
-    /// test gives the world.
-    static constexpr std::chrono::milliseconds kDelay{500};
-
     /// `handle` is a connection of its own to the database, which it then owns; `beforeEach` runs ahead of each
-    /// checkpoint, on the thread that makes them.
-    Checkpoints(sqlite3* handle, std::function<void()> beforeEach);
+    /// checkpoint, on the thread that makes them. At most `delay` after a commit, its checkpoint starts: by the
+    /// server's own steady time, whatever clock a test gives the world.
+    Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, std::function<void()> beforeEach);
     Checkpoints(const Checkpoints&) = delete;
     Checkpoints& operator=(const Checkpoints&) = delete;
     /// Stops at once, after the checkpoint that runs, and closes the connection.
@@ -36,6 +33,7 @@ private:
     bool checkpoint();
 
     sqlite3* handle_;
+    std::chrono::milliseconds delay_;
     std::function<void()> beforeEach_;
     std::mutex mutex_; // guards the two flags after it
     std::condition_variable changed_;

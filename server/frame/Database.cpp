@@ -68,7 +68,7 @@ Value column(sqlite3_stmt* statement, int index)
 }
 } // namespace
 
-Database::Database(const std::string& file)
+Database::Database(const std::string& file, std::chrono::milliseconds checkpointDelay)
     : file_(file)
 {
     const std::string path = plainPath(file);
@@ -98,7 +98,7 @@ Database::Database(const std::string& file)
             close(each.descriptor);
         throw std::runtime_error(said);
     }
-    checkpoints_ = std::make_unique<Checkpoints>(checkpointer, [this] { noticeLoss(); });
+    checkpoints_ = std::make_unique<Checkpoints>(checkpointer, checkpointDelay, [this] { noticeLoss(); });
 }
 
 Database::~Database()

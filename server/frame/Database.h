@@ -3,6 +3,7 @@
 
 #include "base/Value.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -18,8 +19,11 @@ class Checkpoints;
 
 class Database {
 public:
+    /// How soon after a commit it starts to be written from the log into the file itself.
+    static constexpr std::chrono::milliseconds kCheckpointDelay{500};
+
     /// Throws, naming the file, when it cannot be opened.
-    explicit Database(const std::string& file);
+    explicit Database(const std::string& file, std::chrono::milliseconds checkpointDelay = kCheckpointDelay);
     Database(const Database&) = delete;
     /// Writes all that was committed into the file that it has open, wherever that is now.
     ~Database();
