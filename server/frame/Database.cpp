@@ -86,17 +86,16 @@ Database::Database(const std::string& file, std::chrono::milliseconds checkpoint
     for (const std::string& each : {resolved, resolved + kLogBeside})
         keepOpened(each);
 
-    // Opened while the path still leads to the file, and read, so that it has the log open too.
+    // Opened while the path still leads to the file, and read, so that it has the log open too. Without it, what is
+    // committed still reaches the file at the stop.
     sqlite3* checkpointer = nullptr;
     if (sqlite3_open_v2(resolved.c_str(), &checkpointer, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
         || sqlite3_busy_timeout(checkpointer, kBusyWaitMs) != SQLITE_OK
         || sqlite3_exec(checkpointer, kCheckpointerSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const std::string said = fmt::format("{}: {}", file_, sqlite3_errmsg(checkpointer));
+        writeLog(
+            "{}: {}: what is committed is written into the file only at the stop", file_, sqlite3_errmsg(checkpointer));
         sqlite3_close(checkpointer);
-        sqlite3_close(handle_);
-        for (const Opened& each : opened_)
-            close(each.descriptor);
-        throw std::runtime_error(said);
+        return;
     }
     checkpoints_ = std::make_unique<Checkpoints>(checkpointer, checkpointDelay, [this] { noticeLoss(); });
 }

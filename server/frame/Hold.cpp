@@ -143,10 +143,11 @@ int holdOldLock(const std::string& databaseFile)
             break;
     }
     if (descriptor < 0) {
-        if (errno == ELOOP)
+        const int error = errno;
+        if (error == ELOOP)
             writeLog("{} is a link, which is left alone: {}", file, kOldServersLetIn);
         else
-            writeLog("{} cannot be opened: {}: {}", file, std::strerror(errno), kOldServersLetIn);
+            writeLog("{} cannot be opened: {}: {}", file, std::strerror(error), kOldServersLetIn);
         return -1;
     }
     struct stat found {};
