@@ -1,13 +1,17 @@
 #include "server/frame/Database.h"
 
+#include "server/frame/Checkpoints.h"
 #include "server/frame/Log.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vaq::server {
 namespace {
@@ -30,12 +34,28 @@ constexpr int kBusyWaitMs = 2000;
 constexpr const char* kLogBeside = "-wal";
 constexpr std::string_view kUriScheme = "file:";
 constexpr int kPrimaryCode = 0xFF; // of an extended result code
+// Each connection's own setting; a checkpoint syncs the file before the log may start again from its beginning.
+constexpr const char* kCheckpointerSetUp = "PRAGMA synchronous = NORMAL; SELECT count(*) FROM sqlite_schema";
 
 // The library takes a name that starts with "file:" for a URI, whose "?" starts options, whatever the flags say;
 // the same name after "./" is the path that it says.
 std::string plainPath(const std::string& file)
 {
     return file.starts_with(kUriScheme) ? "./" + file : file;
+}
+
+// The system's name for what a descriptor has open, when it still leads there: so not that of a deleted file.
+std::optional<std::string> pathNow(int descriptor, dev_t device, ino_t inode)
+{
+    char target[PATH_MAX];
+    const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), target, sizeof target);
+    if (length <= 0 || length == sizeof target)
+        return std::nullopt;
+    const std::string path(target, static_cast<size_t>(length));
+    struct stat found {};
+    if (stat(path.c_str(), &found) != 0 || found.st_dev != device || found.st_ino != inode)
+        return std::nullopt;
+    return path;
 }
 
 Value column(sqlite3_stmt* statement, int index)
@@ -48,7 +68,7 @@ Value column(sqlite3_stmt* statement, int index)
 }
 } // namespace
 
-Database::Database(const std::string& file)
+Database::Database(const std::string& file, std::chrono::milliseconds checkpointDelay)
     : file_(file)
 {
     const std::string path = plainPath(file);
@@ -61,16 +81,62 @@ Database::Database(const std::string& file)
     // Either deleted or replaced, what was kept in it would be gone at the next start. The log is there once the
     // database has been read, and stays while it is open.
     const std::string resolved = sqlite3_db_filename(handle_, "main");
-    for (const std::string& each : {resolved, resolved + kLogBeside}) {
-        struct stat found {};
-        if (!resolved.empty() && stat(each.c_str(), &found) == 0)
-            opened_.push_back({.path = each, .device = found.st_dev, .inode = found.st_ino});
+    if (resolved.empty())
+        return;
+    for (const std::string& each : {resolved, resolved + kLogBeside})
+        keepOpened(each);
+
+    // Opened while the path still leads to the file, and read, so that it has the log open too. Without it, what is
+    // committed still reaches the file at the stop.
+    sqlite3* checkpointer = nullptr;
+    if (sqlite3_open_v2(resolved.c_str(), &checkpointer, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_busy_timeout(checkpointer, kBusyWaitMs) != SQLITE_OK
+        || sqlite3_exec(checkpointer, kCheckpointerSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        writeLog(
+            "{}: {}: what is committed is written into the file only at the stop", file_, sqlite3_errmsg(checkpointer));
+        sqlite3_close(checkpointer);
+        return;
     }
+    checkpoints_ = std::make_unique<Checkpoints>(checkpointer, checkpointDelay, [this] { noticeLoss(); });
 }
 
 Database::~Database()
 {
+    checkpoints_.reset();
+    noticeLoss(); // so that the log says where what is committed goes
+    checkpointAtTheEnd();
     sqlite3_close(handle_);
+    for (const Opened& each : opened_)
+        close(each.descriptor);
+}
+
+// Only when it is there, as the log is not before the database has been read.
+void Database::keepOpened(const std::string& path)
+{
+    const int descriptor = open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat found {};
+    if (fstat(descriptor, &found) != 0) {
+        close(descriptor);
+        return;
+    }
+    opened_.push_back({.path = path, .descriptor = descriptor, .device = found.st_dev, .inode = found.st_ino});
+}
+
+// The library skips its own checkpoint at the close once the file has moved, which would leave what was committed
+// in the log, beside the path that the file no longer has. Truncated, that log is nothing that a file at its old
+// path could take for its own.
+void Database::checkpointAtTheEnd()
+{
+    if (opened_.empty())
+        return;
+    int logged = 0;
+    int written = 0;
+    const int result = sqlite3_wal_checkpoint_v2(handle_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &written);
+    if (result != SQLITE_OK && (logged < 0 || written < logged))
+        writeLog("{}: not all that was committed could be written into the file at the stop: {}", file_,
+            sqlite3_errmsg(handle_));
 }
 
 Value Database::query(const char* sql, std::initializer_list<Value> arguments)
@@ -112,6 +178,8 @@ void Database::transaction(const std::function<void()>& work)
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    if (checkpoints_)
+        checkpoints_->committed();
 }
 
 bool Database::tryTransaction(const std::function<void()>& work)
@@ -127,25 +195,40 @@ bool Database::tryTransaction(const std::function<void()>& work)
     return isDone;
 }
 
-// A stat of each path, a microsecond. One moved away and back is the one that was opened again.
 void Database::failUnlessStillOpened()
 {
+    if (const std::optional<std::string> lost = noticeLoss())
+        throw std::runtime_error(*lost);
+}
+
+// A stat of each path, a microsecond. One moved away and back is the one that was opened again.
+std::optional<std::string> Database::noticeLoss()
+{
+    const std::lock_guard lock(watching_);
+    std::optional<std::string> lost;
     for (Opened& file : opened_) {
         struct stat found {};
         const bool isThere = stat(file.path.c_str(), &found) == 0;
-        if (!isThere && errno != ENOENT && errno != ENOTDIR)
-            throw std::runtime_error(fmt::format("{}: cannot be looked at: {}", file.path, std::strerror(errno)));
+        const int error = errno;
+        if (!isThere && error != ENOENT && error != ENOTDIR) {
+            lost = lost.value_or(fmt::format("{}: cannot be looked at: {}", file.path, std::strerror(error)));
+            continue;
+        }
         const bool isLost = !isThere || found.st_dev != file.device || found.st_ino != file.inode;
         if (isLost != file.isLost) {
             file.isLost = isLost;
-            if (isLost)
-                writeLog("{} was deleted or replaced while open; no change is kept now", file.path);
-            else
+            if (!isLost)
                 writeLog("{} is the file that was opened again; changes are kept", file.path);
+            else if (const std::optional<std::string> now = pathNow(file.descriptor, file.device, file.inode))
+                writeLog("{} was moved to {} while open; what was committed is kept there, and no change is kept now",
+                    file.path, *now);
+            else
+                writeLog("{} was deleted or replaced while open; no change is kept now", file.path);
         }
         if (isLost)
-            throw std::runtime_error(file.path + ": no longer the file that was opened");
+            lost = lost.value_or(file.path + ": no longer the file that was opened");
     }
+    return lost;
 }
 
 // The library's words alone, such as "unable to open database file", would not say that the folder refused it. Its

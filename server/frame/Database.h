@@ -3,7 +3,11 @@
 
 #include "base/Value.h"
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sys/types.h>
 #include <vector>
 
@@ -11,11 +15,17 @@ struct sqlite3;
 
 namespace vaq::server {
 
+class Checkpoints;
+
 class Database {
 public:
+    /// How soon after a commit it starts to be written from the log into the file itself.
+    static constexpr std::chrono::milliseconds kCheckpointDelay{500};
+
     /// Throws, naming the file, when it cannot be opened.
-    explicit Database(const std::string& file);
+    explicit Database(const std::string& file, std::chrono::milliseconds checkpointDelay = kCheckpointDelay);
     Database(const Database&) = delete;
+    /// Writes all that was committed into the file that it has open, wherever that is now.
     ~Database();
 
     /// Runs one statement with "?" bound to `arguments`; each row of the result is a list of its columns.
@@ -30,6 +40,7 @@ private:
     /// A file that the library holds open, and so keeps its inode, which no other file at its path then has.
     struct Opened {
         std::string path;
+        int descriptor = -1; ///< of the file itself, not for reading it: to tell where it is now
         dev_t device = 0;
         ino_t inode = 0;
         bool isLost = false; ///< when last looked at
@@ -37,11 +48,17 @@ private:
 
     [[noreturn]] void fail() const;
     void failUnlessStillOpened();
+    /// Looks whether each file is still at its path, saying in the log when that changes: what to throw when not.
+    std::optional<std::string> noticeLoss();
+    void keepOpened(const std::string& path);
+    void checkpointAtTheEnd();
 
     std::string file_;
     sqlite3* handle_ = nullptr;
+    std::mutex watching_; // guards opened_, which requests and checkpoints both look at
     /// The database and its log, as the library resolved them; none in memory.
     std::vector<Opened> opened_;
+    std::unique_ptr<Checkpoints> checkpoints_; ///< none in memory
 };
 
 } // namespace vaq::server

@@ -1,10 +1,13 @@
 #include "server/frame/Hold.h"
 
+#include "server/frame/Log.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +38,13 @@ constexpr off_t kFileLocksSize = 512;
 // A holder labels the file just after it has locked it.
 constexpr auto kLabelPatience = 200ms;
 constexpr auto kLabelPoll = 10ms;
+
+// The build before held a database by a lock (flock) on this file beside it, by the path that it was given, and
+// wrote its process into it. Held here too, either build started second is refused.
+constexpr const char* kOldLockBeside = "-lock";
+constexpr int kOldLockTries = 3; // for a file deleted between failing to make it and opening it
+constexpr size_t kLongestPid = 32;
+constexpr const char* kOldServersLetIn = "a server of the build before started on this database is not refused";
 
 using FileId = std::pair<dev_t, ino_t>;
 
@@ -105,6 +115,64 @@ std::optional<pid_t> userOfAnother(const std::string& databaseFile, int held)
     return user;
 }
 
+// What the build before wrote into its lock file; 0 when nothing, as before it has.
+pid_t writerOf(int descriptor)
+{
+    char text[kLongestPid + 1] = {};
+    if (pread(descriptor, text, kLongestPid, 0) <= 0)
+        return 0;
+    const long pid = std::strtol(text, nullptr, 10);
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+// The file held, made when it is not there and written only then; not through a link, which someone else may have
+// put there, to a file of theirs or to none. -1, said in the log, when it cannot be held. Throws when another holds
+// it.
+int holdOldLock(const std::string& databaseFile)
+{
+    constexpr int kEither = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const std::string file = databaseFile + kOldLockBeside;
+    int descriptor = -1;
+    bool isMade = false;
+    for (int tries = 0; descriptor < 0 && tries < kOldLockTries; ++tries) {
+        descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | kEither, kNewFileMode);
+        isMade = descriptor >= 0;
+        if (!isMade && errno == EEXIST)
+            descriptor = open(file.c_str(), O_RDONLY | kEither);
+        if (descriptor < 0 && errno != ENOENT)
+            break;
+    }
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            writeLog("{} is a link, which is left alone: {}", file, kOldServersLetIn);
+        else
+            writeLog("{} cannot be opened: {}: {}", file, std::strerror(error), kOldServersLetIn);
+        return -1;
+    }
+    struct stat found {};
+    if (fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
+        close(descriptor);
+        writeLog("{} is not a regular file, which is left alone: {}", file, kOldServersLetIn);
+        return -1;
+    }
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        const pid_t holder = error == EWOULDBLOCK ? writerOf(descriptor) : 0;
+        close(descriptor);
+        if (error == EWOULDBLOCK)
+            throw inUse(databaseFile, holder);
+        writeLog("{} cannot be locked: {}: {}", file, std::strerror(error), kOldServersLetIn);
+        return -1;
+    }
+    if (isMade) {
+        // Should it fail, a server of the build before refused would only not name this one.
+        const std::string pid = fmt::format("{}\n", getpid());
+        [[maybe_unused]] const bool isNamed = pwrite(descriptor, pid.data(), pid.size(), 0) == std::ssize(pid);
+    }
+    return descriptor;
+}
+
 bool label(int descriptor)
 {
     struct flock lock = byteRange(F_RDLCK, kLabelBase + getpid(), 1);
@@ -144,6 +212,11 @@ DatabaseHold::DatabaseHold(const std::string& databaseFile)
     }
     if (const std::optional<pid_t> user = userOfAnother(databaseFile, descriptor_))
         throw fail(inUse(databaseFile, *user));
+    try {
+        oldLock_ = holdOldLock(databaseFile);
+    } catch (const std::runtime_error& error) {
+        throw fail(error);
+    }
     // Should it fail, a server refused would only not name this one.
     [[maybe_unused]] const bool isLabelled = label(descriptor_);
     device_ = found.st_dev;
@@ -158,6 +231,8 @@ DatabaseHold::~DatabaseHold()
         return;
     const std::lock_guard lock(gHeldMutex);
     gHeld.erase({device_, inode_});
+    if (oldLock_ >= 0)
+        close(oldLock_);
     close(descriptor_);
 }
 

@@ -9,7 +9,7 @@ namespace vaq::server {
 
 /// A lock on the database file itself, held for its life: every path that reaches the file, through a link or
 /// another name, meets it. The system lets it go when the process ends, however it ends, so a killed server leaves
-/// none behind.
+/// none behind. The lock that the build before held, on a file beside the database, is held as well.
 class DatabaseHold {
 public:
     /// Makes the file when it is not there yet. Throws, naming the database and the process that holds it, when
@@ -21,6 +21,7 @@ public:
 
 private:
     int descriptor_ = -1;
+    int oldLock_ = -1; ///< of the file beside it that the build before locked; -1 when it is not held
     dev_t device_ = 0;
     ino_t inode_ = 0;
 };

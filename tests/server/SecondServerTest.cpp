@@ -1,15 +1,20 @@
 // One server at a time on a database: a second one refuses to start, naming the database and its holder, while the
-// first goes on, whatever path leads it to the file; a killed server leaves nothing that holds it.
+// first goes on, whatever path leads it to the file, and whichever of this build and the one before starts second; a
+// killed server leaves nothing that holds it.
 #include "server/World.h"
 #include "tests/support/Folders.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/WirePlayer.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace vaq::test {
 namespace {
@@ -159,13 +164,16 @@ TEST(SecondServer, TakesAUriAsAPlainPath)
 }
 
 // A file that an older server kept beside the database, now a link that someone has put there: the server neither
-// writes through it nor fails for it.
+// writes through it, nor locks what it leads to, nor fails for it.
 TEST(SecondServer, LeavesALinkBesideTheDatabaseAlone)
 {
     const ScratchFolder folder;
     const std::string mine = folder.path() + "/mine.txt";
     const std::string kept = "the test's own\n";
     std::ofstream(mine) << kept;
+    // As a program of the test's own would lock it: nothing that the server should wait for or be refused by.
+    const int locked = open(mine.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(locked, LOCK_EX), 0);
     for (const std::string& target : {mine, folder.path() + "/nowhere"}) {
         fs::remove(folder.path() + "/world.db-lock");
         fs::create_symlink(target, folder.path() + "/world.db-lock");
@@ -175,6 +183,104 @@ TEST(SecondServer, LeavesALinkBesideTheDatabaseAlone)
     }
     EXPECT_EQ(readFile(mine), kept);
     EXPECT_FALSE(fs::exists(folder.path() + "/nowhere"));
+    close(locked);
+}
+
+// The build before held a database by a lock on this file beside it, by the path that it was given.
+constexpr const char* kOldLockBeside = "-lock";
+constexpr auto kOldBuildPatience = 10s;
+
+// Whether a server of the build before could hold the database now: as it did, it makes the file, following a link.
+bool oldBuildCouldHold(const std::string& database)
+{
+    const int descriptor = open((database + kOldLockBeside).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return false;
+    const bool isHeld = flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    close(descriptor);
+    return isHeld;
+}
+
+// A server of the build before, which holds the database as it did, until it is killed.
+class OldBuild {
+public:
+    explicit OldBuild(const std::string& database)
+    {
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int descriptor = open((database + kOldLockBeside).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            const std::string pid = std::to_string(getpid()) + "\n";
+            const bool isHeld = descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0
+                && ftruncate(descriptor, 0) == 0 && pwrite(descriptor, pid.data(), pid.size(), 0) == std::ssize(pid);
+            [[maybe_unused]] const ssize_t said = write(ready[1], isHeld ? "y" : "n", 1);
+            for (;;)
+                pause();
+        }
+        close(ready[1]);
+        pollfd readable{.fd = ready[0], .events = POLLIN, .revents = 0};
+        char said = 0;
+        isHeld_ = poll(&readable, 1, static_cast<int>(std::chrono::milliseconds(kOldBuildPatience).count())) == 1
+            && read(ready[0], &said, 1) == 1 && said == 'y';
+        close(ready[0]);
+    }
+    OldBuild(const OldBuild&) = delete;
+    OldBuild& operator=(const OldBuild&) = delete;
+    ~OldBuild() { stop(); }
+
+    void stop()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+    bool isHeld() const { return isHeld_; }
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = 0;
+    bool isHeld_ = false;
+};
+
+TEST(SecondServer, AfterOneOfTheBuildBeforeIsRefused)
+{
+    const ScratchFolder folder;
+    const std::string database = folder.path() + "/world.db";
+    OldBuild old(database);
+    ASSERT_TRUE(old.isHeld());
+    ServerProcess second(database);
+    expectRefused(second, database, old.pid(), "after the build before");
+
+    old.stop();
+    ServerProcess after(database);
+    ASSERT_NE(after.port(kStartPatience), 0) << after.log();
+    EXPECT_FALSE(recordOf(after.ask(login("somchai")), kLoggedIn).isMissing());
+}
+
+// Its file beside the database, whether made by the server or there before, which the server then leaves as it was.
+TEST(SecondServer, RefusesOneOfTheBuildBeforeStartedSecond)
+{
+    for (const bool isThereBefore : {false, true}) {
+        SCOPED_TRACE(isThereBefore ? "a file there before" : "a file that the server makes");
+        const ScratchFolder folder;
+        const std::string database = folder.path() + "/world.db";
+        const std::string before = "the test's own\n";
+        if (isThereBefore)
+            std::ofstream(database + kOldLockBeside) << before;
+        ServerProcess first(database);
+        ASSERT_NE(first.port(kStartPatience), 0) << first.log();
+        EXPECT_FALSE(oldBuildCouldHold(database));
+        EXPECT_EQ(readFile(database + kOldLockBeside), isThereBefore ? before : std::to_string(first.pid()) + "\n");
+        EXPECT_FALSE(recordOf(first.ask(login("somchai")), kLoggedIn).isMissing());
+
+        first.kill(SIGTERM);
+        ASSERT_TRUE(first.end(kStartPatience));
+        EXPECT_TRUE(oldBuildCouldHold(database)) << "the server stopped, and still holds it";
+    }
 }
 
 // As tests run servers: one after another on a database in one process, but never two at once.

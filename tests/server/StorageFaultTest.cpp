@@ -85,6 +85,7 @@ struct Fault {
     const char* what;
     std::function<void(const std::string& file)> make;
     std::function<void(const std::string& file)> undo; ///< none when it cannot be undone
+    const char* says = "{file} was deleted or replaced while open"; ///< in the log
 };
 
 const Fault kFaults[] = {
@@ -96,7 +97,7 @@ const Fault kFaults[] = {
         },
         nullptr},
     {"its log deleted, which holds the changes since the file was last written",
-        [](const std::string& file) { fs::remove(file + "-wal"); }, nullptr},
+        [](const std::string& file) { fs::remove(file + "-wal"); }, nullptr, "{file}-wal was deleted or replaced"},
     {"another database moved over it",
         [](const std::string& file) {
             runSql(file + ".other", "CREATE TABLE other (a)");
@@ -104,7 +105,8 @@ const Fault kFaults[] = {
         },
         nullptr},
     {"the file moved away, then back", [](const std::string& file) { fs::rename(file, file + ".away"); },
-        [](const std::string& file) { fs::rename(file + ".away", file); }},
+        [](const std::string& file) { fs::rename(file + ".away", file); },
+        "{file} was moved to {file}.away while open"},
 };
 
 TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
@@ -114,7 +116,7 @@ TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
         const ScratchFolder folder;
         server::Options options = serverOptions();
         options.port = 0;
-        options.databaseFile = folder.path() + "/world.db";
+        options.databaseFile = fs::canonical(folder.path()).string() + "/world.db";
         server::LocalServer server(options);
         LoopbackPlayer player(server, "buyer");
         server.world().edit(
@@ -122,13 +124,15 @@ TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
         const auto buy = [&] { return player.send("shop_buySpecific", {kGoods, kWithCoins, 1}).value_or(Value()); };
         ASSERT_FALSE(recordOf(buy(), kBought).isMissing());
 
-        fault.make(options.databaseFile);
+        // Before the fault, which the server may notice by itself.
         testing::internal::CaptureStderr();
+        fault.make(options.databaseFile);
         EXPECT_EQ(buy().json(), server::record(server::kServerError).json());
         const auto newcomer = askOverLoopback(server, "account_login", {"newcomer", kPassword, "yor5", ""});
         EXPECT_EQ(newcomer.value_or(Value()).json(), server::record(server::kServerError).json());
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("was deleted or replaced while open"), std::string::npos) << log;
+        const std::string says = fmt::format(fmt::runtime(fault.says), fmt::arg("file", options.databaseFile));
+        EXPECT_NE(log.find(says), std::string::npos) << log;
 
         if (fault.undo) {
             fault.undo(options.databaseFile);

@@ -6,10 +6,11 @@
 
 namespace vaq::test {
 
-Value runSql(const std::string& file, const std::string& sql)
+namespace {
+Value runSqlOn(const std::string& file, const std::string& sql, const std::string& name, int flags)
 {
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open(file.c_str(), &handle);
+    const int opened = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(handle, sqlite3_close);
     sqlite3_stmt* statement = nullptr;
     if (opened != SQLITE_OK || sqlite3_prepare_v2(handle, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
@@ -25,6 +26,21 @@ Value runSql(const std::string& file, const std::string& sql)
             last = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
     }
     return last;
+}
+} // namespace
+
+Value runSql(const std::string& file, const std::string& sql)
+{
+    return runSqlOn(file, sql, file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+Value readFileAlone(const std::string& file, const std::string& sql)
+{
+    try {
+        return runSqlOn(file, sql, "file:" + file + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    } catch (const std::runtime_error&) { // half written, or not there
+        return {};
+    }
 }
 
 HeldDatabase::HeldDatabase(const std::string& file)

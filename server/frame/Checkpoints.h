@@ -1,0 +1,46 @@
+// What is committed is first only in the log beside the database, and the log is found by the database's path: a
+// file moved away would lose it at the next start. So it is written into the database file itself soon after each
+// commit, off the requests' way.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+struct sqlite3;
+
+namespace vaq::server {
+
+class Checkpoints {
+public:
+    /// `handle` is a connection of its own to the database, which it then owns; `beforeEach` runs ahead of each
+    /// checkpoint, on the thread that makes them. At most `delay` after a commit, its checkpoint starts: by the
+    /// server's own steady time, whatever clock a test gives the world.
+    Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, std::function<void()> beforeEach);
+    Checkpoints(const Checkpoints&) = delete;
+    Checkpoints& operator=(const Checkpoints&) = delete;
+    /// Stops at once, after the checkpoint that runs, and closes the connection.
+    ~Checkpoints();
+
+    /// Cheap, for every commit.
+    void committed();
+
+private:
+    void run();
+    /// Whether all that is committed is in the file now.
+    bool checkpoint();
+
+    sqlite3* handle_;
+    std::chrono::milliseconds delay_;
+    std::function<void()> beforeEach_;
+    std::mutex mutex_; // guards the two flags after it
+    std::condition_variable changed_;
+    bool isDue_ = false;
+    bool isStopping_ = false;
+    bool isFailing_ = false; ///< the thread's own: at the last checkpoint, for one log line when that changes
+    std::thread thread_;
+};
+
+} // namespace vaq::server
