@@ -100,6 +100,9 @@ public:
     Value& state(const std::string& part) { return load(playerId_, part); }
     /// State that all players of the zone share.
     Value& shared(const std::string& part);
+    int zone() const { return zone_; }
+    /// Writes the line to the log unless this request has written it: for what each request meets again.
+    void logOnce(const std::string& line);
     /// Runs `work` with state() and playerId() meaning another player of the zone.
     void asPlayer(int64_t otherId, const std::function<void()>& work);
     /// Whether the id is that of a player of this zone.
@@ -165,6 +168,7 @@ private:
     std::map<std::pair<int64_t, std::string>, Part> parts_;
     std::map<std::string, int64_t, std::less<>> newOrders_;
     std::set<std::pair<int64_t, std::string>> loggedDamage_;
+    std::set<std::string, std::less<>> loggedLines_;
     const PasswordCheck* password_ = nullptr;
 };
 

@@ -203,6 +203,12 @@ Value& Call::shared(const std::string& part)
     return load(-zone_, part);
 }
 
+void Call::logOnce(const std::string& line)
+{
+    if (loggedLines_.insert(line).second)
+        writeLog("{}", line);
+}
+
 void Call::asPlayer(int64_t otherId, const std::function<void()>& work)
 {
     if (!isPlayer(otherId))

@@ -4,8 +4,25 @@
 #include "base/Text.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace vaq::server {
+namespace {
+
+std::string ownerText(const Call& call, Whose whose)
+{
+    return whose.owner == Whose::Zone ? fmt::format("zone {}", call.zone()) : fmt::format("player {}", call.playerId());
+}
+
+void logClockError(Call& call, Whose whose, std::string_view key, int64_t stored, std::string_view broughtTo)
+{
+    const std::string name = whose.within.empty() ? std::string(key) : fmt::format("{}.{}", whose.within, key);
+    call.logOnce(fmt::format("a clock error: \"{}\" of {} was stored as {}, further ahead than the clock allows; it is "
+                             "brought back to {}",
+        name, ownerText(call, whose), stored, broughtTo));
+}
+
+} // namespace
 
 bool isLaterDay(int64_t day, const Value& stored)
 {
@@ -13,24 +30,55 @@ bool isLaterDay(int64_t day, const Value& stored)
     return std::isnan(known) || day > toInt64(known);
 }
 
-bool isNewDay(const Call& call, const Value& stored)
+// The stored period begins at least (stored - current - 1) whole periods after now, since the current one ends after
+// now.
+bool isLaterPeriod(Call& call, Value& holder, std::string_view key, int64_t current, int64_t periodMs, Whose whose)
 {
-    return isLaterDay(call.day(), stored);
+    const Value& stored = holder[key];
+    const double known = stored.toNumber();
+    if (std::isnan(known))
+        return true;
+    const int64_t period = toInt64(known);
+    const int64_t periodsBetween = satSub(satSub(period, current), int64_t{1});
+    if (periodsBetween > 0 && satMul(periodsBetween, std::max<int64_t>(1, periodMs)) >= kAheadAllowedMs) {
+        logClockError(call, whose, key, period, fmt::format("the present one, {}", current));
+        holder.set(key, current);
+        return false;
+    }
+    return current > period;
 }
 
-int64_t waitLeft(Call& call, Value& holder, std::string_view key, int64_t longest)
+bool isNewDay(Call& call, Value& holder, std::string_view key, Whose whose)
+{
+    return isLaterPeriod(call, holder, key, call.day(), kDayMs, whose);
+}
+
+bool bringBackFromFarAhead(Call& call, Value& holder, std::string_view key, int64_t latest, Whose whose)
+{
+    const int64_t moment = holder[key].toInt64();
+    if (satSub(moment, latest) <= kAheadAllowedMs)
+        return false;
+    logClockError(call, whose, key, moment, fmt::format("{}", latest));
+    holder.set(key, latest);
+    return true;
+}
+
+int64_t waitLeft(Call& call, Value& holder, std::string_view key, int64_t longest, Whose whose)
 {
     longest = std::max<int64_t>(0, longest);
+    const int64_t latest = satAdd(call.now, longest);
+    bringBackFromFarAhead(call, holder, key, latest, whose);
     const int64_t left = satSub(holder[key].toInt64(), call.now);
     if (left > longest) {
-        holder.set(key, call.now + longest);
+        holder.set(key, latest);
         return longest;
     }
     return std::max<int64_t>(0, left);
 }
 
-int64_t startNoLaterThanNow(Call& call, Value& holder, std::string_view key)
+int64_t startNoLaterThanNow(Call& call, Value& holder, std::string_view key, Whose whose)
 {
+    bringBackFromFarAhead(call, holder, key, call.now, whose);
     const int64_t start = holder[key].toInt64();
     if (start <= call.now)
         return start;
