@@ -203,9 +203,87 @@ Value& Call::shared(const std::string& part)
     return load(-zone_, part);
 }
 
+namespace {
+using Path = std::vector<std::variant<std::string, size_t>>;
+
+// The way from `top` to `wanted`, found by its address; false when it is not within `top`.
+bool findPath(const Value& top, const Value& wanted, Path& path)
+{
+    if (&top == &wanted)
+        return true;
+    if (top.isObject()) {
+        for (const auto& [key, value] : top.fields()) {
+            path.emplace_back(key);
+            if (findPath(value, wanted, path))
+                return true;
+            path.pop_back();
+        }
+    } else if (top.isArray()) {
+        for (size_t index = 0; index < top.items().size(); ++index) {
+            path.emplace_back(index);
+            if (findPath(top.items()[index], wanted, path))
+                return true;
+            path.pop_back();
+        }
+    }
+    return false;
+}
+
+// What the path leads to, or null when the value has no such place.
+Value* follow(Value& top, const Path& path)
+{
+    Value* at = &top;
+    for (const auto& step : path) {
+        if (const auto* key = std::get_if<std::string>(&step)) {
+            if (!at->isObject() || !at->has(*key))
+                return nullptr;
+            at = &at->edit(*key);
+        } else {
+            const size_t index = std::get<size_t>(step);
+            if (!at->isArray() || index >= at->items().size())
+                return nullptr;
+            at = &at->editItems()[index];
+        }
+    }
+    return at->isObject() ? at : nullptr;
+}
+} // namespace
+
+void Call::setThroughRefusal(Value& holder, std::string_view key, const Value& value)
+{
+    for (const auto& [part, loaded] : parts_) {
+        Path path;
+        if (findPath(loaded.value, holder, path)) {
+            mends_.push_back({part, std::move(path), std::string(key), value});
+            break;
+        }
+    }
+    holder.set(key, value);
+}
+
+void Call::keepMends()
+{
+    for (const Mend& mend : mends_) {
+        const Value rows =
+            database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {mend.part.first, mend.part.second});
+        std::optional<Value> stored = Value::parse(rows[0][0].toText());
+        Value* holder = stored ? follow(*stored, mend.path) : nullptr;
+        if (holder == nullptr)
+            continue;
+        holder->set(mend.key, mend.value);
+        database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)",
+            {mend.part.first, mend.part.second, stored->json()});
+    }
+}
+
+bool Call::isFirst(const std::string& key)
+{
+    return firsts_.insert(key).second;
+}
+
 void Call::logOnce(const std::string& line)
 {
-    if (loggedLines_.insert(line).second)
+    if (isFirst("log: " + line))
         writeLog("{}", line);
 }
 

@@ -227,6 +227,7 @@ Value World::invoke(const Request& request, int zone, const PasswordCheck* passw
             throw;
         database_->query("ROLLBACK TO method");
         database_->query("RELEASE method");
+        call.keepMends();
         return refusal.reply;
     }
 }

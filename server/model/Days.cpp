@@ -2,6 +2,7 @@
 
 #include "base/Saturating.h"
 #include "base/Text.h"
+#include "server/frame/Log.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -14,12 +15,19 @@ std::string ownerText(const Call& call, Whose whose)
     return whose.owner == Whose::Zone ? fmt::format("zone {}", call.zone()) : fmt::format("player {}", call.playerId());
 }
 
+// One line a request for each owner, naming the first value met: what else of the owner stood so far ahead comes
+// back with it.
 void logClockError(Call& call, Whose whose, std::string_view key, int64_t stored, std::string_view broughtTo)
 {
+    const std::string owner = ownerText(call, whose);
+    if (!call.isFirst("clock error of " + owner))
+        return;
     const std::string name = whose.within.empty() ? std::string(key) : fmt::format("{}.{}", whose.within, key);
-    call.logOnce(fmt::format("a clock error: \"{}\" of {} was stored as {}, further ahead than the clock allows; it is "
-                             "brought back to {}",
-        name, ownerText(call, whose), stored, broughtTo));
+    writeLog("a clock error: \"{}\" of {} was stored as {}, further ahead than the clock allows; it, and what else "
+             "of it the request meets so far ahead, is brought back to {}",
+        name, owner, stored, broughtTo);
+    if (whose.owner == Whose::Player)
+        OnClockError::run(call);
 }
 
 } // namespace
@@ -42,7 +50,7 @@ bool isLaterPeriod(Call& call, Value& holder, std::string_view key, int64_t curr
     const int64_t periodsBetween = satSub(satSub(period, current), int64_t{1});
     if (periodsBetween > 0 && satMul(periodsBetween, std::max<int64_t>(1, periodMs)) >= kAheadAllowedMs) {
         logClockError(call, whose, key, period, fmt::format("the present one, {}", current));
-        holder.set(key, current);
+        call.setThroughRefusal(holder, key, current);
         return false;
     }
     return current > period;
@@ -59,7 +67,7 @@ bool bringBackFromFarAhead(Call& call, Value& holder, std::string_view key, int6
     if (satSub(moment, latest) <= kAheadAllowedMs)
         return false;
     logClockError(call, whose, key, moment, fmt::format("{}", latest));
-    holder.set(key, latest);
+    call.setThroughRefusal(holder, key, latest);
     return true;
 }
 

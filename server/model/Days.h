@@ -10,6 +10,7 @@
 
 #include "base/Durations.h"
 #include "server/Call.h"
+#include "server/model/Hook.h"
 
 namespace vaq::server {
 
@@ -25,6 +26,11 @@ struct Whose {
     Owner owner = Player;
     std::string_view within = {};
 };
+
+/// Runs once a request, when a clock error of the call's player is first met, for what keeps days of that player
+/// beyond the feature that met it (the deeds' daily counts, the meters): each brings back its own values then, so
+/// that all that the visit far ahead stored count from the same real day.
+using OnClockError = Hook<struct ClockErrorTag>;
 
 /// Whether `day` is later than the stored one. Nothing stored, or what is no number, is earlier than every day; a
 /// number stored as text counts as that number.

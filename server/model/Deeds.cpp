@@ -30,4 +30,15 @@ int64_t deedsToday(Call& call, const std::string& name)
     return isNewDay(call, counts, "day", {.within = name}) ? 0 : counts["today"].toInt64();
 }
 
+namespace {
+const OnClockError kBringBackDeeds([](Call& call) {
+    Value& deeds = call.state("deeds");
+    std::vector<std::string> names;
+    for (const auto& [name, counts] : deeds.fields())
+        names.push_back(name);
+    for (const std::string& name : names)
+        deedsToday(call, name);
+});
+} // namespace
+
 } // namespace vaq::server

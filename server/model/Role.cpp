@@ -234,4 +234,12 @@ bool Role::addOnce(const char* list, int number)
     return true;
 }
 
+namespace {
+const OnClockError kBringBackMeters([](Call& call) {
+    const Role role(call);
+    for (const Meter meter : kMeters)
+        role.amount(meter);
+});
+} // namespace
+
 } // namespace vaq::server
