@@ -102,6 +102,13 @@ public:
     Value& state(const std::string& part) { return load(playerId_, part); }
     /// State that all players of the zone share.
     Value& shared(const std::string& part);
+    /// The zone's part, or null when it cannot be read: for what goes on without it, as a login without the zone's
+    /// news. The part is kept as it is, and logged once a request.
+    Value* sharedUnlessDamaged(const std::string& part);
+    /// Runs `work`, and answers false when it met a part of the zone that cannot be read: for a badge or a tag that
+    /// is left out rather than fail the whole request. What `work` read first is forgotten, so none of it is written;
+    /// the part is logged once a request.
+    bool unlessZoneDamaged(const std::function<void()>& work);
     int zone() const { return zone_; }
     /// Writes the line to the log unless this request has written it: for what each request meets again.
     void logOnce(const std::string& line);
@@ -169,6 +176,7 @@ private:
     };
 
     Value& load(int64_t owner, const std::string& part);
+    void countRequest();
     /// Writes the mends into the parts as they are stored, after a refusal put them back.
     void keepMends();
     void save();

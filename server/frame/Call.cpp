@@ -19,6 +19,7 @@ namespace {
 constexpr int64_t kFirstPlayerId = 10'000'101;
 constexpr int64_t kAheadOfUtcMs = 7 * kHourMs;
 constexpr const char* kRequestCount = "requestCount";
+constexpr int kDamagedBytesLogged = 40;
 constexpr const char* kRole = "role";
 
 std::string ownerText(int64_t owner)
@@ -126,9 +127,27 @@ Call::Call(Database& database, const Tables& tables, const Options& options, int
     , options_(options)
     , zone_(zone)
 {
+    countRequest();
+}
+
+// The count is the server's own, read and written by every request, and only seeds the dice: a damaged one would
+// keep the whole zone out, so it starts again at once, whatever the request comes to. Its bytes hold nothing of a
+// player's; the log keeps their start.
+void Call::countRequest()
+{
+    try {
+        shared(kRequestCount);
+    } catch (const DamagedPart& damage) {
+        const std::string damaged = database_
+                                        .query("SELECT substr(json, 1, ?) FROM state WHERE owner = ? AND part = ?",
+                                            {kDamagedBytesLogged, -zone_, kRequestCount})[0][0]
+                                        .toText();
+        writeLog("{} (it begins {}); the count starts again", damage.what(), Value(damaged).json());
+        database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, '0')", {-zone_, kRequestCount});
+    }
     Value& count = shared(kRequestCount);
     count = count.toInt64() + 1;
-    chance = Chance(Chance(options.seed).bits() ^ Chance(count.toInt64()).bits() << 1);
+    chance = Chance(Chance(options_.seed).bits() ^ Chance(count.toInt64()).bits() << 1);
 }
 
 const std::string& Call::text(std::string_view name) const
@@ -201,6 +220,33 @@ bool Call::flag(std::string_view name) const
 Value& Call::shared(const std::string& part)
 {
     return load(-zone_, part);
+}
+
+Value* Call::sharedUnlessDamaged(const std::string& part)
+{
+    try {
+        return &shared(part);
+    } catch (const DamagedPart& damage) {
+        logLeftOut(damage.owner, damage.part);
+        return nullptr;
+    }
+}
+
+bool Call::unlessZoneDamaged(const std::function<void()>& work)
+{
+    std::set<std::pair<int64_t, std::string>> before;
+    for (const auto& part : parts_)
+        before.insert(part.first);
+    try {
+        work();
+        return true;
+    } catch (const DamagedPart& damage) {
+        if (damage.owner != -zone_)
+            throw;
+        std::erase_if(parts_, [&](const auto& part) { return !before.contains(part.first); });
+        logLeftOut(damage.owner, damage.part);
+        return false;
+    }
 }
 
 namespace {
@@ -350,7 +396,8 @@ std::vector<int64_t> Call::damagedPlayers(const std::string& part)
 void Call::logLeftOut(int64_t owner, const std::string& part)
 {
     if (loggedDamage_.emplace(owner, part).second)
-        writeLog("{}; the request goes on without that player", DamagedPart(owner, part).what());
+        writeLog("{}; the request goes on without {}", DamagedPart(owner, part).what(),
+            owner < 0 ? "what needs it" : "that player");
 }
 
 int64_t Call::day() const

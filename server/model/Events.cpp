@@ -66,7 +66,9 @@ Value& eventState(Call& call, int event)
 Value eventListRecord(Call& call)
 {
     EventTags tags;
-    OnEventTags::run(call, tags);
+    // A tag that needs a damaged part of the zone is left out.
+    for (const auto& tag : OnEventTags::all())
+        call.unlessZoneDamaged([&] { tag(call, tags); });
     Value info = Value::object();
     int count = 0;
     bool attention = false;
