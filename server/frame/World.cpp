@@ -92,7 +92,7 @@ World::World(Options options)
         Tally::keepAll(*database_, tables_);
         keepNameIndex(*database_);
     });
-    database_->transaction([&] { Ladder::keepAll(*database_); });
+    database_->transaction([&] { Ladder::keepAll(*database_, tables_); });
 }
 
 World::~World()
