@@ -281,6 +281,11 @@ TEST(ArenaLadder, AKillWhileTheLadderMovesLeavesTheOldPartWhole)
                     "(SELECT json_group_array(i) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                     "SELECT i + 1 FROM n WHERE i < {}) SELECT 10000000 + i AS i FROM n)))",
             kOldPart, kKilledLadder));
+    // Players of the zone, since the move leaves out an id that is none.
+    runSql(made,
+        fmt::format("INSERT INTO accounts (id, zone, name, password_hash) SELECT 10000000 + i, 1, 'p' || i, '' FROM "
+                    "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) SELECT i FROM n)",
+            kKilledLadder));
     const std::string old = oldPartIn(made).toText();
     const std::string ranks = Value::parse(old).value()["ranks"].json();
 
