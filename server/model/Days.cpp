@@ -30,7 +30,27 @@ void logClockError(Call& call, Whose whose, std::string_view key, int64_t stored
         OnClockError::run(call);
 }
 
+// The stored period begins at least (stored - current - 1) whole periods after now, since the current one ends after
+// now.
+bool isPeriodFarAhead(int64_t current, double stored, int64_t periodMs)
+{
+    if (std::isnan(stored))
+        return false;
+    const int64_t periodsBetween = satSub(satSub(toInt64(stored), current), int64_t{1});
+    return periodsBetween > 0 && satMul(periodsBetween, std::max<int64_t>(1, periodMs)) >= kAheadAllowedMs;
+}
+
 } // namespace
+
+bool isDayFarAhead(const Call& call, const Value& stored)
+{
+    return isPeriodFarAhead(call.day(), stored.toNumber(), kDayMs);
+}
+
+bool isMomentFarAhead(const Value& stored, int64_t latest)
+{
+    return satSub(stored.toInt64(), latest) > kAheadAllowedMs;
+}
 
 bool isLaterDay(int64_t day, const Value& stored)
 {
@@ -38,22 +58,15 @@ bool isLaterDay(int64_t day, const Value& stored)
     return std::isnan(known) || day > toInt64(known);
 }
 
-// The stored period begins at least (stored - current - 1) whole periods after now, since the current one ends after
-// now.
 bool isLaterPeriod(Call& call, Value& holder, std::string_view key, int64_t current, int64_t periodMs, Whose whose)
 {
-    const Value& stored = holder[key];
-    const double known = stored.toNumber();
-    if (std::isnan(known))
-        return true;
-    const int64_t period = toInt64(known);
-    const int64_t periodsBetween = satSub(satSub(period, current), int64_t{1});
-    if (periodsBetween > 0 && satMul(periodsBetween, std::max<int64_t>(1, periodMs)) >= kAheadAllowedMs) {
-        logClockError(call, whose, key, period, fmt::format("the present one, {}", current));
+    const double stored = holder[key].toNumber();
+    if (isPeriodFarAhead(current, stored, periodMs)) {
+        logClockError(call, whose, key, toInt64(stored), fmt::format("the present one, {}", current));
         call.setThroughRefusal(holder, key, current);
         return false;
     }
-    return current > period;
+    return std::isnan(stored) || current > toInt64(stored);
 }
 
 bool isNewDay(Call& call, Value& holder, std::string_view key, Whose whose)
@@ -63,10 +76,9 @@ bool isNewDay(Call& call, Value& holder, std::string_view key, Whose whose)
 
 bool bringBackFromFarAhead(Call& call, Value& holder, std::string_view key, int64_t latest, Whose whose)
 {
-    const int64_t moment = holder[key].toInt64();
-    if (satSub(moment, latest) <= kAheadAllowedMs)
+    if (!isMomentFarAhead(holder[key], latest))
         return false;
-    logClockError(call, whose, key, moment, fmt::format("{}", latest));
+    logClockError(call, whose, key, holder[key].toInt64(), fmt::format("{}", latest));
     call.setThroughRefusal(holder, key, latest);
     return true;
 }

@@ -32,6 +32,11 @@ struct Whose {
 /// that all that the visit far ahead stored count from the same real day.
 using OnClockError = Hook<struct ClockErrorTag>;
 
+/// Whether the stored day, or moment, stands so far after the call's that it is a clock error: for a caller that
+/// looks before it brings the value back.
+bool isDayFarAhead(const Call& call, const Value& stored);
+bool isMomentFarAhead(const Value& stored, int64_t latest);
+
 /// Whether `day` is later than the stored one. Nothing stored, or what is no number, is earlier than every day; a
 /// number stored as text counts as that number.
 bool isLaterDay(int64_t day, const Value& stored);

@@ -24,10 +24,10 @@ int64_t deedTotal(Call& call, const std::string& name)
 int64_t deedsToday(Call& call, const std::string& name)
 {
     Value& deeds = call.state("deeds");
-    if (!deeds.has(name))
-        return 0;
-    Value& counts = deeds.edit(name);
-    return isNewDay(call, counts, "day", {.within = name}) ? 0 : counts["today"].toInt64();
+    if (isDayFarAhead(call, deeds[name]["day"]))
+        isNewDay(call, deeds.edit(name), "day", {.within = name});
+    const Value& counts = deeds[name];
+    return isLaterDay(call.day(), counts["day"]) ? 0 : counts["today"].toInt64();
 }
 
 namespace {

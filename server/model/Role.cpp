@@ -145,7 +145,7 @@ int64_t Role::period(Meter meter)
 Role::Gauge Role::gauge(Meter meter) const
 {
     // A change that a clock far ahead stored counts as made now.
-    if (state_.has(keyOf(meter)))
+    if (isMomentFarAhead(state_[keyOf(meter)]["since"], call_.now))
         bringBackFromFarAhead(call_, state_.edit(keyOf(meter)), "since", call_.now, {.within = keyOf(meter)});
     const Value& stored = state_[keyOf(meter)];
     const int most = cap(meter);
