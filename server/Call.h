@@ -162,6 +162,7 @@ private:
     struct Part {
         std::string stored;
         Value value;
+        size_t order = 0; ///< how many parts the call had read before
     };
     /// A field set through a refusal: the part, the way from its top to the object that holds the field, and the field.
     struct Mend {
@@ -194,6 +195,7 @@ private:
     std::set<std::pair<int64_t, std::string>> loggedDamage_;
     std::set<std::string, std::less<>> firsts_;
     std::vector<Mend> mends_;
+    size_t partsRead_ = 0;
     const PasswordCheck* password_ = nullptr;
 };
 

@@ -234,16 +234,14 @@ Value* Call::sharedUnlessDamaged(const std::string& part)
 
 bool Call::unlessZoneDamaged(const std::function<void()>& work)
 {
-    std::set<std::pair<int64_t, std::string>> before;
-    for (const auto& part : parts_)
-        before.insert(part.first);
+    const size_t readBefore = partsRead_;
     try {
         work();
         return true;
     } catch (const DamagedPart& damage) {
         if (damage.owner != -zone_)
             throw;
-        std::erase_if(parts_, [&](const auto& part) { return !before.contains(part.first); });
+        std::erase_if(parts_, [&](const auto& part) { return part.second.order >= readBefore; });
         logLeftOut(damage.owner, damage.part);
         return false;
     }
@@ -477,7 +475,7 @@ Value& Call::load(int64_t owner, const std::string& part)
         return found->second.value;
 
     const Value rows = database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {owner, part});
-    Part loaded{.stored = rows[0][0].toText(), .value = {}};
+    Part loaded{.stored = rows[0][0].toText(), .value = {}, .order = partsRead_++};
     std::optional<Value> parsed = Value::parse(loaded.stored);
     // Read as missing, it would be written over; the request fails instead, and the part waits for someone to mend it.
     // An empty text is how a part that became missing is kept.
