@@ -1,5 +1,6 @@
 // One request, as a method sees it: its arguments, the stored state, the tables, the time and the dice.
-// What a method changes is written when it returns; throwing a Refusal leaves everything as it was.
+// What a method changes is written when it returns; throwing a Refusal leaves everything as it was, but for what is
+// mended in passing (setThroughRefusal).
 //
 //   Value sell(Call& call)
 //   {
@@ -18,6 +19,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <variant>
 
 namespace vaq::server {
 
@@ -100,6 +102,21 @@ public:
     Value& state(const std::string& part) { return load(playerId_, part); }
     /// State that all players of the zone share.
     Value& shared(const std::string& part);
+    /// The zone's part, or null when it cannot be read: for what goes on without it, as a login without the zone's
+    /// news. The part is kept as it is, and logged once a request.
+    Value* sharedUnlessDamaged(const std::string& part);
+    /// Runs `work`, and answers false when it met a part of the zone that cannot be read: for a badge or a tag that
+    /// is left out rather than fail the whole request. What `work` read first is forgotten, so none of it is written;
+    /// the part is logged once a request.
+    bool unlessZoneDamaged(const std::function<void()>& work);
+    int zone() const { return zone_; }
+    /// Writes the line to the log unless this request has written it: for what each request meets again.
+    void logOnce(const std::string& line);
+    /// True the first time that the request asks with this key.
+    bool isFirst(const std::string& key);
+    /// Sets `key` of `holder`, a value within a part that the call has read, and keeps it so even when the request is
+    /// refused: for what is mended in passing, as a clock error brought back, which is no change of the request's own.
+    void setThroughRefusal(Value& holder, std::string_view key, const Value& value);
     /// Runs `work` with state() and playerId() meaning another player of the zone.
     void asPlayer(int64_t otherId, const std::function<void()>& work);
     /// Whether the id is that of a player of this zone.
@@ -145,6 +162,14 @@ private:
     struct Part {
         std::string stored;
         Value value;
+        size_t order = 0; ///< how many parts the call had read before
+    };
+    /// A field set through a refusal: the part, the way from its top to the object that holds the field, and the field.
+    struct Mend {
+        std::pair<int64_t, std::string> part;
+        std::vector<std::variant<std::string, size_t>> path;
+        std::string key;
+        Value value;
     };
     struct Argument {
         std::string text; ///< with U+FFFD for bytes that are no UTF-8
@@ -152,6 +177,9 @@ private:
     };
 
     Value& load(int64_t owner, const std::string& part);
+    void countRequest();
+    /// Writes the mends into the parts as they are stored, after a refusal put them back.
+    void keepMends();
     void save();
     void logLeftOut(int64_t owner, const std::string& part);
 
@@ -165,6 +193,9 @@ private:
     std::map<std::pair<int64_t, std::string>, Part> parts_;
     std::map<std::string, int64_t, std::less<>> newOrders_;
     std::set<std::pair<int64_t, std::string>> loggedDamage_;
+    std::set<std::string, std::less<>> firsts_;
+    std::vector<Mend> mends_;
+    size_t partsRead_ = 0;
     const PasswordCheck* password_ = nullptr;
 };
 

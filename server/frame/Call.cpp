@@ -19,6 +19,7 @@ namespace {
 constexpr int64_t kFirstPlayerId = 10'000'101;
 constexpr int64_t kAheadOfUtcMs = 7 * kHourMs;
 constexpr const char* kRequestCount = "requestCount";
+constexpr int kDamagedBytesLogged = 40;
 constexpr const char* kRole = "role";
 
 std::string ownerText(int64_t owner)
@@ -126,9 +127,27 @@ Call::Call(Database& database, const Tables& tables, const Options& options, int
     , options_(options)
     , zone_(zone)
 {
+    countRequest();
+}
+
+// The count is the server's own, read and written by every request, and only seeds the dice: a damaged one would
+// keep the whole zone out, so it starts again at once, whatever the request comes to. Its bytes hold nothing of a
+// player's; the log keeps their start.
+void Call::countRequest()
+{
+    try {
+        shared(kRequestCount);
+    } catch (const DamagedPart& damage) {
+        const std::string damaged = database_
+                                        .query("SELECT substr(json, 1, ?) FROM state WHERE owner = ? AND part = ?",
+                                            {kDamagedBytesLogged, -zone_, kRequestCount})[0][0]
+                                        .toText();
+        writeLog("{} (it begins {}); the count starts again", damage.what(), Value(damaged).json());
+        database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, '0')", {-zone_, kRequestCount});
+    }
     Value& count = shared(kRequestCount);
     count = count.toInt64() + 1;
-    chance = Chance(Chance(options.seed).bits() ^ Chance(count.toInt64()).bits() << 1);
+    chance = Chance(Chance(options_.seed).bits() ^ Chance(count.toInt64()).bits() << 1);
 }
 
 const std::string& Call::text(std::string_view name) const
@@ -203,6 +222,115 @@ Value& Call::shared(const std::string& part)
     return load(-zone_, part);
 }
 
+Value* Call::sharedUnlessDamaged(const std::string& part)
+{
+    try {
+        return &shared(part);
+    } catch (const DamagedPart& damage) {
+        logLeftOut(damage.owner, damage.part);
+        return nullptr;
+    }
+}
+
+bool Call::unlessZoneDamaged(const std::function<void()>& work)
+{
+    const size_t readBefore = partsRead_;
+    try {
+        work();
+        return true;
+    } catch (const DamagedPart& damage) {
+        if (damage.owner != -zone_)
+            throw;
+        std::erase_if(parts_, [&](const auto& part) { return part.second.order >= readBefore; });
+        logLeftOut(damage.owner, damage.part);
+        return false;
+    }
+}
+
+namespace {
+using Path = std::vector<std::variant<std::string, size_t>>;
+
+// The way from `top` to `wanted`, found by its address; false when it is not within `top`.
+bool findPath(const Value& top, const Value& wanted, Path& path)
+{
+    if (&top == &wanted)
+        return true;
+    if (top.isObject()) {
+        for (const auto& [key, value] : top.fields()) {
+            path.emplace_back(key);
+            if (findPath(value, wanted, path))
+                return true;
+            path.pop_back();
+        }
+    } else if (top.isArray()) {
+        for (size_t index = 0; index < top.items().size(); ++index) {
+            path.emplace_back(index);
+            if (findPath(top.items()[index], wanted, path))
+                return true;
+            path.pop_back();
+        }
+    }
+    return false;
+}
+
+// What the path leads to, or null when the value has no such place.
+Value* follow(Value& top, const Path& path)
+{
+    Value* at = &top;
+    for (const auto& step : path) {
+        if (const auto* key = std::get_if<std::string>(&step)) {
+            if (!at->isObject() || !at->has(*key))
+                return nullptr;
+            at = &at->edit(*key);
+        } else {
+            const size_t index = std::get<size_t>(step);
+            if (!at->isArray() || index >= at->items().size())
+                return nullptr;
+            at = &at->editItems()[index];
+        }
+    }
+    return at->isObject() ? at : nullptr;
+}
+} // namespace
+
+void Call::setThroughRefusal(Value& holder, std::string_view key, const Value& value)
+{
+    for (const auto& [part, loaded] : parts_) {
+        Path path;
+        if (findPath(loaded.value, holder, path)) {
+            mends_.push_back({part, std::move(path), std::string(key), value});
+            break;
+        }
+    }
+    holder.set(key, value);
+}
+
+void Call::keepMends()
+{
+    for (const Mend& mend : mends_) {
+        const Value rows =
+            database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {mend.part.first, mend.part.second});
+        std::optional<Value> stored = Value::parse(rows[0][0].toText());
+        Value* holder = stored ? follow(*stored, mend.path) : nullptr;
+        if (holder == nullptr)
+            continue;
+        holder->set(mend.key, mend.value);
+        database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)",
+            {mend.part.first, mend.part.second, stored->json()});
+    }
+}
+
+bool Call::isFirst(const std::string& key)
+{
+    return firsts_.insert(key).second;
+}
+
+void Call::logOnce(const std::string& line)
+{
+    if (isFirst("log: " + line))
+        writeLog("{}", line);
+}
+
 void Call::asPlayer(int64_t otherId, const std::function<void()>& work)
 {
     if (!isPlayer(otherId))
@@ -266,7 +394,8 @@ std::vector<int64_t> Call::damagedPlayers(const std::string& part)
 void Call::logLeftOut(int64_t owner, const std::string& part)
 {
     if (loggedDamage_.emplace(owner, part).second)
-        writeLog("{}; the request goes on without that player", DamagedPart(owner, part).what());
+        writeLog("{}; the request goes on without {}", DamagedPart(owner, part).what(),
+            owner < 0 ? "what needs it" : "that player");
 }
 
 int64_t Call::day() const
@@ -346,7 +475,7 @@ Value& Call::load(int64_t owner, const std::string& part)
         return found->second.value;
 
     const Value rows = database_.query("SELECT json FROM state WHERE owner = ? AND part = ?", {owner, part});
-    Part loaded{.stored = rows[0][0].toText(), .value = {}};
+    Part loaded{.stored = rows[0][0].toText(), .value = {}, .order = partsRead_++};
     std::optional<Value> parsed = Value::parse(loaded.stored);
     // Read as missing, it would be written over; the request fails instead, and the part waits for someone to mend it.
     // An empty text is how a part that became missing is kept.

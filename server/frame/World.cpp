@@ -92,7 +92,7 @@ World::World(Options options)
         Tally::keepAll(*database_, tables_);
         keepNameIndex(*database_);
     });
-    database_->transaction([&] { Ladder::keepAll(*database_); });
+    database_->transaction([&] { Ladder::keepAll(*database_, tables_); });
 }
 
 World::~World()
@@ -227,6 +227,7 @@ Value World::invoke(const Request& request, int zone, const PasswordCheck* passw
             throw;
         database_->query("ROLLBACK TO method");
         database_->query("RELEASE method");
+        call.keepMends();
         return refusal.reply;
     }
 }

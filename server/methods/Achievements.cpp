@@ -30,7 +30,7 @@ std::string key(int64_t number)
 Value& places(Call& call)
 {
     Value& state = call.state("achievements");
-    if (isNewDay(call, state["day"])) {
+    if (isNewDay(call, state, "day")) {
         Value& at = state.edit("at");
         for (const Value& row : call.tables.rows("achievement")) {
             if (row["groupId"].toInt() == kDaily)

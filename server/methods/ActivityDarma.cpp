@@ -41,7 +41,7 @@ public:
         , state_(runState(call, "darma", run_))
     {
         requireEventOpen(call, kEvent);
-        if (isNewDay(call, state_["day"])) {
+        if (isNewDay(call, state_, "day")) {
             state_.set("day", call.day());
             state_.set("used", 0);
         }

@@ -34,7 +34,7 @@ int64_t msLeftInSale(const Call& call)
 Value& soldToday(Call& call)
 {
     Value& sold = call.shared("flashSale");
-    if (isNewDay(call, sold["day"]))
+    if (isNewDay(call, sold, "day", {.owner = Whose::Zone, .within = "flashSale"}))
         sold = Value::object({{"day", call.day()}});
     return sold.edit("sold");
 }

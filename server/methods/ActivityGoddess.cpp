@@ -29,6 +29,7 @@ public:
         }
         if (state_.has("last"))
             startNoLaterThanNow(call, state_, "last");
+        isNewDay(call, state_, "day"); // for a day that a clock far ahead stored, brought back
         forgetIdleDays();
     }
 
@@ -51,7 +52,7 @@ public:
         const auto range = split(row()["increaseExp"].toText(), ",");
         const int gain = call_.chance.between(toInt(range.at(0)), toInt(range.at(range.size() > 1 ? 1 : 0)));
         state_.set("last", call_.now);
-        if (isNewDay(call_, state_["day"]))
+        if (isNewDay(call_, state_, "day"))
             state_.set("day", call_.day());
         const int reached = exp() + gain;
         if (reached < maxExp()) {

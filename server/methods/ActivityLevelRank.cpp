@@ -30,7 +30,8 @@ Value& rankState(Call& call, const EventRun& run)
 {
     Value& state = call.state("levelRank");
     // Paid once the clock passes the run, never for one that it went back to.
-    if (state.has("run") && isLaterDay(run.number, state["run"]) && state["place"].toInt() > 0) {
+    if (state.has("run") && isLaterPeriod(call, state, "run", run.number, run.days * kDayMs)
+        && state["place"].toInt() > 0) {
         const Value& prize = prizeOfPlace(call, state["place"].toInt());
         if (!prize.isMissing()) {
             sendMail(call, "รางวัลจัดอันดับระดับ",

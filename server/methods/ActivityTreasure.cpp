@@ -29,12 +29,12 @@ public:
         , state_(runState(call, "trove", run_))
     {
         requireEventOpen(call, kEvent);
-        if (isNewDay(call, state_["day"])) {
+        if (isNewDay(call, state_, "day")) {
             state_.set("day", call.day());
             state_.set("refreshed", 0);
         }
         // A renewal comes once the clock passes its slot, never again when it goes back.
-        if (isLaterDay(slot(), state_["slot"]) || !state_.has("offer")) {
+        if (isLaterPeriod(call, state_, "slot", slot(), kRenewalMs) || !state_.has("offer")) {
             state_.set("slot", slot());
             draw();
         }

@@ -12,10 +12,12 @@ constexpr const char* kLossReward = "coin#800";
 constexpr int kWinScore = 20;
 constexpr int kLossScore = 5;
 
-// A player whose line-up cannot be read is left out of the lists.
+// A player whose line-up cannot be read is left out of the lists, as is a place that holds no fighter.
 void addEntry(Call& call, Arena& arena, int rank, Value& list)
 {
     const int64_t id = arena.idAt(rank);
+    if (!arena.isFighter(id))
+        return;
     Value entry;
     if (!call.unlessDamaged(id, [&] { entry = arena.rival(id).entry(); }))
         return;

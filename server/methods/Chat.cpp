@@ -45,7 +45,8 @@ void post(Call& call, int64_t senderId, const std::string& name, const std::stri
 void breakSilence(Call& call)
 {
     Value& room = call.shared("chat");
-    if (call.now - startNoLaterThanNow(call, room, "lastPost") < kLongestSilence)
+    if (call.now - startNoLaterThanNow(call, room, "lastPost", {.owner = Whose::Zone, .within = "chat"})
+        < kLongestSilence)
         return;
     const int64_t turn = room["count"].toInt64() % std::ssize(kSmallTalk);
     post(call, kFirstRegularId + turn, kSmallTalk[turn].first, kSmallTalk[turn].second);

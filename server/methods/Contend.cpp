@@ -61,7 +61,7 @@ Value& betsOf(Call& call, Tournament& tournament)
 {
     Value& bets = call.state("tournamentBets");
     // A clock moved back to an earlier round keeps the bets of the later one, to be paid in it.
-    if (isLaterDay(tournament.cycle(), bets["cycle"])) {
+    if (isLaterPeriod(call, bets, "cycle", tournament.cycle(), Tournament::kCycle)) {
         // The bets of a round that closed while the player was away still pay, from what it came to.
         if (bets["groups"].isObject()) {
             if (const auto result = tournament.resultOf(bets["cycle"].toInt64()))

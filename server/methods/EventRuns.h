@@ -12,6 +12,7 @@ namespace vaq::server {
 struct EventRun {
     int64_t number = 0; ///< counts the runs since the epoch
     int64_t end = 0; ///< milliseconds since the epoch
+    int64_t days = 1; ///< the length of a run
 
     int64_t msLeft(const Call& call) const { return std::max<int64_t>(0, end - call.now); }
 };

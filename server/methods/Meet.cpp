@@ -37,7 +37,7 @@ Value& meetOf(Call& call)
 void grantDailyDice(Call& call)
 {
     Value& meet = meetOf(call);
-    if (!isNewDay(call, meet["diceDay"]))
+    if (!isNewDay(call, meet, "diceDay"))
         return;
     meet.set("diceDay", call.day());
     Role role(call);

@@ -34,7 +34,7 @@ public:
     {
         // A tree planted later than a clock that went back grows from now, for no longer than its time.
         startNoLaterThanNow(call, state_, "plantedAt");
-        if (isNewDay(call, state_["day"])) {
+        if (isNewDay(call, state_, "day")) {
             // A new day gives the plantings back, and the first of them is planted at once.
             state_.set("day", call.day());
             state_.set("plantsUsed", 0);

@@ -19,7 +19,7 @@ constexpr int kWishedToday = 2906;
 
 bool hasWishedToday(Call& call)
 {
-    return !isNewDay(call, eventState(call, kWish)["wishedOn"]);
+    return !isNewDay(call, eventState(call, kWish), "wishedOn");
 }
 
 Value getInfo(Call& call)

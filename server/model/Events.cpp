@@ -12,12 +12,14 @@ namespace {
 constexpr int kEventList = 2501;
 constexpr const char* kEventTable = "activ_status_config";
 
-/// The zone's first day, fixed by the first request that asks.
+/// The zone's first day, fixed by the first request that asks. One that a clock far ahead fixed is brought back to
+/// today, so that the calendar follows the real days again.
 int64_t firstDay(Call& call)
 {
     Value& zone = call.shared("events");
     if (!zone.has("firstDay"))
         zone.set("firstDay", call.day());
+    isNewDay(call, zone, "firstDay", {.owner = Whose::Zone, .within = "events"});
     return zone["firstDay"].toInt64();
 }
 
@@ -48,22 +50,25 @@ EventRound eventRound(Call& call, int event)
     // Rounds turn at the edition's midnight.
     const int64_t nextMidnight = call.now + call.msUntilNextDay();
     return {daysSinceFirst / length, dayInRound < days, nextMidnight + (days - dayInRound - 1) * kDayMs,
-        nextMidnight + (length - dayInRound - 1) * kDayMs};
+        nextMidnight + (length - dayInRound - 1) * kDayMs, length};
 }
 
 Value& eventState(Call& call, int event)
 {
-    Value& state = call.state(fmt::format("event{}", event));
-    const int64_t round = eventRound(call, event).number;
-    if (isLaterDay(round, state["round"]))
-        state = Value::object({{"round", round}});
+    const std::string part = fmt::format("event{}", event);
+    Value& state = call.state(part);
+    const EventRound round = eventRound(call, event);
+    if (isLaterPeriod(call, state, "round", round.number, round.days * kDayMs, {.within = part}))
+        state = Value::object({{"round", round.number}});
     return state;
 }
 
 Value eventListRecord(Call& call)
 {
     EventTags tags;
-    OnEventTags::run(call, tags);
+    // A tag that needs a damaged part of the zone is left out.
+    for (const auto& tag : OnEventTags::all())
+        call.unlessZoneDamaged([&] { tag(call, tags); });
     Value info = Value::object();
     int count = 0;
     bool attention = false;

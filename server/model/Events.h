@@ -30,6 +30,8 @@ struct EventRound {
     /// never ends.
     int64_t endsAt = 0;
     int64_t nextStartsAt = 0;
+    /// The length of a round, its open and its closed days; 0 for an event that never ends.
+    int64_t days = 0;
     int64_t msLeft(const Call& call) const { return endsAt == 0 ? 0 : std::max<int64_t>(0, endsAt - call.now); }
 };
 

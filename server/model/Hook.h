@@ -25,6 +25,9 @@ public:
             listener(call, args...);
     }
 
+    /// For a caller that runs each listener on its own terms.
+    static const std::vector<Listener>& all() { return listeners(); }
+
 private:
     static std::vector<Listener>& listeners()
     {

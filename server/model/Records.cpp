@@ -16,6 +16,7 @@ constexpr int kUnlocks = 1701;
 constexpr int kGuides = 1702;
 
 constexpr int kNewsKept = 5;
+constexpr const char* kNews = "news";
 constexpr int kHundredths = 100;
 
 Value playerInfo(Call& call)
@@ -61,7 +62,9 @@ Value playerInfo(Call& call)
     const ElementPoints points = elementPoints(call.tables, heroes.all());
     for (size_t element = 0; element < points.size(); ++element)
         info.set(kElementFields[element], points[element] * kHundredths);
-    OnPlayerInfo::run(call, info);
+    // A badge that needs a damaged part of the zone is left out.
+    for (const auto& badge : OnPlayerInfo::all())
+        call.unlessZoneDamaged([&] { badge(call, info); });
     return info;
 }
 
@@ -72,7 +75,9 @@ Value playerRecord(Call& call, int64_t newsSince)
     const Value info = playerInfo(call);
     Value events = Value::array();
     int64_t latest = 0;
-    for (const Value& line : call.shared("news").items()) {
+    // Damaged news is left out, and the record comes without it.
+    const Value* news = call.sharedUnlessDamaged(kNews);
+    for (const Value& line : news != nullptr ? news->items() : Value::Items()) {
         if (line["time"].toInt64() > newsSince)
             events.push(line["text"]);
         latest = line["time"].toInt64();
@@ -118,7 +123,11 @@ Value dailyRefills(Call& call)
 
 void announce(Call& call, const std::string& text)
 {
-    Value::Items& news = call.shared("news").editItems();
+    // Damaged news is kept as it is, and nothing is announced until it is mended.
+    Value* kept = call.sharedUnlessDamaged(kNews);
+    if (kept == nullptr)
+        return;
+    Value::Items& news = kept->editItems();
     // No two lines share a moment, so that a client's "since" never hides one.
     const int64_t time = std::max(call.now, news.empty() ? 0 : news.back()["time"].toInt64() + 1);
     news.push_back(Value::object({{"time", time}, {"text", text}}));

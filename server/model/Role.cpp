@@ -1,6 +1,7 @@
 #include "server/model/Role.h"
 
 #include "base/Durations.h"
+#include "server/model/Days.h"
 #include "server/model/Deeds.h"
 
 #include <algorithm>
@@ -143,6 +144,9 @@ int64_t Role::period(Meter meter)
 
 Role::Gauge Role::gauge(Meter meter) const
 {
+    // A change that a clock far ahead stored counts as made now.
+    if (isMomentFarAhead(state_[keyOf(meter)]["since"], call_.now))
+        bringBackFromFarAhead(call_, state_.edit(keyOf(meter)), "since", call_.now, {.within = keyOf(meter)});
     const Value& stored = state_[keyOf(meter)];
     const int most = cap(meter);
     const int value = stored.isMissing() ? most : stored["value"].toInt();
@@ -229,5 +233,13 @@ bool Role::addOnce(const char* list, int number)
     state_.edit(list).push(number);
     return true;
 }
+
+namespace {
+const OnClockError kBringBackMeters([](Call& call) {
+    const Role role(call);
+    for (const Meter meter : kMeters)
+        role.amount(meter);
+});
+} // namespace
 
 } // namespace vaq::server

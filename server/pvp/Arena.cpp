@@ -1,5 +1,7 @@
 #include "server/pvp/Arena.h"
 
+#include <fmt/format.h>
+
 namespace vaq::server {
 
 Arena::Arena(Call& call)
@@ -28,11 +30,25 @@ std::vector<int64_t> Arena::fighters(int64_t id)
 {
     const int rank = rankOf(id);
     std::vector<int64_t> ids;
-    for (int above = std::max(1, rank - kFighterCount); above < rank; ++above)
-        ids.push_back(idAt(above));
-    for (int below = rank + 1; ids.size() < kFighterCount && below <= size(); ++below)
-        ids.push_back(idAt(below));
+    for (int above = std::max(1, rank - kFighterCount); above < rank; ++above) {
+        if (const int64_t other = idAt(above); isFighter(other))
+            ids.push_back(other);
+    }
+    for (int below = rank + 1; ids.size() < kFighterCount && below <= size(); ++below) {
+        if (const int64_t other = idAt(below); isFighter(other))
+            ids.push_back(other);
+    }
     return ids;
+}
+
+bool Arena::isFighter(int64_t id)
+{
+    if (isBot(id) ? !call_.tables.find("bot", id).isMissing() : call_.isPlayer(id))
+        return true;
+    call_.logOnce(fmt::format("the arena's ladder of zone {} holds {}, which is no player or bot of the zone; it is "
+                              "left out of what is shown",
+        call_.zone(), id));
+    return false;
 }
 
 void Arena::settle(int64_t winner, int64_t loser)

@@ -18,8 +18,12 @@ public:
     int rankOf(int64_t id);
     int64_t idAt(int rank);
     int size();
-    /// The ranks just above the player's, nearest last; those below when too few are above.
+    /// The ranks just above the player's, nearest last; those below when too few are above. A place that holds no
+    /// fighter of the zone is passed over.
     std::vector<int64_t> fighters(int64_t id);
+    /// Whether the id is a bot of the cast or a player of the zone; one that is neither, which only a ladder of the
+    /// build before could hold, is logged once a request.
+    bool isFighter(int64_t id);
     /// The winner of a challenge takes the loser's place when that was higher.
     void settle(int64_t winner, int64_t loser);
 

@@ -48,18 +48,44 @@ std::string unreadable(int zone)
     return fmt::format("the stored part \"{}\" of zone {} cannot be read", kOldPart, zone);
 }
 
+// The fixed cast, as a JSON list for the database.
+std::string botList(const Tables& tables)
+{
+    Value ids = Value::array();
+    for (const int64_t id : botIds(tables))
+        ids.push(id);
+    return ids.json();
+}
+
 // Into an empty ladder, in the old order, and the part dropped; false, with nothing changed, for a part that cannot be
-// read.
-bool takeOldPart(Database& database, int zone)
+// read. Each fighter keeps its first place, and an id that is no player or bot of the zone is left out; the ranks
+// close up behind them.
+bool takeOldPart(Database& database, const Tables& tables, int zone)
 {
     const OldPart old = lookAtOldPart(database, zone);
     if (old == OldPart::Unreadable)
         return false;
     if (old == OldPart::Readable) {
         database.query(
-            "INSERT INTO arena_ladder (zone, rank, player_id) SELECT ?1, ranks.key + 1, ranks.value "
-            "FROM state, json_each(state.json, '$.ranks') AS ranks WHERE state.owner = -?1 AND state.part = ?2",
-            {zone, kOldPart});
+            "INSERT INTO arena_ladder (zone, rank, player_id) "
+            "SELECT ?1, row_number() OVER (ORDER BY first), fighter FROM ("
+            "SELECT ranks.value AS fighter, min(ranks.key) AS first "
+            "FROM state, json_each(state.json, '$.ranks') AS ranks WHERE state.owner = -?1 AND state.part = ?2 "
+            "GROUP BY ranks.value) "
+            "WHERE fighter IN (SELECT value FROM json_each(?3)) "
+            "OR EXISTS (SELECT 1 FROM accounts WHERE accounts.id = fighter AND accounts.zone = ?1)",
+            {zone, kOldPart, botList(tables)});
+        const int64_t places = database
+                                   .query("SELECT json_array_length(json, '$.ranks') FROM state WHERE owner = ? AND "
+                                          "part = ?",
+                                       {-zone, kOldPart})[0][0]
+                                   .toInt64();
+        const int64_t leftOut = places - (footOf(database, zone) - 1);
+        if (leftOut > 0) {
+            writeLog("the arena's ladder of zone {} is moved into rows without {} of its {} places, which held a "
+                     "fighter a second time or an id that is no player or bot of the zone",
+                zone, leftOut, places);
+        }
     }
     if (old != OldPart::None)
         database.query("DELETE FROM state WHERE owner = ? AND part = ?", {-zone, kOldPart});
@@ -82,7 +108,7 @@ void Ladder::open()
         isOpen_ = true;
         return;
     }
-    if (!takeOldPart(database_, zone))
+    if (!takeOldPart(database_, call_.tables, zone))
         throw std::runtime_error(unreadable(zone));
     isOpen_ = true;
     if (footOf(database_, zone) == 1) {
@@ -130,7 +156,7 @@ void Ladder::swap(int rank, int otherRank)
     database_.query(place, {id, call_.zone_, otherRank});
 }
 
-void Ladder::keepAll(Database& database)
+void Ladder::keepAll(Database& database, const Tables& tables)
 {
     for (const char* statement : kSchema)
         database.query(statement);
@@ -140,7 +166,7 @@ void Ladder::keepAll(Database& database)
         if (footOf(database, zone) > 1)
             writeLog(
                 "the arena's ladder of zone {} is kept in rows; the stored part \"{}\" is left unread", zone, kOldPart);
-        else if (!takeOldPart(database, zone))
+        else if (!takeOldPart(database, tables, zone))
             writeLog("{}; it is kept as it is, and the arena waits for it to be mended", unreadable(zone));
     }
 }

@@ -21,9 +21,9 @@ public:
 
     // For the frame.
     /// Makes the table in a file without it, and moves into it each zone's ladder that the build before kept as one
-    /// stored part. A part that cannot be read is kept as it is, and said so in the log. Runs in the caller's
-    /// transaction.
-    static void keepAll(Database& database);
+    /// stored part, each fighter once and without the ids that are no fighter of the zone. A part that cannot be read
+    /// is kept as it is, and said so in the log. Runs in the caller's transaction.
+    static void keepAll(Database& database, const Tables& tables);
 
 private:
     /// The zone's ladder, first made of the fixed cast in their order; throws while the part of the build before

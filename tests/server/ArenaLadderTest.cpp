@@ -285,6 +285,11 @@ TEST(ArenaLadder, AKillWhileTheLadderMovesLeavesTheOldPartWhole)
                     "(SELECT json_group_array(i) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
                     "SELECT i + 1 FROM n WHERE i < {}) SELECT 10000000 + i AS i FROM n)))",
             kOldPart, kKilledLadder));
+    // Players of the zone, since the move leaves out an id that is none.
+    runSql(made,
+        fmt::format("INSERT INTO accounts (id, zone, name, password_hash) SELECT 10000000 + i, 1, 'p' || i, '' FROM "
+                    "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) SELECT i FROM n)",
+            kKilledLadder));
     const std::string old = oldPartIn(made).toText();
     const std::string ranks = Value::parse(old).value()["ranks"].json();
 
@@ -494,6 +499,106 @@ TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
     EXPECT_LE(std::ranges::max(took), median(flood)) << "and at worst " << millis(std::ranges::max(took));
     fmt::print("while flooded: another waited {} (at worst {}), the flood {}\n", millis(median(took)),
         millis(std::ranges::max(took)), millis(median(flood)));
+}
+
+// What another zone's account is, by its login there.
+int64_t playerOfZoneTwo(World& world, const std::string& name)
+{
+    const auto reply = Value::parse(world.answer(wireQuery("account_login", {name, kPassword, 1, ""}, 1), 2));
+    return recordOf(reply.value_or(Value()), 110)["playerid"].toInt64();
+}
+
+size_t linesWith(const std::string& log, const std::string& text)
+{
+    size_t count = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+        ++count;
+    return count;
+}
+
+// An old ladder whose top holds ids that are no fighter of the zone (another zone's player, 0, -5, the largest id,
+// one in the bots' range that is no bot) and a player twice: the move keeps each fighter once, at its first place,
+// leaves the rest out and says how many. Over loopback everyone of the zone is shown the arena, with the ladder in
+// that order, and those not on it join at its foot.
+TEST(ArenaLadder, AnOldLadderMovesWithEachFighterOnceAndNothingElse)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    const std::vector<std::string> names = {kVeteran, "lek", "noi"};
+    std::vector<int64_t> ids;
+    std::vector<int64_t> bots;
+    int64_t stranger = 0;
+    {
+        World world(options);
+        for (const std::string& name : names)
+            ids.push_back(WirePlayer(world, name).id);
+        bots = botIds(world.tables());
+        stranger = playerOfZoneTwo(world, "stranger");
+    }
+    ASSERT_GT(stranger, 0);
+    const std::vector<int64_t> nobody = {stranger, 0, -5, std::numeric_limits<int64_t>::max(), 999};
+    std::vector<int64_t> old = {
+        bots[0], nobody[0], ids[0], nobody[1], bots[1], nobody[2], ids[0], nobody[3], nobody[4], ids[1], bots[0]};
+    old.insert(old.end(), bots.begin() + 2, bots.end());
+    old.push_back(ids[1]);
+    std::vector<int64_t> moved = {bots[0], ids[0], bots[1], ids[1]};
+    moved.insert(moved.end(), bots.begin() + 2, bots.end());
+    writeOldPart(options.databaseFile, Value::object({{"ranks", Value(Value::Items(old.begin(), old.end()))}}).json());
+
+    testing::internal::CaptureStderr();
+    {
+        World world(options);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rowsIn(options.databaseFile), listOf(moved));
+    EXPECT_NE(
+        log.find(fmt::format("without {} of its {} places", old.size() - moved.size(), old.size())), std::string::npos)
+        << log;
+
+    const LocalServer server(options);
+    for (const std::string& name : {names[0], names[1], names[2], std::string("newcomer")}) {
+        LoopbackPlayer player(server, name);
+        const Value info = player.send("newarena_getInfo").value_or(Value());
+        EXPECT_EQ(idsOf(info["top"]), std::vector<int64_t>(moved.begin(), moved.begin() + Arena::kTopCount)) << name;
+        const int rank = info["info"]["topNum"].toInt();
+        if (name == names[0] || name == names[1]) {
+            EXPECT_EQ(rank, std::ranges::find(moved, player.id) - moved.begin() + 1) << name;
+        } else {
+            moved.push_back(player.id);
+            EXPECT_EQ(rank, std::ssize(moved)) << name << " joins at the foot";
+        }
+    }
+    EXPECT_EQ(rowsIn(options.databaseFile), listOf(moved));
+}
+
+// A ladder already in rows that holds an id that is no fighter, as a move of the build before left it: the arena
+// is still shown, without that place, and the log says so once a request.
+TEST(ArenaLadder, APlaceThatHoldsNoFighterIsLeftOutOfWhatIsShown)
+{
+    constexpr int64_t kNobody = 999;
+    constexpr int kItsRank = 3;
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    {
+        World world(options);
+        WirePlayer(world, "lek").send("newarena_getInfo");
+    }
+    Database(options.databaseFile)
+        .query("UPDATE arena_ladder SET player_id = ? WHERE zone = 1 AND rank = ?", {kNobody, kItsRank});
+    const LocalServer server(options);
+    for (const char* name : {"lek", "noi"}) {
+        LoopbackPlayer player(server, name);
+        testing::internal::CaptureStderr();
+        const Value info = player.send("newarena_getInfo").value_or(Value());
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(info["top"].isArray()) << name << ": " << info.json();
+        EXPECT_EQ(info["top"].size(), Arena::kTopCount - 1) << name;
+        EXPECT_EQ(std::ranges::count(idsOf(info["top"]), kNobody), 0) << name;
+        EXPECT_EQ(linesWith(log, fmt::format("holds {},", kNobody)), 1U) << name << ": " << log;
+        EXPECT_EQ(idsOf(info["fighters"]).size(), static_cast<size_t>(Arena::kFighterCount)) << name;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/server/ClockBack.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace vaq::test {
 namespace {
@@ -284,6 +285,105 @@ TEST(ClockMovedBack, ARoundOfTheTournamentTakesOneBetAndPaysItOnce)
     at(Tournament::kCycle + kDecided);
     groupOne(player);
     EXPECT_EQ(coinsOf(server.world(), "gambler"), paid) << "no bet was made in the next round";
+}
+
+constexpr int64_t kYearMs = 365 * kDayMs;
+constexpr const char* kClockError = "a clock error";
+
+size_t linesWith(const std::string& log, const std::string& text)
+{
+    std::istringstream lines(log);
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// One visit with the clock a year ahead, then the clock set right: what the visit took counts for the real day, so
+// that day pays nothing twice, and the next real day pays every allowance as usual. Each value brought back is said
+// once in the log, naming the player, and never again.
+TEST(ClockError, AYearAheadComesBackAndTheNextRealDayPays)
+{
+    Clock::useManual(kHalfPastEleven);
+    LocalServer server(serverOptions());
+    World& world = server.world();
+    int64_t id = 0;
+    {
+        LoopbackPlayer player(server, kVeteran);
+        ASSERT_FALSE(player.session.empty());
+        id = player.id;
+        ask(player, "activ_wish_toggleActiveChampion", {600005});
+        world.edit(kVeteran, [](Call& call) { Role(call).give(Currency::Coin, 1'000'000); });
+        for (const Daily& daily : kDailies)
+            daily.take(player, world);
+    }
+    moveWallClock(kYearMs);
+    {
+        LoopbackPlayer player(server, kVeteran);
+        for (const Daily& daily : kDailies)
+            EXPECT_TRUE(daily.take(player, world)) << daily.name << ", a year on";
+    }
+    moveWallClock(-kYearMs + 10 * kMinuteMs); // 23:40 of the first day
+    testing::internal::CaptureStderr();
+    {
+        LoopbackPlayer player(server, kVeteran);
+        EXPECT_EQ(recordOf(ask(player, "login_getRewardList"), kPrizeList)["dailyLoginCount"].toInt(), 2);
+        for (const Daily& daily : kDailies)
+            EXPECT_FALSE(daily.take(player, world)) << daily.name << ", paid twice on one real day";
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_GT(linesWith(log, kClockError), 0U);
+    EXPECT_EQ(linesWith(log, kClockError), linesWith(log, fmt::format("of player {}", id))) << log;
+
+    moveWallClock(40 * kMinuteMs); // 00:20 of the next real day
+    testing::internal::CaptureStderr();
+    {
+        LoopbackPlayer player(server, kVeteran);
+        EXPECT_EQ(recordOf(ask(player, "login_getRewardList"), kPrizeList)["dailyLoginCount"].toInt(), 3);
+        for (const Daily& daily : kDailies)
+            EXPECT_TRUE(daily.take(player, world)) << daily.name << ", on the next real day";
+    }
+    const std::string later = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesWith(later, kClockError), 0U) << "said once: " << later;
+}
+
+// What the zone keeps by the day, fixed while the clock stood a year ahead: its calendar of events follows the real
+// days once the clock is set right, the log names the zone once, and the flash sale sells on the next real day from
+// a full stock.
+TEST(ClockError, TheZonesCalendarFollowsTheRealDaysAgain)
+{
+    constexpr int64_t kRoundDays = 7;
+    constexpr int kPills = 1;
+    constexpr int kSold = 1;
+    Clock::useManual(kMidnight + kYearMs + 11 * kHourMs);
+    LocalServer server(serverOptions());
+    LoopbackPlayer player(server, kVeteran);
+    server.world().edit(kVeteran, [](Call& call) { Role(call).give(Currency::Coin, 1'000'000); });
+    ask(player, "activ_tigerMachine_getInfo");
+    const int stock = ask(player, "activ_buy_getInfo")["props"][0]["number"].toInt();
+    ASSERT_EQ(ask(player, "activ_buy_use", {kPills})["state"].toInt(), kSold);
+    moveWallClock(-kYearMs);
+    testing::internal::CaptureStderr();
+    int64_t before = ask(player, "activ_tigerMachine_getInfo")["config"]["endTime"].toInt64();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesWith(log, kClockError), 1U) << log;
+    EXPECT_EQ(linesWith(log, "of zone 1"), 1U) << log;
+    EXPECT_LE(before, kRoundDays * kDayMs);
+    int turns = 0;
+    for (int day = 1; day <= 10; ++day) {
+        moveWallClock(kDayMs);
+        const int64_t left = ask(player, "activ_tigerMachine_getInfo")["config"]["endTime"].toInt64();
+        if (before > kDayMs)
+            EXPECT_EQ(left, before - kDayMs) << "on real day " << day;
+        else
+            ++turns;
+        before = left;
+    }
+    EXPECT_GT(turns, 0) << "no round ended in ten real days";
+    ask(player, "activ_buy_getInfo");
+    moveWallClock(kDayMs);
+    EXPECT_EQ(ask(player, "activ_buy_use", {kPills})["state"].toInt(), kSold) << "a real day's sale";
+    EXPECT_EQ(ask(player, "activ_buy_getInfo")["props"][0]["number"].toInt(), stock - 1) << "from a full stock";
 }
 
 } // namespace

@@ -111,21 +111,51 @@ const Wait kWaits[] = {
         }},
 };
 
+// Back an hour, or a year after a visit with the clock that far ahead: a clock error, which the wait survives too.
+constexpr int64_t kMovesBack[] = {kHourMs, 365 * kDayMs};
+
 TEST(ClockMovedBack, AWaitThatHadBegunEndsWithinItsOwnLength)
 {
-    for (const Wait& wait : kWaits) {
-        SCOPED_TRACE(wait.name);
-        Clock::useManual(kHalfPastEleven);
-        LocalServer server(serverOptions());
-        LoopbackPlayer player(server, kVeteran);
-        server.world().edit(kVeteran, wait.prepare);
-        ASSERT_TRUE(wait.start(player));
-        moveWallClock(-kHourMs);
-        ask(player, wait.look);
-        EXPECT_FALSE(wait.tryAgain(player)) << "the wait was not over";
-        Clock::advance(wait.length);
-        EXPECT_TRUE(wait.tryAgain(player)) << "kept waiting for the clock to come back";
+    for (const int64_t back : kMovesBack) {
+        for (const Wait& wait : kWaits) {
+            SCOPED_TRACE(fmt::format("{}, back {} h", wait.name, back / kHourMs));
+            Clock::useManual(kHalfPastEleven - kHourMs + back);
+            LocalServer server(serverOptions());
+            LoopbackPlayer player(server, kVeteran);
+            server.world().edit(kVeteran, wait.prepare);
+            ASSERT_TRUE(wait.start(player));
+            moveWallClock(-back);
+            ask(player, wait.look);
+            EXPECT_FALSE(wait.tryAgain(player)) << "the wait was not over";
+            Clock::advance(wait.length);
+            EXPECT_TRUE(wait.tryAgain(player)) << "kept waiting for the clock to come back";
+        }
     }
+}
+
+// The inn's free recruits all taken while the clock stood a year ahead: once it is set right, the shop's count-down
+// ends in a free recruit, rather than count down to a day that never comes.
+TEST(ClockError, TheFreeRecruitsCountDownEndsInOne)
+{
+    constexpr int kFreeADay = 3;
+    constexpr int64_t kYearMs = 365 * kDayMs;
+    const auto innOffer = [](LoopbackPlayer& player) {
+        return recordOf(ask(player, "shop_getList"), kRecruitList)["list"][0];
+    };
+    Clock::useManual(kMidnight + kYearMs + 9 * kHourMs);
+    LocalServer server(serverOptions());
+    LoopbackPlayer player(server, kVeteran);
+    for (int i = 0; i < kFreeADay; ++i) {
+        ASSERT_EQ(innOffer(player)["heroToken"]["freeStatus"].toInt(), kRecruitIsFree) << i;
+        ASSERT_TRUE(recordOf(ask(player, "shop_heroToken_buy", {kInn, kWithGold}), kRecruited).isObject());
+        Clock::advance(10 * kMinuteMs);
+    }
+    moveWallClock(-kYearMs);
+    const int64_t shown = innOffer(player)["remMilliSecs"].toInt64();
+    ASSERT_GT(shown, 0);
+    Clock::advance(shown);
+    EXPECT_EQ(innOffer(player)["heroToken"]["freeStatus"].toInt(), kRecruitIsFree) << "after " << shown << " ms";
+    EXPECT_TRUE(recordOf(ask(player, "shop_heroToken_buy", {kInn, kWithGold}), kRecruited).isObject());
 }
 } // namespace
 } // namespace vaq::test

@@ -1,0 +1,124 @@
+// A part of a zone's shared state that was damaged in the database file: it is kept byte for byte and only the
+// feature that reads it refuses, with a line in the log; everyone still logs in and reads their own record. The
+// server's own count of requests starts again.
+#include "server/LocalServer.h"
+#include "server/frame/Database.h"
+#include "server/model/Role.h"
+#include "tests/server/ClockBack.h"
+#include "tests/support/Folders.h"
+#include "tests/support/WirePlayer.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace vaq::test {
+namespace {
+using namespace server;
+
+constexpr int kZone = 1;
+constexpr int kPlayerInfo = 201;
+constexpr int kLoggedIn = 110;
+constexpr int kChatRoom = 1;
+constexpr const char* kPlayers[] = {"somchai", "malee"};
+
+struct ZonePart {
+    const char* part;
+    /// The request of the feature that reads it, which refuses; empty for what no feature of its own reads.
+    std::string method;
+    std::vector<Value> arguments;
+};
+
+const ZonePart kZoneParts[] = {
+    {"news", "", {}},
+    {"flashSale", "activ_buy_getInfo", {}},
+    {"events", "activ_info", {}},
+    {"chat", "chat_getMsg", {kChatRoom, ""}},
+    {"tournament", "battle_getBattleInfo", {1}},
+    {"giftCodes", "cdkey_enter", {"FIRST#1"}},
+    {"requestCount", "", {}},
+};
+
+std::string storedPart(const std::string& file, const std::string& part)
+{
+    return Database(file).query("SELECT json FROM state WHERE owner = ? AND part = ?", {-kZone, part})[0][0].toText();
+}
+
+size_t linesWith(const std::string& log, const std::string& text)
+{
+    std::istringstream lines(log);
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// Every part of the table, made by what the players do in the morning of the flash sale.
+void playAZoneDay(World& world)
+{
+    for (const char* name : kPlayers) {
+        WirePlayer player(world, name);
+        player.send("player_changeNameAvatar", {name, "boy_1.png", 1});
+        player.edit([](Call& call) {
+            Role role(call);
+            while (role.level() < 30)
+                role.addExp(role.expToNextLevel());
+            role.give(Currency::Coin, 100'000);
+        });
+        player.send("activ_buy_use", {1});
+        player.send("activ_info");
+        player.send("chat_joinRoom", {kChatRoom});
+        player.send("chat_sendMsg", {kChatRoom, "hello"});
+        player.send("battle_getBattleInfo", {1});
+        player.send("cdkey_enter", {"FIRST#1"});
+    }
+}
+
+TEST(DamagedZonePart, BlocksOnlyItsFeature)
+{
+    for (const ZonePart& damaged : kZoneParts) {
+        SCOPED_TRACE(damaged.part);
+        Clock::useManual(kMidnight + 11 * kHourMs + kMinuteMs); // the flash sale open, a round of the tournament on
+        const ScratchFolder folder;
+        Options options = serverOptions();
+        options.databaseFile = folder.path() + "/world.db";
+        {
+            World world(options);
+            playAZoneDay(world);
+        }
+        const std::string whole = storedPart(options.databaseFile, damaged.part);
+        ASSERT_FALSE(whole.empty()) << "the zone day made no such part";
+        Database(options.databaseFile)
+            .query("UPDATE state SET json = ? WHERE owner = ? AND part = ?", {"{" + whole, -kZone, damaged.part});
+        const std::string before = storedPart(options.databaseFile, damaged.part);
+        const std::string logged = fmt::format("\"{}\" of zone {}", damaged.part, kZone);
+
+        const LocalServer server(options);
+        for (const char* name : kPlayers) {
+            testing::internal::CaptureStderr();
+            LoopbackPlayer player(server, name);
+            const Value info = player.send("player_getInfo", {0}).value_or(Value());
+            const Value refused =
+                damaged.method.empty() ? Value() : player.send(damaged.method, damaged.arguments).value_or(Value());
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_FALSE(recordOf(player.loginReply, kLoggedIn).isMissing())
+                << name << ": " << player.loginReply.json();
+            EXPECT_FALSE(recordOf(info, kPlayerInfo).isMissing()) << name << ": " << info.json();
+            if (!damaged.method.empty()) {
+                EXPECT_EQ(refused.json(), record(kServerError).json()) << name;
+            }
+            if (std::string(damaged.part) == "requestCount") {
+                EXPECT_EQ(linesWith(log, logged), name == kPlayers[0] ? 1U : 0U) << name << ": " << log;
+                EXPECT_TRUE(Value::parse(storedPart(options.databaseFile, damaged.part))) << "starts again";
+                continue;
+            }
+            // One line for each request that met it: the login, the record, the feature.
+            EXPECT_GT(linesWith(log, logged), 0U) << name << ": " << log;
+            EXPECT_EQ(linesWith(log, logged), linesWith(log, "vaq-server:")) << name << ": " << log;
+            EXPECT_LE(linesWith(log, logged), 3U) << name << ": " << log;
+            EXPECT_EQ(storedPart(options.databaseFile, damaged.part), before) << name;
+        }
+    }
+}
+
+} // namespace
+} // namespace vaq::test
