@@ -7,6 +7,7 @@
 #include "tests/support/Crowd.h"
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/LoopbackPlayer.h"
 #include "tests/support/SqlWork.h"
 #include "tests/support/WirePlayer.h"
@@ -506,14 +507,6 @@ int64_t playerOfZoneTwo(World& world, const std::string& name)
 {
     const auto reply = Value::parse(world.answer(wireQuery("account_login", {name, kPassword, 1, ""}, 1), 2));
     return recordOf(reply.value_or(Value()), 110)["playerid"].toInt64();
-}
-
-size_t linesWith(const std::string& log, const std::string& text)
-{
-    size_t count = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-        ++count;
-    return count;
 }
 
 // An old ladder whose top holds ids that are no fighter of the zone (another zone's player, 0, -5, the largest id,

@@ -7,9 +7,9 @@
 #include "server/model/Role.h"
 #include "server/pvp/Tournament.h"
 #include "tests/server/ClockBack.h"
+#include "tests/support/LogLines.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace vaq::test {
 namespace {
@@ -289,15 +289,6 @@ TEST(ClockMovedBack, ARoundOfTheTournamentTakesOneBetAndPaysItOnce)
 
 constexpr int64_t kYearMs = 365 * kDayMs;
 constexpr const char* kClockError = "a clock error";
-
-size_t linesWith(const std::string& log, const std::string& text)
-{
-    std::istringstream lines(log);
-    size_t count = 0;
-    for (std::string line; std::getline(lines, line);)
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
 
 // One visit with the clock a year ahead, then the clock set right: what the visit took counts for the real day, so
 // that day pays nothing twice, and the next real day pays every allowance as usual. Each value brought back is said

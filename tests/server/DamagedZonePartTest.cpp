@@ -6,10 +6,10 @@
 #include "server/model/Role.h"
 #include "tests/server/ClockBack.h"
 #include "tests/support/Folders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/WirePlayer.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace vaq::test {
 namespace {
@@ -41,15 +41,6 @@ const ZonePart kZoneParts[] = {
 std::string storedPart(const std::string& file, const std::string& part)
 {
     return Database(file).query("SELECT json FROM state WHERE owner = ? AND part = ?", {-kZone, part})[0][0].toText();
-}
-
-size_t linesWith(const std::string& log, const std::string& text)
-{
-    std::istringstream lines(log);
-    size_t count = 0;
-    for (std::string line; std::getline(lines, line);)
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
 }
 
 // Every part of the table, made by what the players do in the morning of the flash sale.
