@@ -4,6 +4,7 @@
 #include "core/Lang.h"
 #include "data/manager/ManagerActivity.h"
 #include "data/player/Player.h"
+#include "display/Stage.h"
 #include "features/activity/ActExchangeCode.h"
 #include "features/activity/ActLoginPrize.h"
 #include "features/activity/ActTigerMechine.h"
@@ -16,6 +17,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/ScreenQuery.h"
 #include "ui/cells/GridStuff.h"
 #include "ui/widgets/StageTextInput.h"
 
@@ -530,6 +532,40 @@ TEST_F(EventsJourney, TheSlotMachineSpinsCoolsDownAndEndsWhileOnShow)
     const int spins = sent("activ_tigerMachine_use");
     tap("page_6/child_0/child_0");
     EXPECT_EQ(sent("activ_tigerMachine_use"), spins);
+}
+
+// The reels' cover keeps the whole window from taps, also one below the minimum, where the game is shown scaled down
+// in its middle: a cover laid from the window's corner left the menu at its foot within reach during the spin.
+TEST_F(EventsJourney, TheSlotMachinesCoverHoldsTheWholeWindowWhileItSpins)
+{
+    enterAs();
+    for (const auto& [width, height] : {std::pair{100, 200}, {230, 320}, {1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        resize(width, height);
+        openHall();
+        openPage(ActivityView::ACTIVITY_TIGER_MECHINE);
+        tap("page_6/child_0/child_0");
+        settle();
+        const Rect shown = Stage::instance().stageBounds();
+        const auto blocker = node("page_6/blocker");
+        const Rect covered = blocker->stageBounds();
+        EXPECT_NEAR(covered.y, shown.y, 0.01);
+        EXPECT_NEAR(covered.bottom(), shown.bottom(), 0.01);
+        EXPECT_NEAR(covered.width, shown.width, 0.01);
+        // A touch below the header, the menu's foot too, meets the cover.
+        for (const double down : {0.5, 0.99}) {
+            for (const double across : {0.01, 0.5, 0.99}) {
+                const Point point{shown.x + across * shown.width, shown.y + down * shown.height};
+                EXPECT_EQ(Stage::instance().nodeAt(point)->path(), blocker->path()) << point.x << "," << point.y;
+            }
+        }
+        advance(4000);
+        waitForScreen(Screen::GetView);
+        closeRewards();
+        skip(10 * kMinute);
+        tap("MenuBar/img_1");
+        waitForScreen(Screen::HomeView);
+    }
 }
 
 TEST_F(EventsJourney, AWishBringsTheHerosPrizesOnceADay)

@@ -223,8 +223,9 @@ void ActTigerMechine::onSpin(const std::string& text)
             Config::controller->onGaBuy(
                 "90002", "tigerMachine", toNumber(kinds_[1].button->text("txt_price")->text()), 1);
         isAnimate_ = true;
+        // The dimmer places itself over the window, as it does again at each resize: the stage's corner lies
+        // outside what a window below the minimum shows.
         addChild(blocker_);
-        blocker_->setPosition(stageToLocal({0, 0}));
         std::vector<int> result;
         for (const Value& id : reply["props"].items())
             result.push_back(id.toInt());
