@@ -126,9 +126,9 @@ pid_t writerOf(int descriptor)
 }
 
 // The file held, made when it is not there and written only then; not through a link, which someone else may have
-// put there, to a file of theirs or to none. -1, said in the log, when it cannot be held. Throws when another holds
-// it.
-int holdOldLock(const std::string& databaseFile)
+// put there, to a file of theirs or to none. -1, said in the log, when it cannot be held, and not said when it is the
+// file that `held` has open already. Throws when another holds it.
+int holdOldLock(const std::string& databaseFile, int held = -1)
 {
     constexpr int kEither = O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     const std::string file = databaseFile + kOldLockBeside;
@@ -151,6 +151,12 @@ int holdOldLock(const std::string& databaseFile)
         return -1;
     }
     struct stat found {};
+    struct stat heldFound {};
+    if (held >= 0 && fstat(held, &heldFound) == 0 && fstat(descriptor, &found) == 0 && heldFound.st_dev == found.st_dev
+        && heldFound.st_ino == found.st_ino) {
+        close(descriptor); // a second lock of the process's own would meet the first
+        return -1;
+    }
     if (fstat(descriptor, &found) != 0 || !S_ISREG(found.st_mode)) {
         close(descriptor);
         writeLog("{} is not a regular file, which is left alone: {}", file, kOldServersLetIn);
@@ -171,6 +177,15 @@ int holdOldLock(const std::string& databaseFile)
         [[maybe_unused]] const bool isNamed = pwrite(descriptor, pid.data(), pid.size(), 0) == std::ssize(pid);
     }
     return descriptor;
+}
+
+// Whether both paths name one entry of a folder, a link as itself.
+bool isSameEntry(const std::string& one, const std::string& other)
+{
+    struct stat first {};
+    struct stat second {};
+    return lstat(one.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
 }
 
 bool label(int descriptor)
@@ -212,9 +227,16 @@ DatabaseHold::DatabaseHold(const std::string& databaseFile)
     }
     if (const std::optional<pid_t> user = userOfAnother(databaseFile, descriptor_))
         throw fail(inUse(databaseFile, *user));
+    // By the path given, and by the real one, which a server of the build before was most often given.
+    const std::unique_ptr<char, decltype(&free)> real(realpath(databaseFile.c_str(), nullptr), free);
     try {
         oldLock_ = holdOldLock(databaseFile);
+        if (real != nullptr && !isSameEntry(databaseFile + kOldLockBeside, real.get() + std::string(kOldLockBeside)))
+            oldLockByRealPath_ = holdOldLock(real.get(), oldLock_);
     } catch (const std::runtime_error& error) {
+        if (oldLock_ >= 0)
+            close(oldLock_);
+        oldLock_ = -1;
         throw fail(error);
     }
     // Should it fail, a server refused would only not name this one.
@@ -231,8 +253,10 @@ DatabaseHold::~DatabaseHold()
         return;
     const std::lock_guard lock(gHeldMutex);
     gHeld.erase({device_, inode_});
-    if (oldLock_ >= 0)
-        close(oldLock_);
+    for (const int each : {oldLock_, oldLockByRealPath_}) {
+        if (each >= 0)
+            close(each);
+    }
     close(descriptor_);
 }
 

@@ -22,6 +22,7 @@ public:
 private:
     int descriptor_ = -1;
     int oldLock_ = -1; ///< of the file beside it that the build before locked; -1 when it is not held
+    int oldLockByRealPath_ = -1; ///< the same beside its real path, when that is another file
     dev_t device_ = 0;
     ino_t inode_ = 0;
 };

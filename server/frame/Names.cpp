@@ -27,6 +27,7 @@ constexpr const char* kAccount = "account";
 constexpr const char* kRole = "role";
 // Rows a statement, when the index is built.
 constexpr int kBatch = 10'000;
+constexpr UChar32 kSpace = U' ';
 
 // The marks that Thai stacks on a letter, which may be typed in any order, and the order they are put in: those below,
 // the vowels above, the tone marks, then the rest (THANTHAKHAT, NIKHAHIT, YAMAKKAN). The normal forms leave most of
@@ -100,6 +101,25 @@ icu::UnicodeString withoutRepeatedMarks(const icu::UnicodeString& text)
     return kept;
 }
 
+// Spaces at either end draw nothing, and a run of them looks like one: so "Jo se", "Jo  se" and "Jo se " look alike.
+icu::UnicodeString withSpacesAsDrawn(const icu::UnicodeString& text)
+{
+    icu::UnicodeString kept;
+    bool isAfterSpace = false;
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (u_isUWhiteSpace(c)) {
+            isAfterSpace = true;
+            continue;
+        }
+        if (isAfterSpace && !kept.isEmpty())
+            kept.append(kSpace);
+        isAfterSpace = false;
+        kept.append(c);
+    }
+    return kept;
+}
+
 // Shared by every thread: its checks and skeletons only read it.
 const USpoofChecker& spoofChecker()
 {
@@ -133,7 +153,8 @@ std::string basis()
     char text[U_MAX_VERSION_STRING_LENGTH];
     u_versionToString(version, text);
     return fmt::format(
-        "skeleton of ICU {} (Unicode {}) after NFKC, Thai marks in one order, no mark twice", U_ICU_VERSION, text);
+        "skeleton of ICU {} (Unicode {}) after NFKC, spaces as drawn, Thai marks in one order, no mark twice",
+        U_ICU_VERSION, text);
 }
 
 // Rows of [owner, zone, name], in statements of a batch each.
@@ -180,12 +201,12 @@ void build(Database& database)
 }
 } // namespace
 
-// NFKC first, so that what it joins stays joined (SARA AM with NIKHAHIT and SARA AA, full-width letters), then the
-// confusable skeleton, which joins letters that look alike across and within scripts (l and I, SARA E twice and SARA
-// AE).
+// NFKC first, so that what it joins stays joined (SARA AM with NIKHAHIT and SARA AA, full-width letters, a
+// no-break space with a space), then the spaces as they are drawn, then the confusable skeleton, which joins letters
+// that look alike across and within scripts (l and I, SARA E twice and SARA AE).
 std::string nameKey(const std::string& name)
 {
-    icu::UnicodeString text = normalised(name);
+    icu::UnicodeString text = withSpacesAsDrawn(normalised(name));
     orderThaiMarks(text);
     std::string key;
     withoutRepeatedMarks(skeleton(text)).toUTF8String(key);

@@ -283,6 +283,26 @@ TEST(SecondServer, RefusesOneOfTheBuildBeforeStartedSecond)
     }
 }
 
+// A server of the build before was most often given the file's real path; this one, given a link to it, holds that
+// one's file beside it too, in either order.
+TEST(SecondServer, ByALinkMeetsOneOfTheBuildBeforeByTheRealPath)
+{
+    const ScratchFolder folder;
+    const std::string database = folder.path() + "/world.db";
+    const std::string link = folder.path() + "/link.db";
+    fs::create_symlink(database, link);
+    {
+        ServerProcess first(link);
+        ASSERT_NE(first.port(kStartPatience), 0) << first.log();
+        EXPECT_FALSE(oldBuildCouldHold(database)) << "by the real path";
+        EXPECT_FALSE(oldBuildCouldHold(link)) << "by the link";
+    }
+    OldBuild old(database);
+    ASSERT_TRUE(old.isHeld());
+    ServerProcess second(link);
+    expectRefused(second, database, old.pid(), "after the build before by the real path");
+}
+
 // As tests run servers: one after another on a database in one process, but never two at once.
 TEST(SecondServer, InTheSameProcessIsRefusedToo)
 {
