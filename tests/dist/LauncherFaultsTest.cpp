@@ -95,6 +95,32 @@ TEST(LauncherFaults, AClientUnderAFileSizeLimitKeepsRunning)
     EXPECT_THAT(launch.output(), Not(HasSubstr("vaq-play:")));
 }
 
+// Its output goes to a pipe whose reader quits once the client has asked for the zone list, as a pager can: the
+// client's trace of the answer then goes nowhere, and neither program is ended by that; the launcher still starts a
+// killed server again, saying so to no one, and the player's quit ends the game as ever.
+TEST(LauncherFaults, AnOutputWhoseReaderHasGoneEndsNothing)
+{
+    const ScratchFolder home;
+    Running run("/bin/bash",
+        {"-c", "exec \"$0\" > >(grep -m 1 -q -F \"$1\"; echo closed >&2) 2>&1", launcher(), std::string(kClientIsUp)},
+        home.path());
+    ASSERT_TRUE(run.waitForOutput("closed\n")) << run.output();
+    const pid_t client = runningChild(run.pid(), "vaq");
+    const pid_t server = runningChild(run.pid(), "vaq-server");
+    ASSERT_TRUE(client && server) << run.waitForEnd().value_or("not at all");
+
+    ::kill(server, SIGKILL);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const pid_t now = runningChild(run.pid(), "vaq-server");
+            return (now && now != server) || !runs(run.pid());
+        },
+        kStartPatience));
+    ASSERT_TRUE(runs(run.pid())) << "the launcher ended: " << run.output();
+    ::kill(client, SIGTERM);
+    EXPECT_EQ(run.waitForEnd().value_or("not at all"), "with status 0");
+}
+
 struct StartFault {
     const char* what;
     std::vector<std::string> settings; ///< with HOME for the scratch folder
