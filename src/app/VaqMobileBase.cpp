@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
+#include <cstdio>
 #include <fmt/format.h>
 
 namespace vaq {
@@ -106,7 +107,8 @@ void VaqMobileBase::realQuit()
 void VaqMobileBase::endForFault(const std::string& why)
 {
     constexpr int kFailed = 1;
-    fmt::print(stderr, "vaq: {}\n", why);
+    // Not fmt::print, which throws when the write fails: the game would not end.
+    std::fprintf(stderr, "vaq: %s\n", why.c_str());
     IOManager::addLog(why);
     saveLog();
     Application::instance().exit(kFailed);

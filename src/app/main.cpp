@@ -80,6 +80,9 @@ int main(int argc, char** argv)
     // A write past the limit of a file's size then fails as a full disk does, and is said where it matters, rather
     // than ending the client: the sound library's shared memory is such a file, and the sound goes quiet.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Standard error may be a pipe whose reader has gone (a terminal closed, a pager quit): its lines are then
+    // lost, not the game. The connections to the server never raise it.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         endProcess(run(CommandLine::read({argv + 1, argv + argc})));
     } catch (const std::exception& error) {

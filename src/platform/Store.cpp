@@ -90,7 +90,9 @@ void Store::setAside()
         aside = fmt::format("{}.unreadable{}", path_, copy);
     fs::rename(path_, aside, error);
     mayReplace_ = !error;
-    fmt::print(stderr, "vaq: cannot read {}; {}\n", path_, error ? "it is left as it is" : "it is kept as " + aside);
+    // Not fmt::print, which throws when the write fails, as where standard error's reader has gone.
+    std::fprintf(stderr, "vaq: cannot read %s; %s\n", path_.c_str(),
+        error ? "it is left as it is" : ("it is kept as " + aside).c_str());
 }
 
 // Said once for each run of failed writes, as the first of them fails: a later change may never come.

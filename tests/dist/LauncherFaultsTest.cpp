@@ -95,6 +95,32 @@ TEST(LauncherFaults, AClientUnderAFileSizeLimitKeepsRunning)
     EXPECT_THAT(launch.output(), Not(HasSubstr("vaq-play:")));
 }
 
+// Its output goes to a pipe whose reader quits once the client has asked for the zone list, as a pager can: the
+// client's trace of the answer then goes nowhere, and neither program is ended by that; the launcher still starts a
+// killed server again, saying so to no one, and the player's quit ends the game as ever.
+TEST(LauncherFaults, AnOutputWhoseReaderHasGoneEndsNothing)
+{
+    const ScratchFolder home;
+    Running run("/bin/bash",
+        {"-c", "exec \"$0\" > >(grep -m 1 -q -F \"$1\"; echo closed >&2) 2>&1", launcher(), std::string(kClientIsUp)},
+        home.path());
+    ASSERT_TRUE(run.waitForOutput("closed\n")) << run.output();
+    const pid_t client = runningChild(run.pid(), "vaq");
+    const pid_t server = runningChild(run.pid(), "vaq-server");
+    ASSERT_TRUE(client && server) << run.waitForEnd().value_or("not at all");
+
+    ::kill(server, SIGKILL);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const pid_t now = runningChild(run.pid(), "vaq-server");
+            return (now && now != server) || !runs(run.pid());
+        },
+        kStartPatience));
+    ASSERT_TRUE(runs(run.pid())) << "the launcher ended: " << run.output();
+    ::kill(client, SIGTERM);
+    EXPECT_EQ(run.waitForEnd().value_or("not at all"), "with status 0");
+}
+
 struct StartFault {
     const char* what;
     std::vector<std::string> settings; ///< with HOME for the scratch folder
@@ -141,15 +167,39 @@ TEST(LauncherFaults, AStepThatFailsBeforeTheGameStartsIsSaidInWords)
     }
 }
 
-// Where a folder's permissions hold, which they do not for root.
+// A folder's permissions refuse root nothing, so the launcher runs as a user who is not.
+constexpr uid_t kNobody = 65534;
+
+// Whether a user other than root reaches the program: each folder above it lets others in.
+bool othersCanRun(const fs::path& program)
+{
+    for (fs::path at = program; at != at.parent_path(); at = at.parent_path()) {
+        struct stat status {};
+        if (::stat(at.c_str(), &status) != 0 || !(status.st_mode & S_IXOTH))
+            return false;
+    }
+    return true;
+}
+
 TEST(LauncherFaults, AReadOnlyDataFolderIsSaid)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes to a read-only folder";
+    if (::geteuid() == 0 && !othersCanRun(launcher()))
+        GTEST_SKIP() << "the built programs are out of reach of a user other than root";
     const ScratchFolder home;
     fs::create_directories(home.path() + "/data/vaq");
+    fs::create_directories(home.path() + "/state");
+    const bool isRoot = ::geteuid() == 0;
+    if (isRoot) {
+        for (const std::string& folder :
+            {home.path(), home.path() + "/data", home.path() + "/data/vaq", home.path() + "/state"}) {
+            ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0) << folder;
+        }
+    }
     ::chmod((home.path() + "/data/vaq").c_str(), 0500);
-    Running run(launcher(), {}, home.path());
+    const std::vector<std::string> asNobody = {
+        fmt::format("--reuid={}", kNobody), fmt::format("--regid={}", kNobody), "--clear-groups", "--", launcher()};
+    Running run(isRoot ? fs::path("/usr/bin/setpriv") : launcher(), isRoot ? asNobody : std::vector<std::string>(),
+        home.path());
     EXPECT_EQ(run.waitForEnd().value_or("not at all"), "with status 1");
     EXPECT_THAT(run.output(),
         HasSubstr(fmt::format(

@@ -92,6 +92,23 @@ TEST_P(DamagedHomeJourney, EndsTheGameOnceTheBoxIsRead)
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedHomeJourney, testing::ValuesIn(kDamages), [](const auto& info) { return info.param.name; });
 
+// The door is the first screen: with its layout or its picture damaged there is none before it to go back to, and
+// the start pictures must not stay over the box.
+class DamagedDoorJourney : public testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedDoorJourney, EndsTheGameOnceTheBoxIsRead)
+{
+    const DamagedPack pack(GetParam(), kDamages[1]);
+    GameDriver game({.pack = pack.path()});
+    game.confirm(GetParam());
+    game.settle();
+    EXPECT_EQ(Application::instance().exitCode(), 1);
+    EXPECT_THAT(takeFaults(), testing::Contains(testing::HasSubstr(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedDoorJourney, testing::Values("loginView/loginview.ui", "loginView/01.atf"),
+    [](const auto& info) { return info.index == 0 ? std::string("Layout") : std::string("Picture"); });
+
 // The screens beneath stay and take taps, and the screen opens once its file is whole again.
 TEST(DamagedFilesJourney, AScreenThatCannotOpenLeavesThePlayerWhereTheyWere)
 {

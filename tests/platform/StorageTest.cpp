@@ -185,6 +185,46 @@ TEST_F(StorageTest, AnUnreadableStoreIsSetAsideEachTime)
     EXPECT_EQ(Files::readPath(path + ".unreadable2"), "[1]");
 }
 
+// Standard error as a pipe whose reader has gone, as the client has it then: a write there fails.
+class BrokenStandardError {
+public:
+    BrokenStandardError()
+        : saved_(dup(STDERR_FILENO))
+        , action_(std::signal(SIGPIPE, SIG_IGN))
+    {
+        int ends[2];
+        if (pipe(ends) == 0) {
+            close(ends[0]);
+            dup2(ends[1], STDERR_FILENO);
+            close(ends[1]);
+        }
+    }
+    ~BrokenStandardError()
+    {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        std::signal(SIGPIPE, action_);
+    }
+
+private:
+    int saved_;
+    void (*action_)(int);
+};
+
+TEST_F(StorageTest, AnUnreadableStoreIsSetAsideWhereNothingCanBeSaid)
+{
+    const std::string path = root + "/storage/s.json";
+    Files::replace(path, "{\"cut");
+    Files::settleReplacements();
+    bool isSet = false;
+    {
+        const BrokenStandardError broken;
+        isSet = Store("s").set("a", 1);
+    }
+    EXPECT_TRUE(isSet);
+    EXPECT_EQ(Files::readPath(path + ".unreadable"), "{\"cut");
+}
+
 TEST_F(StorageTest, AStoreThatCannotBeWrittenSaysSoAndHoldsForTheRun)
 {
     Files::replace(root + "/storage", "a file in the folder's place");

@@ -8,6 +8,7 @@
 #include "core/FilePathHelper.h"
 #include "core/Global.h"
 #include "core/Lang.h"
+#include "core/Shell.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/Loop.h"
@@ -122,6 +123,9 @@ void reportUnreadable(const std::string& path)
     unreadables().last = path;
     if (Global::alertContainer) {
         ++unreadables().boxesOpen;
+        // The start pictures, in front of every layer, leave once the first screen is up; should that be the one
+        // that cannot be read, they would cover its box.
+        EventLanch::lanchEventInitOver.emit();
         Global::viewManager->alert(replaceFirst(getLang("utils.Loaders_0"), "%s", path), false, &onUnreadableBoxClosed);
     } else if (!Application::instance().exitCode()) {
         Application::instance().exit(1);
