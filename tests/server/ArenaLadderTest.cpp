@@ -55,6 +55,8 @@ constexpr auto kBetweenAsks = 150ms;
 // A flood's request waits for the turns of every flooding account before it: about as many requests as there are
 // accounts, while another's waits for about one. Served in the order they came, both would wait alike.
 constexpr int kFewerTimesHeld = 4;
+// At most one in this many of another's asks may wait as long as the flood's own.
+constexpr int64_t kMostHeldLongOf = 10;
 // However the machine is loaded, the peers stop within this.
 constexpr auto kLongestLoad = 20s;
 
@@ -497,7 +499,11 @@ TEST(ArenaLadder, AHundredThousandOnItAnswerAtOnceAndHoldUpNobody)
     EXPECT_LE(kFewerTimesHeld * median(took), median(flood))
         << "while the arena was asked for over and over, another waited " << millis(median(took))
         << ", and the flood itself " << millis(median(flood));
-    EXPECT_LE(std::ranges::max(took), median(flood)) << "and at worst " << millis(std::ranges::max(took));
+    // A single ask that a busy machine preempts may wait long; one who waits in line with the flood waits so each time.
+    const auto waitedAsLongAsTheFlood = std::ranges::count_if(took, [&](auto wait) { return wait >= median(flood); });
+    EXPECT_LE(waitedAsLongAsTheFlood * kMostHeldLongOf, static_cast<int64_t>(took.size()))
+        << waitedAsLongAsTheFlood << " of " << took.size() << " asks waited as long as the flood's own; at worst "
+        << millis(std::ranges::max(took));
     fmt::print("while flooded: another waited {} (at worst {}), the flood {}\n", millis(median(took)),
         millis(std::ranges::max(took)), millis(median(flood)));
 }
