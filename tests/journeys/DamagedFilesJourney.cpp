@@ -159,7 +159,7 @@ TEST(DamagedFilesJourney, AScreenDamagedBeforeItsSecondOpeningLeavesThePlayerWhe
 }
 
 // The fight's own pictures (its units, effects and background) spoiled: one box names one of them, and the fight
-// goes on to its end without them.
+// goes on to its end without them; the next fight says it no more.
 TEST(DamagedFilesJourney, AFightWithDamagedPicturesSaysSoAndGoesOn)
 {
     const DamagedPack pack;
@@ -174,6 +174,9 @@ TEST(DamagedFilesJourney, AFightWithDamagedPicturesSaysSoAndGoesOn)
     playFight(game, fightMonsters(game, "701260"));
     game.confirm("atfETC/");
     game.waitUntil([&] { return static_cast<bool>(game.find("WinView")); }, "the fight", kFightMs);
+    EXPECT_FALSE(game.find("Alert"));
+    playFight(game, fightMonsters(game, "701260"));
+    game.waitUntil([&] { return static_cast<bool>(game.find("WinView")); }, "the second fight", kFightMs);
     EXPECT_FALSE(game.find("Alert"));
     EXPECT_FALSE(Application::instance().exitCode());
     takeFaults();

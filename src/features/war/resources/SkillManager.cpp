@@ -225,10 +225,12 @@ private:
         call(callback_);
     }
 
-    // The fight goes on without what it could not read; one box for a fight's files is enough to tell the player.
+    // The fight goes on without what it could not read. One box a run tells the player: a campaign's waves and the
+    // fights after would bring it back each time.
     void sayUnreadable(const std::string& path)
     {
-        if (!unnamed_.contains(path) && !std::exchange(hasSaid_, true))
+        static bool hasSaid = false;
+        if (!unnamed_.contains(path) && !std::exchange(hasSaid, true))
             reportUnreadable(path);
         else
             Debug::Trace("战斗资源载入错误:" + path);
@@ -236,7 +238,6 @@ private:
 
     Callback callback_;
     bool isNext_;
-    bool hasSaid_ = false;
     std::set<std::string> unnamed_;
     std::vector<SkillManager::Paths> files_;
     std::vector<Ref<SkillModel>> skills_;
