@@ -26,6 +26,7 @@ namespace {
 using server::Currency;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::Optional;
 
 class ShopJourney : public testing::Test, public GameDriver {
@@ -359,28 +360,33 @@ TEST_F(ShopJourney, APurchaseWhoseReplyIsLostIsChargedOnce)
     EXPECT_FALSE(find("goods_101"));
 }
 
-// Killed after the server credited a purchase and before the store consumed it, or the device wrote that the receipt
-// was answered: the store hands it over again at the next start, and the server, which knows the order, gives no more.
+// Killed after the server credited a purchase and before the store consumed it: the store hands it over again at the
+// next start, as a receipt the device no longer waits for, and the server, which knows the order, gives no more.
 TEST(ShopRestartJourney, APurchaseAnsweredButNotConsumedIsNotCreditedAgain)
 {
     const ScratchFolder folder;
-    const std::string storage = folder.path() + "/storage";
-    const std::string beforeAnswer = folder.path() + "/before-answer";
+    const std::string store = folder.path() + "/storage/desktop-services.json";
+    const std::string recorded = folder.path() + "/recorded.json"; // the store's file as it held the purchase
     const std::string goldFile = folder.path() + "/gold"; // the runs are processes of their own
     playRun({.folder = folder.path()}, [&](GameDriver& game) {
         game.enterAs("buyer");
         game.popUp(Screen::Recharge);
         const int64_t before = Global::player->cash;
         game.tap("gold_1100/child_8");
-        std::filesystem::copy(storage, beforeAnswer);
+        game.waitUntil([&] {
+            const auto held = Files::readPath(store);
+            if (!held || held->find("owned.gold_1100") == std::string::npos)
+                return false;
+            Files::replace(recorded, *held);
+            return true;
+        });
         game.confirm("1230");
         game.settle();
         EXPECT_EQ(Global::player->cash, before + 1230); // with the first recharge's prize
         Files::replace(goldFile, std::to_string(Global::player->cash));
     });
-    ASSERT_THAT(Files::readPath(beforeAnswer + "/desktop-services.json"), Optional(HasSubstr("owned.gold_1100")));
-    std::filesystem::remove_all(storage);
-    std::filesystem::rename(beforeAnswer, storage);
+    ASSERT_THAT(Files::readPath(store), Optional(Not(HasSubstr("owned.gold_1100"))));
+    std::filesystem::rename(recorded, store);
     for (const int handedOver : {1, 0}) {
         playRun({.folder = folder.path()}, [&](GameDriver& game) {
             game.enterAs("buyer");
