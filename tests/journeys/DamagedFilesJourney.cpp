@@ -175,7 +175,8 @@ TEST(DamagedFilesJourney, AFightWithDamagedPicturesSaysSoAndGoesOn)
     game.confirm("atfETC/");
     game.waitUntil([&] { return static_cast<bool>(game.find("WinView")); }, "the fight", kFightMs);
     EXPECT_FALSE(game.find("Alert"));
-    playFight(game, fightMonsters(game, "701260"));
+    const auto second = playFight(game, fightMonsters(game, "701260"));
+    game.waitUntil([&] { return second->isExeRound(); }, "the second fight's actions", kFightMs);
     game.waitUntil([&] { return static_cast<bool>(game.find("WinView")); }, "the second fight", kFightMs);
     EXPECT_FALSE(game.find("Alert"));
     EXPECT_FALSE(Application::instance().exitCode());
