@@ -272,6 +272,90 @@ TEST_F(BridgesTest, APurchaseThatTheServerHasNotAnsweredIsDeliveredOnceAfterACra
     }
 }
 
+// The disk fills between two purchases: the first is delivered, the second is not made, and neither comes again at the
+// next start.
+TEST_F(BridgesTest, APurchaseAfterTheDiskFilledIsNotMadeAndTheOneBeforeStaysDelivered)
+{
+    EXPECT_EQ(runApart([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        controller->InAppPurchase("gold_60");
+        settle();
+        EXPECT_EQ(deliveries(), 1u);
+        const rlimit full{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+        controller->InAppPurchase("gold_60");
+        settle();
+        EXPECT_EQ(deliveries(), 1u);
+        EXPECT_THAT(views->take(), Contains(box("bridges.GooglePlayManager_1")));
+        const rlimit room{.rlim_cur = RLIM_INFINITY, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &room);
+    }),
+        0);
+    EXPECT_EQ(runApart([&] {
+        start();
+        logIn(kPlayer, "1");
+        EXPECT_EQ(deliveries(), 0u);
+    }),
+        0);
+}
+
+// A run that ends before the server has answered: killed as the store has recorded the purchase and before the client
+// has taken it up, or quit after giving up at the retry panel while the server was down. The next start delivers it
+// once, and the one after does not.
+TEST_F(BridgesTest, APurchaseWhoseRunEndedBeforeTheServerAnsweredIsDeliveredOnce)
+{
+    for (const bool isKilled : {true, false}) {
+        SCOPED_TRACE(isKilled ? "killed before the receipt is kept" : "given up at the retry panel");
+        const ScratchFolder device;
+        Files::folders().storage = device.path() + "/storage";
+        const int ended = runApart([&] {
+            const auto controller = start();
+            logIn(kPlayer, "1");
+            if (!isKilled)
+                server.dropOnce("google_billin_pay");
+            controller->InAppPurchase("gold_60");
+            if (isKilled)
+                std::raise(SIGKILL);
+            settle();
+            views->lastData.get<RetryChoice>().cancelRetry();
+            settle();
+        });
+        EXPECT_EQ(WIFSIGNALED(ended), isKilled) << ended;
+        for (const size_t expected : {1u, 0u}) {
+            EXPECT_EQ(runApart([&] {
+                start();
+                logIn(kPlayer, "1");
+                EXPECT_EQ(deliveries(), expected);
+            }),
+                0);
+        }
+    }
+}
+
+// The store's own file spoiled before a start: it is set aside, and a purchase is made and delivered once.
+TEST_F(BridgesTest, AStoreWhoseFileIsSpoiledStillSells)
+{
+    std::filesystem::create_directories(scratch.path() + "/storage");
+    Files::replace(scratch.path() + "/storage/desktop-services.json", R"({"owned.gold_60":{"_json":)");
+    EXPECT_EQ(runApart([&] {
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        controller->InAppPurchase("gold_60");
+        settle();
+        EXPECT_EQ(deliveries(), 1u);
+        EXPECT_THAT(views->take(), Not(Contains(StartsWith("alert"))));
+    }),
+        0);
+    EXPECT_EQ(runApart([&] {
+        start();
+        logIn(kPlayer, "1");
+        EXPECT_EQ(deliveries(), 0u);
+    }),
+        0);
+}
+
 TEST_F(BridgesTest, AnalyticsStartAtLogin)
 {
     const auto analytics = puppet(ExtensionIds::kAnalytics);

@@ -233,6 +233,48 @@ TEST_F(WebServiceTest, ATimedAskJoinsNoRequestThatALaterOneStandsBefore)
     EXPECT_THAT(heard, ElementsAre("third:sooner", "fourth:later"));
 }
 
+// Held back by the pace while a purchase waits behind a request on its way or on the retry panel: a later timed ask
+// joins the held one, which goes out after the purchase, so both askers hear a reply from after it.
+TEST_F(WebServiceTest, ATimedAskJoinsAHeldRequestThatGoesAfterAQueuedPurchase)
+{
+    for (const bool isRetried : {false, true}) {
+        SCOPED_TRACE(isRetried ? "the request before fails and is retried" : "the request before is slow");
+        server.forgetRequests();
+        std::vector<std::string> heard;
+        const auto timed = [&](std::string name) {
+            const ClockCause::Scope timer;
+            service.chat_getMsg([&heard, name](const std::string& text) { heard.push_back(name + ":" + text); }, 1);
+        };
+        wait(2000);
+        server.replyOnce("chat_getMsg", "early");
+        timed("first");
+        settle();
+        if (isRetried)
+            server.dropOnce("job_info");
+        else
+            server.stallOnce("job_info");
+        service.job_info(record());
+        settle();
+        timed("second"); // held: within a second of the first
+        service.shop_buyItem(record(), 7, 1, 1);
+        timed("third");
+        server.replyOnce("chat_getMsg", "late");
+        if (isRetried)
+            choice().retry();
+        else
+            server.release("{}");
+        wait(2000);
+        std::vector<std::string> methods;
+        for (const auto& request : server.requests())
+            methods.push_back(request.method);
+        std::vector<std::string> wanted{"chat_getMsg", "job_info", "shop_buy", "chat_getMsg"};
+        if (isRetried)
+            wanted.insert(wanted.begin() + 1, "job_info");
+        EXPECT_EQ(methods, wanted);
+        EXPECT_THAT(heard, ElementsAre("first:early", "second:late", "third:late"));
+    }
+}
+
 TEST_F(WebServiceTest, EachJoinedAskerMeetsWhatItWouldHaveMetAlone)
 {
     std::vector<std::string> gaveUp;

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "tests/journeys/Journey.h"
+#include "tests/support/Battles.h"
 
 #include <filesystem>
 #include <random>
@@ -59,11 +60,20 @@ const Damage kDamages[] = {
 // The built pack, with the file below the texture folder spoiled.
 class DamagedPack {
 public:
-    DamagedPack(const std::string& file, const Damage& damage)
+    DamagedPack()
     {
         for (const char* folder : {"assets", "atfETC", "embed"})
             fs::copy(packFolder() + "/" + folder, folder_.path() + "/" + folder, fs::copy_options::recursive);
-        const std::string path = folder_.path() + "/atfETC/ui/" + file;
+    }
+    DamagedPack(const std::string& file, const Damage& damage)
+        : DamagedPack()
+    {
+        spoil("atfETC/ui/" + file, damage);
+    }
+    /// Spoils one more file, by its path in the pack.
+    void spoil(const std::string& file, const Damage& damage) const
+    {
+        const std::string path = folder_.path() + "/" + file;
         if (const auto spoiled = damage.spoil(Files::readPath(path).value()))
             Files::replace(path, *spoiled);
         else
@@ -127,6 +137,66 @@ TEST(DamagedFilesJourney, AScreenThatCannotOpenLeavesThePlayerWhereTheyWere)
     fs::copy_file(packFolder() + "/atfETC/ui/bagView/01.atf", pack.path() + "/atfETC/ui/bagView/01.atf",
         fs::copy_options::overwrite_existing);
     game.show(Screen::BagView);
+    EXPECT_FALSE(Application::instance().exitCode());
+}
+
+// The bag opened whole once, and spoiled before it opens again.
+TEST(DamagedFilesJourney, AScreenDamagedBeforeItsSecondOpeningLeavesThePlayerWhereTheyWere)
+{
+    const DamagedPack pack;
+    GameDriver game({.pack = pack.path()});
+    game.enterAs();
+    game.show(Screen::BagView);
+    game.show(Screen::HeroList);
+    game.settle();
+    pack.spoil("atfETC/ui/bagView/01.atf", kDamages[1]);
+    Global::viewManager->show(Screen::BagView);
+    game.confirm("bagView/01.atf");
+    game.settle();
+    EXPECT_TRUE(game.isOn(Screen::HeroList));
+    EXPECT_FALSE(Application::instance().exitCode());
+    EXPECT_THAT(takeFaults(), testing::Contains(testing::HasSubstr("bagView/01.atf")));
+}
+
+// The fight's own pictures (its units, effects and background) spoiled: one box names one of them, and the fight
+// goes on to its end without them; the next fight says it no more.
+TEST(DamagedFilesJourney, AFightWithDamagedPicturesSaysSoAndGoesOn)
+{
+    const DamagedPack pack;
+    for (const char* folder : {"PM", "Skills", "warBack"}) {
+        for (const auto& entry : fs::directory_iterator(pack.path() + "/atfETC/" + folder)) {
+            if (entry.path().extension() == ".atf")
+                pack.spoil(fs::relative(entry.path(), pack.path()), kDamages[1]);
+        }
+    }
+    GameDriver game({.pack = pack.path()});
+    game.enterAs();
+    playFight(game, fightMonsters(game, "701260"));
+    game.confirm("atfETC/");
+    game.waitUntil([&] { return static_cast<bool>(game.find("WinView")); }, "the fight", kFightMs);
+    EXPECT_FALSE(game.find("Alert"));
+    const auto second = playFight(game, fightMonsters(game, "701260"));
+    game.waitUntil([&] { return second->isExeRound(); }, "the second fight's actions", kFightMs);
+    game.waitUntil([&] { return static_cast<bool>(game.find("WinView")); }, "the second fight", kFightMs);
+    EXPECT_FALSE(game.find("Alert"));
+    EXPECT_FALSE(Application::instance().exitCode());
+    takeFaults();
+}
+
+// Spoiled music and sounds leave the game quiet, not stopped.
+TEST(DamagedFilesJourney, DamagedSoundsLeaveTheGameGoingOn)
+{
+    const DamagedPack pack;
+    for (const auto& entry : fs::recursive_directory_iterator(pack.path() + "/assets/music")) {
+        if (entry.path().extension() == ".mp3")
+            pack.spoil(fs::relative(entry.path(), pack.path()), kDamages[4]);
+    }
+    GameDriver game({.pack = pack.path()});
+    game.enterAs();
+    game.tap("MenuBar/img_3");
+    game.waitForScreen(Screen::HeroList);
+    playFight(game, fightMonsters(game, "701260"));
+    game.waitUntil([&] { return static_cast<bool>(game.find("WinView")); }, "the fight", kFightMs);
     EXPECT_FALSE(Application::instance().exitCode());
 }
 

@@ -9,6 +9,7 @@
 #include "features/quickBuy/QuickBuyManager.h"
 #include "features/shop/offers/UnEnoughBook.h"
 #include "features/shop/recruit/HeroRecruitItem.h"
+#include "platform/Files.h"
 #include "server/Call.h"
 #include "server/model/Heroes.h"
 #include "server/model/Items.h"
@@ -24,6 +25,9 @@ namespace vaq::test {
 namespace {
 using server::Currency;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Optional;
 
 class ShopJourney : public testing::Test, public GameDriver {
 protected:
@@ -354,6 +358,43 @@ TEST_F(ShopJourney, APurchaseWhoseReplyIsLostIsChargedOnce)
     EXPECT_EQ(sent("shop_buySpecific"), 2);
     expectMoney(70, 10000);
     EXPECT_FALSE(find("goods_101"));
+}
+
+// Killed after the server credited a purchase and before the store consumed it: the store hands it over again at the
+// next start, as a receipt the device no longer waits for, and the server, which knows the order, gives no more.
+TEST(ShopRestartJourney, APurchaseAnsweredButNotConsumedIsNotCreditedAgain)
+{
+    const ScratchFolder folder;
+    const std::string store = folder.path() + "/storage/desktop-services.json";
+    const std::string recorded = folder.path() + "/recorded.json"; // the store's file as it held the purchase
+    const std::string goldFile = folder.path() + "/gold"; // the runs are processes of their own
+    playRun({.folder = folder.path()}, [&](GameDriver& game) {
+        game.enterAs("buyer");
+        game.popUp(Screen::Recharge);
+        const int64_t before = Global::player->cash;
+        game.tap("gold_1100/child_8");
+        game.waitUntil([&] {
+            const auto held = Files::readPath(store);
+            if (!held || held->find("owned.gold_1100") == std::string::npos)
+                return false;
+            Files::replace(recorded, *held);
+            return true;
+        });
+        game.confirm("1230");
+        game.settle();
+        EXPECT_EQ(Global::player->cash, before + 1230); // with the first recharge's prize
+        Files::replace(goldFile, std::to_string(Global::player->cash));
+    });
+    ASSERT_THAT(Files::readPath(store), Optional(Not(HasSubstr("owned.gold_1100"))));
+    std::filesystem::rename(recorded, store);
+    for (const int handedOver : {1, 0}) {
+        playRun({.folder = folder.path()}, [&](GameDriver& game) {
+            game.enterAs("buyer");
+            game.settle();
+            EXPECT_EQ(game.sent("google_billin_pay"), handedOver);
+            EXPECT_EQ(std::to_string(Global::player->cash), Files::readPath(goldFile));
+        });
+    }
 }
 
 TEST_F(ShopJourney, AppStoreModeHidesWhatIsAboutVip)

@@ -106,7 +106,13 @@ public:
     }
 
 private:
-    void queue(Kind kind, const std::string& name) { files_.push_back(SkillManager::getPath(kind, name)); }
+    void queue(Kind kind, const std::string& name)
+    {
+        files_.push_back(SkillManager::getPath(kind, name));
+        // A record may name a skill without a look; nothing of the pack is wanting then.
+        if (name.empty())
+            unnamed_.insert({files_.back().texture, files_.back().description});
+    }
 
     void queue(const Ref<SkillModel>& skill)
     {
@@ -165,7 +171,7 @@ private:
         if (auto description = bytes ? Xml::parse(*bytes) : std::nullopt)
             cache.descriptions[path] = std::move(*description);
         else
-            Debug::Trace("皮肤XML资源载入错误:" + path);
+            sayUnreadable(path);
         finishStep();
     }
 
@@ -183,7 +189,7 @@ private:
                 texture->evict();
             cache.textures.put(path, texture);
         } else
-            Debug::Trace("皮肤资源载入错误:" + path);
+            sayUnreadable(path);
         finishStep();
     }
 
@@ -192,7 +198,8 @@ private:
         if (const auto texture = bytes ? Texture::fromBytes(std::move(*bytes), path) : nullptr) {
             texture->prepare();
             cache.background = texture->region(kBackgroundRegion, {}, "b_00");
-        }
+        } else
+            sayUnreadable(path);
         finishWhenAllIsIn();
     }
 
@@ -218,8 +225,20 @@ private:
         call(callback_);
     }
 
+    // The fight goes on without what it could not read. One box a run tells the player: a campaign's waves and the
+    // fights after would bring it back each time.
+    void sayUnreadable(const std::string& path)
+    {
+        static bool hasSaid = false;
+        if (!unnamed_.contains(path) && !std::exchange(hasSaid, true))
+            reportUnreadable(path);
+        else
+            Debug::Trace("战斗资源载入错误:" + path);
+    }
+
     Callback callback_;
     bool isNext_;
+    std::set<std::string> unnamed_;
     std::vector<SkillManager::Paths> files_;
     std::vector<Ref<SkillModel>> skills_;
     std::set<std::string> wanted_; // the effects of the first actions, which come before the fight begins
