@@ -21,10 +21,22 @@ constexpr int64_t kAheadOfUtcMs = 7 * kHourMs;
 constexpr const char* kRequestCount = "requestCount";
 constexpr int kDamagedBytesLogged = 40;
 constexpr const char* kRole = "role";
+constexpr const char* kNews = "news"; // the zone's one part that is a list
 
 std::string ownerText(int64_t owner)
 {
     return owner < 0 ? fmt::format("zone {}", -owner) : fmt::format("player {}", owner);
+}
+
+// A zone's part of another kind than the server writes would read as empty and be written over. Null is read as
+// missing, as before.
+bool isOfItsKind(int64_t owner, const std::string& part, const Value& value)
+{
+    if (owner > 0 || value.isNull())
+        return true;
+    if (part == kRequestCount)
+        return value.isNumber();
+    return part == kNews ? value.isArray() : value.isObject();
 }
 
 // What a name may not hold: characters that show nothing, or that turn the direction of the text after them.
@@ -479,7 +491,7 @@ Value& Call::load(int64_t owner, const std::string& part)
     std::optional<Value> parsed = Value::parse(loaded.stored);
     // Read as missing, it would be written over; the request fails instead, and the part waits for someone to mend it.
     // An empty text is how a part that became missing is kept.
-    if (!parsed && !loaded.stored.empty())
+    if ((!parsed && !loaded.stored.empty()) || (parsed && !isOfItsKind(owner, part, *parsed)))
         throw DamagedPart(owner, part);
     loaded.value = std::move(parsed).value_or(Value());
     return parts_.emplace(key, std::move(loaded)).first->second.value;

@@ -64,51 +64,67 @@ void playAZoneDay(World& world)
     }
 }
 
+struct Damage {
+    const char* what;
+    std::string (*of)(const std::string& whole);
+};
+
+// Bytes that are no JSON, and JSON of another kind than the part's, which read as it is would be written over.
+const Damage kDamages[] = {
+    {"cut short", [](const std::string& whole) { return "{" + whole; }},
+    {"of another kind",
+        [](const std::string& whole) {
+            return whole.starts_with('{') ? "[" + whole + "]" : "{\"was\":" + whole + "}";
+        }},
+};
+
 TEST(DamagedZonePart, BlocksOnlyItsFeature)
 {
-    for (const ZonePart& damaged : kZoneParts) {
-        SCOPED_TRACE(damaged.part);
-        Clock::useManual(kMidnight + 11 * kHourMs + kMinuteMs); // the flash sale open, a round of the tournament on
-        const ScratchFolder folder;
-        Options options = serverOptions();
-        options.databaseFile = folder.path() + "/world.db";
-        {
-            World world(options);
-            playAZoneDay(world);
-        }
-        const std::string whole = storedPart(options.databaseFile, damaged.part);
-        ASSERT_FALSE(whole.empty()) << "the zone day made no such part";
-        Database(options.databaseFile)
-            .query("UPDATE state SET json = ? WHERE owner = ? AND part = ?", {"{" + whole, -kZone, damaged.part});
-        const std::string before = storedPart(options.databaseFile, damaged.part);
-        const std::string logged = fmt::format("\"{}\" of zone {}", damaged.part, kZone);
+    for (const ZonePart& damaged : kZoneParts)
+        for (const Damage& damage : kDamages) {
+            SCOPED_TRACE(fmt::format("{} {}", damaged.part, damage.what));
+            Clock::useManual(kMidnight + 11 * kHourMs + kMinuteMs); // the flash sale open, a round of the tournament on
+            const ScratchFolder folder;
+            Options options = serverOptions();
+            options.databaseFile = folder.path() + "/world.db";
+            {
+                World world(options);
+                playAZoneDay(world);
+            }
+            const std::string whole = storedPart(options.databaseFile, damaged.part);
+            ASSERT_FALSE(whole.empty()) << "the zone day made no such part";
+            Database(options.databaseFile)
+                .query(
+                    "UPDATE state SET json = ? WHERE owner = ? AND part = ?", {damage.of(whole), -kZone, damaged.part});
+            const std::string before = storedPart(options.databaseFile, damaged.part);
+            const std::string logged = fmt::format("\"{}\" of zone {}", damaged.part, kZone);
 
-        const LocalServer server(options);
-        for (const char* name : kPlayers) {
-            testing::internal::CaptureStderr();
-            LoopbackPlayer player(server, name);
-            const Value info = player.send("player_getInfo", {0}).value_or(Value());
-            const Value refused =
-                damaged.method.empty() ? Value() : player.send(damaged.method, damaged.arguments).value_or(Value());
-            const std::string log = testing::internal::GetCapturedStderr();
-            EXPECT_FALSE(recordOf(player.loginReply, kLoggedIn).isMissing())
-                << name << ": " << player.loginReply.json();
-            EXPECT_FALSE(recordOf(info, kPlayerInfo).isMissing()) << name << ": " << info.json();
-            if (!damaged.method.empty()) {
-                EXPECT_EQ(refused.json(), record(kServerError).json()) << name;
+            const LocalServer server(options);
+            for (const char* name : kPlayers) {
+                testing::internal::CaptureStderr();
+                LoopbackPlayer player(server, name);
+                const Value info = player.send("player_getInfo", {0}).value_or(Value());
+                const Value refused =
+                    damaged.method.empty() ? Value() : player.send(damaged.method, damaged.arguments).value_or(Value());
+                const std::string log = testing::internal::GetCapturedStderr();
+                EXPECT_FALSE(recordOf(player.loginReply, kLoggedIn).isMissing())
+                    << name << ": " << player.loginReply.json();
+                EXPECT_FALSE(recordOf(info, kPlayerInfo).isMissing()) << name << ": " << info.json();
+                if (!damaged.method.empty()) {
+                    EXPECT_EQ(refused.json(), record(kServerError).json()) << name;
+                }
+                if (std::string(damaged.part) == "requestCount") {
+                    EXPECT_EQ(linesWith(log, logged), name == kPlayers[0] ? 1U : 0U) << name << ": " << log;
+                    EXPECT_TRUE(Value::parse(storedPart(options.databaseFile, damaged.part))) << "starts again";
+                    continue;
+                }
+                // One line for each request that met it: the login, the record, the feature.
+                EXPECT_GT(linesWith(log, logged), 0U) << name << ": " << log;
+                EXPECT_EQ(linesWith(log, logged), linesWith(log, "vaq-server:")) << name << ": " << log;
+                EXPECT_LE(linesWith(log, logged), 3U) << name << ": " << log;
+                EXPECT_EQ(storedPart(options.databaseFile, damaged.part), before) << name;
             }
-            if (std::string(damaged.part) == "requestCount") {
-                EXPECT_EQ(linesWith(log, logged), name == kPlayers[0] ? 1U : 0U) << name << ": " << log;
-                EXPECT_TRUE(Value::parse(storedPart(options.databaseFile, damaged.part))) << "starts again";
-                continue;
-            }
-            // One line for each request that met it: the login, the record, the feature.
-            EXPECT_GT(linesWith(log, logged), 0U) << name << ": " << log;
-            EXPECT_EQ(linesWith(log, logged), linesWith(log, "vaq-server:")) << name << ": " << log;
-            EXPECT_LE(linesWith(log, logged), 3U) << name << ": " << log;
-            EXPECT_EQ(storedPart(options.databaseFile, damaged.part), before) << name;
         }
-    }
 }
 
 } // namespace
