@@ -68,14 +68,19 @@ protected:
         return count;
     }
 
+    static std::string offerRow(int id, int freeStatus, int64_t waitMs)
+    {
+        return fmt::format(R"({{"id":{},"name":"x","pageIndex":6,)"
+                           R"("buyType":2,"cash":20,"available":1,"sortId":1,"cdtime":600000,"remMilliSecs":{},)"
+                           R"("heroToken":{{"id":{},"qualities":"3-4-5","remFreeCount":1,"dailyFreeCount":1,)"
+                           R"("probability":5,"freeStatus":{}}}}})",
+            id, waitMs, id, freeStatus);
+    }
+
     /// A shop of one recruit offer, whose free recruit is that far off.
     static std::string recruitOffer(int freeStatus, int64_t waitMs)
     {
-        return fmt::format(R"([{{"msg":1501,"list":[]}},{{"msg":1510,"list":[{{"id":1,"name":"x","pageIndex":6,)"
-                           R"("buyType":2,"cash":20,"available":1,"sortId":1,"cdtime":600000,"remMilliSecs":{},)"
-                           R"("heroToken":{{"id":1,"qualities":"3-4-5","remFreeCount":1,"dailyFreeCount":1,)"
-                           R"("probability":5,"freeStatus":{}}}}}]}}])",
-            waitMs, freeStatus);
+        return R"([{"msg":1501,"list":[]},{"msg":1510,"list":[)" + offerRow(1, freeStatus, waitMs) + "]}]";
     }
 
     /// At level 2, where the shop opens, with the shop's replies that `script` gives.
@@ -163,6 +168,18 @@ TEST_F(ShopJourney, AWaitThatNeverPassesAsksAtMostOnceASecond)
     constexpr int kSeconds = 10;
     advance(kSeconds * 1000);
     EXPECT_GE(sent("shop_getList") - opened, kSeconds - 1);
+    EXPECT_LE(sent("shop_getList") - opened, kSeconds + 1);
+}
+
+// Each offer's end shows the shop again; were each show to ask, the askers would double with every reply.
+TEST_F(ShopJourney, TwoWaitsThatNeverPassAskOnceForBoth)
+{
+    const std::string twoOffers =
+        R"([{"msg":1501,"list":[]},{"msg":1510,"list":[)" + offerRow(1, 1, 500) + "," + offerRow(2, 1, 500) + "]}]";
+    openShop([&] { wire.reply("shop_getList", twoOffers); });
+    const int opened = sent("shop_getList");
+    constexpr int kSeconds = 20; // about a million askers by then, were they to double
+    advance(kSeconds * 1000);
     EXPECT_LE(sent("shop_getList") - opened, kSeconds + 1);
 }
 

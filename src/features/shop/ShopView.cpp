@@ -64,7 +64,15 @@ void ShopView::show(const ViewData& data)
         currentTab_ = data.value().toText();
     skin->child("btn_back")->setVisible(false);
     refreshCash();
-    ManagerShop::refreshShopRemainTime(then(&ShopView::onGoodsArrived));
+    // Every recruit offer's wait that ends shows the shop again: were each to ask, the askers would double with
+    // each reply, since the list they get starts those waits anew.
+    if (goodsAsked_)
+        return;
+    goodsAsked_ = true;
+    ManagerShop::refreshShopRemainTime(then([this] {
+        goodsAsked_ = false;
+        onGoodsArrived();
+    }));
 }
 
 void ShopView::onGoodsArrived()

@@ -51,6 +51,8 @@ private:
     Ref<Sprite> recruitPage_;
     Ref<HeroRecruitPanel> recruitPanel_;
     Ref<Scroller> goodsPage_;
+    /// The goods are asked for and not yet come: a show meanwhile hears that reply.
+    bool goodsAsked_ = false;
 };
 
 } // namespace vaq
