@@ -18,7 +18,6 @@
 namespace vaq::test {
 namespace {
 using namespace testing;
-using Steady = std::chrono::steady_clock;
 
 constexpr int64_t kPollMs = 3000;
 constexpr double kGoldenShare = 0.618034;
@@ -66,11 +65,6 @@ int nodesUnder(Node& node)
     return count;
 }
 
-double msSince(Steady::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Steady::now() - start).count();
-}
-
 double median(std::vector<double> values)
 {
     std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
@@ -112,11 +106,12 @@ protected:
     {
         Clock::advance(std::max<int64_t>(stage().nextFrameTime() - Clock::now(), 1));
         Loop::turn();
-        const auto start = Steady::now();
+        // The thread's own time, which preemption on a loaded machine does not stretch: all of this work is its own.
+        const double start = threadCpuMs();
         room->enterFrame.emit();
         list->enterFrame.emit();
         painter.gather(*room, {768, 1024});
-        const double ms = msSince(start);
+        const double ms = threadCpuMs() - start;
         stage().update();
         return ms;
     }
@@ -146,9 +141,9 @@ protected:
         for (int frame = 0; frame < kFramesMeasured; ++frame) {
             share = std::fmod(share + kGoldenShare, 1.0);
             const int64_t before = TextField::layoutsMade();
-            const auto start = Steady::now();
+            const double start = threadCpuMs();
             list->setScrollY(share * list->maxScrollY());
-            scrolled.push_back(msSince(start) + frameMs());
+            scrolled.push_back(threadCpuMs() - start + frameMs());
             costs.mostScrolledLayouts = std::max(costs.mostScrolledLayouts, TextField::layoutsMade() - before);
         }
         costs.stillMs = median(still);
@@ -207,7 +202,7 @@ TEST_F(ChatJourney, ARoomOfThousandsOfLinesCostsWhatOneOfHundredsDoes)
 
     EXPECT_EQ(large.nodes, small.nodes);
     EXPECT_LE(large.mostScrolledLayouts, kMostLayoutsInView);
-    // Generous, for a machine under load: a room that drew every line took 12 times as long when still.
+    // On the thread's own clock; a room that drew every line took 12 times as long when still.
     EXPECT_LT(large.stillMs, 3 * small.stillMs + 1);
     EXPECT_LT(large.scrolledMs, 3 * small.scrolledMs + 1);
 }
