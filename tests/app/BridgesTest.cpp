@@ -70,6 +70,23 @@ struct BridgesTest : Test, BareClient {
         return status;
     }
     static std::string box(const char* key) { return "alert " + getLang(key); }
+    /// Two starts after a run that ended before the server answered its purchase: the first delivers it, the second
+    /// nothing.
+    void expectDeliveredAtTheNextStartOnly()
+    {
+        for (const size_t expected : {1u, 0u}) {
+            EXPECT_EQ(runApart([&] {
+                start();
+                logIn(kPlayer, "1");
+                ASSERT_EQ(deliveries(), expected);
+                if (expected > 0) {
+                    const auto receipt = Value::parse(server.requestsOf("google_billin_pay")[0].arguments[2]);
+                    EXPECT_EQ((*receipt)["productId"].toText(), "gold_60");
+                }
+            }),
+                0);
+        }
+    }
 
     const std::string refusal = "alert ชื่อผู้ใช้และรหัสไม่ถูกต้อง";
 };
@@ -257,18 +274,7 @@ TEST_F(BridgesTest, APurchaseThatTheServerHasNotAnsweredIsDeliveredOnceAfterACra
                 std::raise(SIGKILL); // while the retry panel waits for the player
         });
         EXPECT_TRUE(WIFSIGNALED(crashed) && WTERMSIG(crashed) == SIGKILL) << crashed;
-        for (const size_t expected : {1u, 0u}) {
-            EXPECT_EQ(runApart([&] {
-                start();
-                logIn(kPlayer, "1");
-                ASSERT_EQ(deliveries(), expected);
-                if (expected > 0) {
-                    const auto receipt = Value::parse(server.requestsOf("google_billin_pay")[0].arguments[2]);
-                    EXPECT_EQ((*receipt)["productId"].toText(), "gold_60");
-                }
-            }),
-                0);
-        }
+        expectDeliveredAtTheNextStartOnly();
     }
 }
 
@@ -323,14 +329,7 @@ TEST_F(BridgesTest, APurchaseWhoseRunEndedBeforeTheServerAnsweredIsDeliveredOnce
             settle();
         });
         EXPECT_EQ(WIFSIGNALED(ended), isKilled) << ended;
-        for (const size_t expected : {1u, 0u}) {
-            EXPECT_EQ(runApart([&] {
-                start();
-                logIn(kPlayer, "1");
-                EXPECT_EQ(deliveries(), expected);
-            }),
-                0);
-        }
+        expectDeliveredAtTheNextStartOnly();
     }
 }
 

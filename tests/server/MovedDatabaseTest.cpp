@@ -45,6 +45,14 @@ std::string login(const std::string& account)
     return wireQuery("account_login", {account, kPassword, "yor5", ""}, 1);
 }
 
+// Once it listens: the first login of each account, each answered.
+void logInEveryone(ServerProcess& server)
+{
+    ASSERT_NE(server.port(kStartPatience), 0) << server.log();
+    for (int i = 0; i < kAccounts; ++i)
+        ASSERT_FALSE(recordOf(server.ask(login(fmt::format("player{}", i))), kLoggedIn).isMissing());
+}
+
 std::optional<int> endedBy(ServerProcess& server, int signal)
 {
     server.kill(signal);
@@ -59,9 +67,7 @@ TEST(MovedDatabase, StoppedByASignalKeepsEveryAnsweredAccountWhereTheFileNowIs)
         const std::string folder = fs::canonical(scratch.path()).string() + "/";
         fs::create_directory(folder + "data");
         ServerProcess server(folder + move.from);
-        ASSERT_NE(server.port(kStartPatience), 0) << server.log();
-        for (int i = 0; i < kAccounts; ++i)
-            ASSERT_FALSE(recordOf(server.ask(login(fmt::format("player{}", i))), kLoggedIn).isMissing());
+        ASSERT_NO_FATAL_FAILURE(logInEveryone(server));
 
         // At once, so that most often the last commits are written into the file only at the stop.
         fs::rename(folder + move.renamedFrom, folder + move.renamedTo);
@@ -85,9 +91,7 @@ TEST(MovedDatabase, KilledKeepsEveryAnsweredAccountWhereTheFileNowIs)
         const std::string folder = scratch.path() + "/";
         fs::create_directory(folder + "data");
         ServerProcess server(folder + move.from);
-        ASSERT_NE(server.port(kStartPatience), 0) << server.log();
-        for (int i = 0; i < kAccounts; ++i)
-            ASSERT_FALSE(recordOf(server.ask(login(fmt::format("player{}", i))), kLoggedIn).isMissing());
+        ASSERT_NO_FATAL_FAILURE(logInEveryone(server));
 
         fs::rename(folder + move.renamedFrom, folder + move.renamedTo);
         const auto inTheFile = [&] { return readFileAlone(folder + move.to, kCountAccounts).toInt(); };
