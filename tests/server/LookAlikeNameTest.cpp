@@ -237,5 +237,53 @@ TEST(LookAlikeNames, StoredAlikeBeforeBothStay)
     }
 }
 
+// The index as the build before left it: a table of one key, the confusable skeleton, which joined DO DEK with KHO
+// KHWAI and l with I.
+const char* const kIndexOfTheBuildBefore[] = {
+    "DROP TABLE name_keys",
+    "CREATE TABLE name_keys (kind TEXT NOT NULL, owner INTEGER NOT NULL, zone INTEGER NOT NULL, name_key TEXT NOT "
+    "NULL, "
+    "PRIMARY KEY (kind, owner)) WITHOUT ROWID",
+    "CREATE INDEX name_keys_by_key ON name_keys (kind, zone, name_key)",
+    "INSERT INTO name_keys SELECT 'account', id, zone, replace(replace(name, 'ด', 'ค'), 'I', 'l') FROM accounts",
+    "INSERT INTO name_keys SELECT 'role', owner, 1, replace(replace(json ->> '$.name', 'ด', 'ค'), 'I', 'l') "
+    "FROM state WHERE part = 'role'",
+    "UPDATE name_index SET basis = 'skeleton of ICU 72.1 (Unicode 15.0) after NFKC, spaces as drawn, Thai marks in one "
+    "order, no mark twice'",
+};
+
+// Its names log in by their own spelling, and those that it joined are free: "คาว" after "ดาว" is an account of its
+// own, with its own password and role, and leaves ดาว's session be.
+TEST(LookAlikeNames, AFileOfTheBuildBeforeIsIndexedAnew)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    {
+        World world(options);
+        for (const char* name : {"ดาว", "Ilse"})
+            WirePlayer(world, name).send("player_changeNameAvatar", {name, "boy_1.png", 1});
+    }
+    for (const char* statement : kIndexOfTheBuildBefore)
+        runSql(options.databaseFile, statement);
+
+    {
+        const LocalServer server(options);
+        LoopbackPlayer dao(server, "ดาว");
+        ASSERT_NE(dao.id, 0);
+        LoopbackPlayer kao(server, "คาว", kOtherPassword);
+        EXPECT_NE(kao.id, 0);
+        EXPECT_NE(kao.id, dao.id);
+        const Value named = kao.send("player_changeNameAvatar", {"คาว", "boy_1.png", 1}).value_or(Value());
+        EXPECT_EQ(recordOf(named, kPlayerInfo)["info"]["name"].toText(), "คาว") << named.json();
+        EXPECT_FALSE(recordOf(ask(server, "account_login", "คาว"), kWrongPassword).isMissing());
+        EXPECT_EQ(
+            recordOf(dao.send("player_getInfo", {0}).value_or(Value()), kPlayerInfo)["info"]["name"].toText(), "ดาว");
+        EXPECT_NE(LoopbackPlayer(server, "Ilse").id, 0);
+        EXPECT_TRUE(says(ask(server, "account_login", "llse"), kLoginRefused, kSaysLookAlike));
+    }
+    EXPECT_EQ(runSql(options.databaseFile, "SELECT count(*) FROM name_keys WHERE look_key != ''").toInt(), 6);
+}
+
 } // namespace
 } // namespace vaq::test
