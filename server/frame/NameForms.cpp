@@ -116,9 +116,9 @@ icu::UnicodeString withoutRepeatedMarks(const icu::UnicodeString& text)
     return kept;
 }
 
-// Spaces at either end draw nothing, and a run of them looks like one: so "Jo se", "Jo  se" and "Jo se " look alike.
-// SARA E twice is drawn as SARA AE.
-icu::UnicodeString withSpacesAsDrawn(const icu::UnicodeString& text)
+// Spaces at either end draw nothing, and a run of them looks like one: so "Jo se", "Jo  se" and "Jo se " are drawn
+// alike. SARA E twice is drawn as SARA AE.
+icu::UnicodeString asDrawn(const icu::UnicodeString& text)
 {
     icu::UnicodeString kept;
     bool isAfterSpace = false;
@@ -142,7 +142,7 @@ icu::UnicodeString withSpacesAsDrawn(const icu::UnicodeString& text)
 // The NFKC form as it is drawn, with the marks in one order; a mark twice is left for the checks to see.
 icu::UnicodeString drawn(const std::string& name)
 {
-    icu::UnicodeString text = withSpacesAsDrawn(normalised(name));
+    icu::UnicodeString text = asDrawn(normalised(name));
     orderThaiMarks(text);
     return text;
 }
@@ -249,10 +249,11 @@ NameFault nameFault(const std::string& name)
     const icu::UnicodeString shape = skeleton(text);
     if (withoutRepeatedMarks(text) != text || withoutRepeatedMarks(shape) != shape)
         return NameFault::MarkTwice;
-    const int32_t failed = failedChecks(normalised(name));
+    const icu::UnicodeString letters = normalised(name);
+    const int32_t failed = failedChecks(letters);
     if ((failed & USPOOF_INVISIBLE) != 0)
         return NameFault::Undrawn;
-    if ((failed & USPOOF_RESTRICTION_LEVEL) != 0 && !isOfTheGamesMix(normalised(name)))
+    if ((failed & USPOOF_RESTRICTION_LEVEL) != 0 && !isOfTheGamesMix(letters))
         return NameFault::MixedScripts;
     return NameFault::None;
 }
