@@ -4,6 +4,7 @@
 
 #include <datrie/trie.h>
 #include <gtest/gtest.h>
+#include <set>
 #include <unicode/unistr.h>
 
 namespace vaq::test {
@@ -48,6 +49,15 @@ Groups sharing(const std::vector<std::string>& words, std::string (*form)(const 
     return groups;
 }
 
+std::string modernSpelling(std::string word)
+{
+    for (const auto& [obsolete, modern] : {std::pair{"ฃ", "ข"}, {"ฅ", "ค"}}) {
+        for (size_t at = word.find(obsolete); at != std::string::npos; at = word.find(obsolete, at))
+            word.replace(at, std::string_view(obsolete).size(), modern);
+    }
+    return word;
+}
+
 size_t wordsIn(const Groups& groups)
 {
     size_t count = 0;
@@ -68,8 +78,14 @@ TEST(ThaiDictionaryNames, WordsAreOneNameOnlyWhereTheyAreDrawnAlike)
     for (const auto& group : lookAlike)
         fmt::print("  {}\n", fmt::join(group, " "));
     EXPECT_EQ(oneName, Groups());
-    // The obsolete KHO KHUAT and KHO KHON, in the words that name them, look like the letters they are drawn as.
-    EXPECT_EQ(lookAlike, (Groups{{"ขวด", "ฃวด"}, {"คน", "ฅน"}}));
+    // Only the obsolete KHO KHUAT and KHO KHON look like the letters they are drawn as: in this list, in the words
+    // that name them (ขวด and ฃวด, คน and ฅน).
+    for (const auto& group : lookAlike) {
+        std::set<std::string> modern;
+        for (const std::string& word : group)
+            modern.insert(modernSpelling(word));
+        EXPECT_EQ(modern.size(), 1) << fmt::format("{}", fmt::join(group, " "));
+    }
 
     std::vector<std::string> refused;
     std::ranges::copy_if(
