@@ -25,6 +25,7 @@ namespace vaq::server {
 
 class Database;
 struct Options;
+enum class NameFault;
 
 /// Codes that the client answers with a message box of its own.
 constexpr int kServerError = -1;
@@ -121,9 +122,10 @@ public:
     void asPlayer(int64_t otherId, const std::function<void()>& work);
     /// Whether the id is that of a player of this zone.
     bool isPlayer(int64_t id) const;
-    /// Whether another role of this zone goes by `name` or a name that looks like it: found at once in the index of
-    /// names, however many players there are. A role that could not be read when the index was built is not in it.
-    bool isRoleNameTaken(const std::string& name);
+    /// Whether another role of this zone goes by `name` (`Taken`) or a name that looks like it (`LooksTaken`): found at
+    /// once in the index of names, however many players there are. A role that could not be read when the index was
+    /// built is not in it.
+    NameFault roleNameClash(const std::string& name);
 
     /// Runs `work`, which reads that other player's state, and answers false when it met a part of that player that
     /// cannot be read: for a request that shows several players and goes on without one that it cannot show. The
@@ -146,8 +148,10 @@ public:
     /// Makes the account when the name is new, and no account's name looks like it. Unless refused, the call is now
     /// that player's, in a new session. The password was checked before the request began.
     SignIn signIn(const std::string& account);
-    /// Whether an account goes by that name or one that looks like it.
+    /// Whether an account goes by that name, spelt in any way that is drawn the same.
     bool hasAccount(const std::string& account) const;
+    /// Whether an account goes by a name that looks like this one.
+    bool looksLikeAccount(const std::string& account) const;
     /// The account's name as it was stored when it was made.
     const std::string& account() const { return account_; }
     const std::string& session() const { return session_; }

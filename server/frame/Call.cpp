@@ -184,7 +184,7 @@ const std::string& Call::nameText(std::string_view name, int longest, int refusa
     const std::string& checked = plainText(name, longest, refusal);
     const std::u32string characters = decodeUtf8(checked);
     if (std::ranges::any_of(characters, isHidden) || std::ranges::all_of(characters, isBlank))
-        throw Refusal(refusal);
+        throw Refusal(nameRefusal(refusal, NameFault::Undrawn));
     return checked;
 }
 
@@ -360,9 +360,9 @@ bool Call::isPlayer(int64_t id) const
     return database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {id, zone_}).size() > 0;
 }
 
-bool Call::isRoleNameTaken(const std::string& name)
+NameFault Call::roleNameClash(const std::string& name)
 {
-    return isRoleNameIndexed(database_, zone_, name, playerId_);
+    return server::roleNameClash(database_, zone_, name, playerId_);
 }
 
 // What `work` read of the player before it met the damage is forgotten, so that none of it is written.
@@ -473,6 +473,11 @@ bool Call::hasAccount(const std::string& account) const
 {
     const AccountName found = findAccount(database_, zone_, account);
     return !found.stored.empty() || found.isUnclear;
+}
+
+bool Call::looksLikeAccount(const std::string& account) const
+{
+    return server::looksLikeAccount(database_, zone_, account);
 }
 
 bool Call::isVeteran() const

@@ -19,15 +19,21 @@ constexpr int kRefillPrices = 2701;
 constexpr int kLongestAccount = 64;
 constexpr int kLongestPassword = 1000;
 
-Value admit(Call& call, int code)
+// A name that looks like a taken one is refused with `lookAlike`: it is no spelling of that account's name.
+Value admit(Call& call, int code, int lookAlike)
 {
     const std::string& account = call.plainText("account", kLongestAccount, kLoginRefused);
     call.plainText("password", kLongestPassword, kLoginRefused);
     if (account.empty())
         throw Refusal(kLoginRefused);
     // Accounts made before names were held to the rule still log in.
-    if (!call.hasAccount(account) && !isClearName(call.nameText("account", kLongestAccount, kLoginRefused)))
-        throw Refusal(kLoginRefused);
+    if (!call.hasAccount(account)) {
+        const NameFault fault = nameFault(call.nameText("account", kLongestAccount, kLoginRefused));
+        if (fault != NameFault::None)
+            throw Refusal(nameRefusal(kLoginRefused, fault));
+        if (call.looksLikeAccount(account))
+            throw Refusal(nameRefusal(lookAlike, NameFault::LooksTaken));
+    }
     const Call::SignIn outcome = call.signIn(account);
     if (outcome == Call::SignIn::Refused)
         throw Refusal(kWrongPassword);
@@ -60,14 +66,14 @@ Value admit(Call& call, int code)
 
 Value login(Call& call)
 {
-    return admit(call, kLoggedIn);
+    return admit(call, kLoggedIn, kLoginRefused);
 }
 
 Value registerAccount(Call& call)
 {
     if (call.hasAccount(call.text("account")))
         throw Refusal(kNameTaken);
-    return admit(call, kRegistered);
+    return admit(call, kRegistered, kNameTaken);
 }
 
 Value getInfo(Call& call)

@@ -44,8 +44,10 @@ Value nameRole(Call& call)
     if (role.initState() != Role::kUnnamed || std::ranges::count(kAvatars, call.text("avatar")) == 0)
         throw Refusal(kNotAllowed);
     const std::string& name = call.nameText("name", kLongestName, kNameRefused);
-    if (!isClearName(name) || call.isRoleNameTaken(name))
-        throw Refusal(kNameRefused);
+    if (const NameFault fault = nameFault(name); fault != NameFault::None)
+        throw Refusal(nameRefusal(kNameRefused, fault));
+    if (const NameFault clash = call.roleNameClash(name); clash != NameFault::None)
+        throw Refusal(nameRefusal(kNameRefused, clash));
     role.setIdentity(name, call.text("avatar"));
     role.reachInitState(Role::kBeforeFirstFight);
     greet(call);

@@ -109,17 +109,32 @@ TEST(EntryJourney, NamesFollowTheRuleAndATakenOneIsRefused)
         EXPECT_EQ(key ? std::string(key).substr(std::strlen(key) - 1) : "", fault) << name;
     }
 
-    WirePlayer(game.world(), "first").send("player_changeNameAvatar", {"Taken", "boy_1.png", 1});
+    WirePlayer(game.world(), "first").send("player_changeNameAvatar", {"Somchai", "boy_1.png", 1});
     EXPECT_EQ(recordOf(WirePlayer(game.world(), "first").loginReply, 110)["initinfo"].toInt(), Role::kBeforeFirstFight);
     openAccountLogin(game);
     logIn(game, "second", kPassword);
     game.tap("SelectRoleView/child_4");
     game.waitForScreen(Screen::NamingBox);
-    game.fill(game.node("NamingBox/StageTextInput"), "Taken");
-    game.tap("NamingBox/child_7");
-    game.confirm(getLang("functions.selectRole.NamingBox_0"));
-    EXPECT_THAT(game.lastArguments("player_changeNameAvatar"), ElementsAre("Taken", "boy_2.png", "1"));
-    EXPECT_TRUE(game.isOn(Screen::NamingBox));
+    // The server says what is wrong beside the box's own words: the name is taken, or one like it ("rn" for "m").
+    for (const auto& [name, told] : {std::pair{"Somchai", "ชื่อนี้มีผู้ใช้แล้ว"}, {"Sornchai", "คล้ายกับชื่อที่มีผู้ใช้แล้ว"}}) {
+        game.fill(game.node("NamingBox/StageTextInput"), name);
+        game.tap("NamingBox/child_7");
+        game.confirm(getLang("functions.selectRole.NamingBox_0"));
+        game.confirm(told);
+        EXPECT_THAT(game.lastArguments("player_changeNameAvatar"), ElementsAre(name, "boy_2.png", "1"));
+        EXPECT_TRUE(game.isOn(Screen::NamingBox));
+    }
+}
+
+TEST(EntryJourney, ALoginAsANameLikeATakenOneSaysSo)
+{
+    GameDriver game;
+    WirePlayer(game.world(), "Ilse");
+    openAccountLogin(game);
+    logIn(game, "llse", kPassword);
+    game.confirm(getLang("functions.login.LoginResultControl_0"));
+    game.confirm("คล้ายกับชื่อที่มีผู้ใช้แล้ว");
+    EXPECT_TRUE(game.isOn(Screen::LoginView));
 }
 
 // The server names the player, but the reply that reaches the phone is broken: the player's next try must lead on.

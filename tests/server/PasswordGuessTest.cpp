@@ -271,6 +271,22 @@ TEST(PasswordGuessing, RegisteringATakenNameIsNoWrongTry)
     EXPECT_EQ(loginCode(WirePlayer(world, "owner").loginReply), kLoggedIn);
 }
 
+// Tries at a name that only looks like the owner's are no tries at the owner's account: a look-alike is refused
+// unchecked, and a Thai name that a reader tells apart is an account of its own.
+TEST(PasswordGuessing, TriesAtALookAlikeNameMakeNoOwnerWait)
+{
+    const std::pair<const char*, const char*> kLookAlikes[] = {
+        {"ดาว", "ตาว"}, {"Ilse", "llse"}, {"paypal", "p\u0430ypal"}};
+    vaq::Clock::useManual(1'700'000'000'000);
+    World world(serverOptions());
+    for (const auto& [owner, other] : kLookAlikes) {
+        WirePlayer(world, owner);
+        for (int i = 0; i <= 2 * PasswordTries::kFreeTries; ++i)
+            WirePlayer(world, other, fmt::format("guess-{}", i));
+        EXPECT_EQ(loginCode(WirePlayer(world, owner).loginReply), kLoggedIn) << owner << " after tries as " << other;
+    }
+}
+
 // The first logins of one new name at the same time make one account, whose password the others do not have.
 // Spelt alike or not: SARA AM, NIKHAHIT with SARA AA, and the tone mark after NIKHAHIT.
 TEST(PasswordGuessing, FirstLoginsOfOneNameAtOnceMakeOneAccount)

@@ -10,6 +10,7 @@ namespace vaq::test {
 namespace {
 using namespace server;
 
+constexpr int kServerMessage = 2;
 constexpr int kPlayerInfo = 201;
 constexpr int kNameRefused = 204;
 constexpr int kLoggedIn = 110;
@@ -147,6 +148,45 @@ TEST(PlayerText, NamesRefuseWhatShowsNothingOrTurnsTheTextAfterIt)
         check(name, true);
 }
 
+// Thai, the client's ideographs, Latin letters and digits mix freely; a refused new name says what to change.
+struct Told {
+    const char* what;
+    std::string name;
+    const char* word; // of what the player is told; none for a name that is given
+};
+
+const Told kTold[] = {
+    {"Thai with Chinese", "สมชาย李", nullptr},
+    {"Thai with its mark and Chinese", "ก้侠", nullptr},
+    {"Thai, Chinese and a digit", "น้ำ侠9", nullptr},
+    {"Latin, Chinese and Thai", "Li李ลี", nullptr},
+    {"a tone mark twice", "ก้้อง", "ซ้ำ"},
+    {"a tone mark twice beside SARA AM", "น้้ำ", "ซ้ำ"},
+    {"Latin with Cyrillic", "Ivan Иван", "ผสม"},
+    {"Thai with Cyrillic", "สมชายИван", "ผสม"},
+    {"Thai with Lao", "ດາວดาว", "ผสม"},
+    {"Chinese beyond the client's", "สม㐀", "ผสม"},
+    {"a zero-width space", "ดาว\u200B", "มองไม่เห็น"},
+    {"blanks alone", "  ", "มองไม่เห็น"},
+};
+
+TEST(PlayerText, ANewNameOfTheGamesScriptsIsGivenAndARefusedOneSaysWhy)
+{
+    World world(serverOptions());
+    int namer = 0;
+    for (const Told& told : kTold) {
+        const Value role = WirePlayer(world, fmt::format("namer{}", ++namer))
+                               .send("player_changeNameAvatar", {told.name, "boy_1.png", 1});
+        const Value account = WirePlayer(world, told.name).loginReply;
+        for (const auto& [reply, code] : {std::pair{role, kNameRefused}, {account, kLoginRefused}}) {
+            EXPECT_EQ(recordOf(reply, code).isMissing(), told.word == nullptr) << told.what << ": " << reply.json();
+            const std::string shown = recordOf(reply, kServerMessage)["showtext"].toText();
+            EXPECT_TRUE(told.word ? shown.find(told.word) != std::string::npos : shown.empty())
+                << told.what << ": " << reply.json();
+        }
+    }
+}
+
 TEST(PlayerText, AChatLineClosesEveryChangeOfDirectionThatItOpens)
 {
     const Case kept[] = {
@@ -192,7 +232,7 @@ TEST(PlayerText, AnAccountNamedBeforeTheRuleStillLogsIn)
     World world(options);
     EXPECT_FALSE(WirePlayer(world, oddName).session.empty());
     EXPECT_EQ(WirePlayer(world, oddName, "guess").session, "");
-    EXPECT_EQ(WirePlayer(world, "new\u202E").loginReply["msg"].toInt(), kLoginRefused);
+    EXPECT_FALSE(recordOf(WirePlayer(world, "new\u202E").loginReply, kLoginRefused).isMissing());
 }
 
 } // namespace
