@@ -35,7 +35,22 @@ struct Puppet : ExtensionContext {
     Value answers = Value::object();
 };
 
+/// The game server's answer that the receipt's order is credited.
+std::string credited(const std::string& receipt)
+{
+    const auto bought = Value::parse(receipt).value_or(Value());
+    return fmt::format(R"([{{"msg":203,"coin":0,"cash":60}},{{"msg":2205,"orderId":"{}"}}])", bought["orderId"].toText());
+}
+
 struct BridgesTest : Test, BareClient {
+    BridgesTest()
+    {
+        // As the game server does, unless a test says otherwise.
+        server.received.connect([this](const ScriptedServer::Request& request) {
+            if (request.method == "google_billin_pay")
+                server.reply(request.method, credited(request.arguments[2]));
+        });
+    }
     static Ref<Puppet> puppet(const char* id)
     {
         const auto extension = make<Puppet>();
@@ -203,7 +218,7 @@ TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
     store->dispatchStatus("RESTORE_SUCCESS");
     settle();
     EXPECT_THAT(store->calls,
-        ElementsAre(R"(purchase["gold","inapp"])", R"(getPurchaseDetails["gold"])", R"(getPurchaseDetails["gold"])",
+        ElementsAre(R"(purchase["gold","inapp","42:1"])", R"(getPurchaseDetails["gold"])", R"(getPurchaseDetails["gold"])",
             "restore[]", R"(consume["gold"])"));
     EXPECT_EQ(deliveries(), 2u);
 
@@ -213,7 +228,7 @@ TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
     store->dispatchStatus("PURCHASE_SUCCESS", "gold");
     BareClient::wait(100);
     store->answers.set("getPurchaseDetails", details("B"));
-    server.release(R"({"msg":203})");
+    server.release(credited(R"({"orderId":"A","productId":"gold"})"));
     settle();
     EXPECT_THAT(store->calls, Not(Contains(StartsWith("restore"))));
     EXPECT_EQ(deliveries(), 3u);
