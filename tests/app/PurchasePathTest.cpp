@@ -205,10 +205,9 @@ private:
                 else if (fault == Fault::StoreFileFull || fault == Fault::ClientFileFull)
                     inTheWay = fmt::format("{}/{}.json.{}.new", Files::folders().storage,
                         fault == Fault::StoreFileFull ? "desktop-services" : "com.lumacore.vaq", ::getpid());
-                if (!inTheWay.empty()) {
-                    std::filesystem::remove(inTheWay); // the file that a write left, when it failed
-                    std::filesystem::create_directories(inTheWay);
-                }
+                std::error_code ignored; // at worst the file is written after all
+                if (!inTheWay.empty())
+                    std::filesystem::create_directories(inTheWay, ignored);
                 killsOnRequest = end == End::AfterRequest;
                 if (std::getenv("DBG"))
                     std::fprintf(stderr, "TAP %s by %s/%d fault %d end %d\n", offer.c_str(), buyer.account.c_str(), buyer.zone, int(fault), end ? int(*end) : -1);
@@ -224,7 +223,7 @@ private:
                 if (end == End::AfterConsume)
                     std::raise(SIGKILL);
                 if (!inTheWay.empty())
-                    std::filesystem::remove(inTheWay);
+                    std::filesystem::remove_all(inTheWay, ignored);
                 if (fault == Fault::ClosedSession)
                     logIn(*world, buyer);
             }
