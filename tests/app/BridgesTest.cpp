@@ -506,6 +506,27 @@ TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
     }
 }
 
+// A tap that meets a purchase that cannot be read sets it aside, and buys.
+TEST_F(BridgesTest, ATapOnAnOfferWhosePurchaseCannotBeReadBuysIt)
+{
+    const auto store = puppet(ExtensionIds::kBilling);
+    store->answers.set("getPurchaseDetails", Value::object({{"_json", "{}"}}));
+    const auto controller = start();
+    logIn(kPlayer, "1");
+    store->dispatchStatus("INIT_SUCCESS");
+    settle();
+    controller->InAppPurchase("gold");
+    for (const auto& [code, data] : {std::pair{"PURCHASE_ALREADY_OWNED", "gold"}, {"RESTORE_SUCCESS", ""},
+             {"CONSUME_SUCCESS", "gold"}}) {
+        store->dispatchStatus(code, data);
+        settle();
+    }
+    EXPECT_THAT(store->calls, ElementsAre(StartsWith("initialize"), R"(purchase["gold","inapp","42:1"])",
+                                  R"(getPurchaseDetails["gold"])", "restore[]", R"(consume["gold"])",
+                                  R"(purchase["gold","inapp","42:1"])"));
+    EXPECT_EQ(deliveries(), 0u);
+}
+
 // A cancel, or any other error of the store, shows nothing; a purchase that the store could not record was not made,
 // and says so.
 TEST_F(BridgesTest, OnlyAPurchaseThatTheStoreCouldNotRecordShowsABox)

@@ -2,7 +2,7 @@
 // zones buying several offers, runs that end at any point of the path, and what a server, a network and a full disk
 // do to it. However it goes, each order that the store charged is credited exactly once, to the player and zone that
 // bought it, nothing else is credited, and once the buyers have logged in again no offer stays blocked.
-// VAQ_PURCHASE_SEED=n replays the sequence of that seed alone.
+// A failing sequence prints its seed; VAQ_PURCHASE_SEED=n replays that sequence alone and prints its steps.
 #include "app/SDKControllerDazEdid.h"
 #include "base/Faults.h"
 #include "base/Text.h"
@@ -32,6 +32,8 @@ using namespace testing;
 const std::map<std::string, int64_t> kOfferGold = {{"gold_100", 100}, {"gold_300", 300}, {"gold_550", 550}};
 const std::vector<std::string> kOffers = {"gold_100", "gold_300", "gold_550"};
 const std::vector<std::string> kAccounts = {"amy", "ben"};
+/// Plays that sequence alone, and prints its steps.
+constexpr const char* kReplayedSeed = "VAQ_PURCHASE_SEED";
 constexpr int kZones = 2;
 constexpr const char* kWaitingReceipts = "lumacore.pendingReceipts";
 constexpr int kShards = 6;
@@ -50,6 +52,10 @@ struct Buyer {
 
 enum class Fault { None, ServerError, NoReply, LostReply, ClosedSession, StoreFileFull, ClientFileFull, Count };
 enum class End { BeforeRecord, AfterRecord, AfterRequest, AfterAnswer, AfterConsume, Count };
+constexpr const char* kFaultNames[] = {
+    "none", "a server error", "no reply", "a lost reply", "a closed session", "a full store file", "a full client file"};
+constexpr const char* kEndNames[] = {
+    "before the record", "after the record", "after the request", "after the answer", "after the consume"};
 
 /// What the store charged: the order ids, each with its buyer and offer, one a line. Written before any end that a run
 /// may meet, so that it outlasts the run.
@@ -77,27 +83,33 @@ protected:
     /// Plays the sequence of that seed on a device and a server of its own, and checks what it left.
     void playSequence(uint64_t seed)
     {
-        SCOPED_TRACE(fmt::format("replay with VAQ_PURCHASE_SEED={}", seed));
+        SCOPED_TRACE(fmt::format("replay with {}={}", kReplayedSeed, seed));
         const ScratchFolder device;
         folder_ = device.path();
         Files::folders().storage = folder_ + "/storage";
         std::mt19937_64 random(seed);
         const int runs = 1 + static_cast<int>(random() % 4);
-        for (int run = 0; run < runs; ++run)
+        for (int run = 0; run < runs; ++run) {
+            tell(fmt::format("run {}", run));
             apart([&] { playRun(seed * 100 + run); });
+        }
+        tell("every buyer logs in");
         expectCredited(false);
         apart([&] { logInEveryone(); });
         expectCredited(true);
-        if (HasFailure() && std::getenv("DBG")) {
-            std::fprintf(stderr, "LEDGER\n%s\nORDERS %s\nACCOUNTS %s\n", Files::readPath(ledger()).value_or("").c_str(),
-                runSql(database(), "SELECT json_group_array(json_array(zone, id, player_id)) FROM orders").toText().c_str(),
-                runSql(database(), "SELECT json_group_array(json_array(zone, id, name)) FROM accounts").toText().c_str());
-        }
         if (HasFailure())
-            std::fprintf(stderr, "the purchase sequence of seed %llu failed\n", static_cast<unsigned long long>(seed));
+            std::fprintf(stderr, "the purchase sequence of seed %llu failed; %s=%llu replays it\n",
+                static_cast<unsigned long long>(seed), kReplayedSeed, static_cast<unsigned long long>(seed));
     }
 
 private:
+    /// What a replay prints of each step.
+    static void tell(const std::string& step)
+    {
+        if (std::getenv(kReplayedSeed))
+            std::fprintf(stderr, "%s\n", step.c_str());
+    }
+
     std::string ledger() const { return folder_ + "/charged"; }
     std::string database() const { return folder_ + "/server.db"; }
 
@@ -129,8 +141,7 @@ private:
     void logIn(server::World& world, const Buyer& buyer)
     {
         const WirePlayer player(world, buyer.account, kPassword, buyer.zone);
-        if (std::getenv("DBG"))
-            std::fprintf(stderr, "LOGIN %s/%d = %lld\n", buyer.account.c_str(), buyer.zone, (long long)player.id);
+        tell(fmt::format("log in as {} in zone {}: player {}", buyer.account, buyer.zone, player.id));
         server.forwardTo(world, buyer.zone);
         Global::playerID = player.id;
         Global::session = player.session;
@@ -209,8 +220,8 @@ private:
                 if (!inTheWay.empty())
                     std::filesystem::create_directories(inTheWay, ignored);
                 killsOnRequest = end == End::AfterRequest;
-                if (std::getenv("DBG"))
-                    std::fprintf(stderr, "TAP %s by %s/%d fault %d end %d\n", offer.c_str(), buyer.account.c_str(), buyer.zone, int(fault), end ? int(*end) : -1);
+                tell(fmt::format("tap {} with {}{}", offer, kFaultNames[static_cast<int>(fault)],
+                    end ? std::string(", killed ") + kEndNames[static_cast<int>(*end)] : ""));
                 Config::controller->InAppPurchase(offer);
                 noteCharge(offer, buyer);
                 if (end == End::AfterRecord)
@@ -301,7 +312,7 @@ private:
 
 TEST_P(PurchasePath, HoldsWhateverFailsOnTheWay)
 {
-    if (const char* replay = std::getenv("VAQ_PURCHASE_SEED")) {
+    if (const char* replay = std::getenv(kReplayedSeed)) {
         if (GetParam() == 0)
             playSequence(std::stoull(replay));
         return;
