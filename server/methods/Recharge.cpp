@@ -86,7 +86,8 @@ std::optional<Buyer> buyerOf(const Value& receipt)
         return std::nullopt;
     const auto parts = split(payload, ":");
     Buyer buyer;
-    if (parts.size() != 2 || !parseWhole(parts[0], buyer.player) || (!parts[1].empty() && !parseWhole(parts[1], buyer.zone)))
+    if (parts.size() != 2 || !parseWhole(parts[0], buyer.player)
+        || (!parts[1].empty() && !parseWhole(parts[1], buyer.zone)))
         return Buyer{};
     return buyer;
 }
@@ -99,8 +100,8 @@ Value takeReceipt(Call& call)
     const auto offer =
         std::ranges::find(offers, receipt["productId"], [](const Value& row) { return row["product_id"]; });
     const auto badReceipt = [&] {
-        return Refusal(Value::array(
-            {record(kNotAReceipt, {{"orderId", orderId}}), message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ")}));
+        return Refusal(
+            Value::array({record(kNotAReceipt, {{"orderId", orderId}}), message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ")}));
     };
     const auto buyer = buyerOf(receipt);
     if (call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end()
@@ -129,7 +130,8 @@ Value takeReceipt(Call& call)
     Role role(call);
     role.recharge(gold);
     role.give(Currency::Cash, extra);
-    return Value::array({balanceRecord(call), credited, message("เติมเงินสำเร็จ ได้รับ " + std::to_string(gold + extra) + " ทอง")});
+    return Value::array(
+        {balanceRecord(call), credited, message("เติมเงินสำเร็จ ได้รับ " + std::to_string(gold + extra) + " ทอง")});
 }
 
 PrizeFlag flagOf(Call& call, const Value& level)

@@ -39,7 +39,8 @@ struct Puppet : ExtensionContext {
 std::string credited(const std::string& receipt)
 {
     const auto bought = Value::parse(receipt).value_or(Value());
-    return fmt::format(R"([{{"msg":203,"coin":0,"cash":60}},{{"msg":2205,"orderId":"{}"}}])", bought["orderId"].toText());
+    return fmt::format(
+        R"([{{"msg":203,"coin":0,"cash":60}},{{"msg":2205,"orderId":"{}"}}])", bought["orderId"].toText());
 }
 
 struct BridgesTest : Test, BareClient {
@@ -218,8 +219,8 @@ TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
     store->dispatchStatus("RESTORE_SUCCESS");
     settle();
     EXPECT_THAT(store->calls,
-        ElementsAre(R"(purchase["gold","inapp","42:1"])", R"(getPurchaseDetails["gold"])", R"(getPurchaseDetails["gold"])",
-            "restore[]", R"(consume["gold"])"));
+        ElementsAre(R"(purchase["gold","inapp","42:1"])", R"(getPurchaseDetails["gold"])",
+            R"(getPurchaseDetails["gold"])", "restore[]", R"(consume["gold"])"));
     EXPECT_EQ(deliveries(), 2u);
 
     // An answer that comes once the store holds a newer purchase of the product leaves that one alone.
@@ -475,8 +476,8 @@ TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
         Files::folders().storage = device.path() + "/storage";
         std::filesystem::create_directories(Files::folders().storage);
         if (!owned.isMissing()) {
-            Files::replace(Files::folders().storage + "/desktop-services.json",
-                Value::object({{"owned.gold_60", owned}}).json());
+            Files::replace(
+                Files::folders().storage + "/desktop-services.json", Value::object({{"owned.gold_60", owned}}).json());
         }
         if (waiting) {
             Files::replace(Files::folders().storage + "/com.lumacore.vaq.json",
@@ -516,14 +517,14 @@ TEST_F(BridgesTest, ATapOnAnOfferWhosePurchaseCannotBeReadBuysIt)
     store->dispatchStatus("INIT_SUCCESS");
     settle();
     controller->InAppPurchase("gold");
-    for (const auto& [code, data] : {std::pair{"PURCHASE_ALREADY_OWNED", "gold"}, {"RESTORE_SUCCESS", ""},
-             {"CONSUME_SUCCESS", "gold"}}) {
+    for (const auto& [code, data] :
+        {std::pair{"PURCHASE_ALREADY_OWNED", "gold"}, {"RESTORE_SUCCESS", ""}, {"CONSUME_SUCCESS", "gold"}}) {
         store->dispatchStatus(code, data);
         settle();
     }
-    EXPECT_THAT(store->calls, ElementsAre(StartsWith("initialize"), R"(purchase["gold","inapp","42:1"])",
-                                  R"(getPurchaseDetails["gold"])", "restore[]", R"(consume["gold"])",
-                                  R"(purchase["gold","inapp","42:1"])"));
+    EXPECT_THAT(store->calls,
+        ElementsAre(StartsWith("initialize"), R"(purchase["gold","inapp","42:1"])", R"(getPurchaseDetails["gold"])",
+            "restore[]", R"(consume["gold"])", R"(purchase["gold","inapp","42:1"])"));
     EXPECT_EQ(deliveries(), 0u);
 }
 

@@ -52,8 +52,8 @@ struct Buyer {
 
 enum class Fault { None, ServerError, NoReply, LostReply, ClosedSession, StoreFileFull, ClientFileFull, Count };
 enum class End { BeforeRecord, AfterRecord, AfterRequest, AfterAnswer, AfterConsume, Count };
-constexpr const char* kFaultNames[] = {
-    "none", "a server error", "no reply", "a lost reply", "a closed session", "a full store file", "a full client file"};
+constexpr const char* kFaultNames[] = {"none", "a server error", "no reply", "a lost reply", "a closed session",
+    "a full store file", "a full client file"};
 constexpr const char* kEndNames[] = {
     "before the record", "after the record", "after the request", "after the answer", "after the consume"};
 
@@ -169,8 +169,8 @@ private:
     /// Writes down a purchase of the offer that the store holds and the ledger does not know yet.
     void noteCharge(const std::string& offer, const Buyer& buyer)
     {
-        const Value details =
-            ExtensionContext::createExtensionContext(ExtensionIds::kBilling)->call("getPurchaseDetails", Value::array({offer}));
+        const Value details = ExtensionContext::createExtensionContext(ExtensionIds::kBilling)
+                                  ->call("getPurchaseDetails", Value::array({offer}));
         const auto bought = Value::parse(details["_json"].toText());
         if (!bought)
             return;
@@ -253,7 +253,8 @@ private:
         }
         const auto store = ExtensionContext::createExtensionContext(ExtensionIds::kBilling);
         for (const std::string& offer : kOffers)
-            EXPECT_EQ(store->call("getPurchaseDetails", Value::array({offer}))["_json"].toText(), "") << offer << " stays owned";
+            EXPECT_EQ(store->call("getPurchaseDetails", Value::array({offer}))["_json"].toText(), "")
+                << offer << " stays owned";
         EXPECT_TRUE(So::getValue(kWaitingReceipts).isMissing()) << So::getValue(kWaitingReceipts).json();
         const Buyer buyer{kAccounts[0], 1};
         logIn(*world, buyer);
@@ -286,8 +287,8 @@ private:
                 ADD_FAILURE() << "credited, never charged: " << order.json();
                 continue;
             }
-            EXPECT_EQ(std::pair(order[2].toText(), order[1].toInt()),
-                std::pair(charge->second.account, charge->second.zone))
+            EXPECT_EQ(
+                std::pair(order[2].toText(), order[1].toInt()), std::pair(charge->second.account, charge->second.zone))
                 << "credited to another: " << id;
             gold[{charge->second.account, charge->second.zone}] += kOfferGold.at(charge->second.offer);
         }
@@ -302,8 +303,7 @@ private:
                                  "LEFT JOIN state s ON s.owner = a.id AND s.part = 'role'");
         for (const Value& player : held.items()) {
             const std::pair buyer(player[0].toText(), player[1].toInt());
-            EXPECT_EQ(player[2].toInt64(), gold[buyer])
-                << "the gold of " << player.json();
+            EXPECT_EQ(player[2].toInt64(), gold[buyer]) << "the gold of " << player.json();
         }
     }
 

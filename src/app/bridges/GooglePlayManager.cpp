@@ -263,8 +263,8 @@ void GooglePlayManager::takeUp(const std::string& productID, bool isTapped)
             deliver(waiting);
         return;
     }
-    const Value receipt = Value::object(
-        {{"player", buyer.player}, {"zone", buyer.zone}, {"json", json}, {"signature", details["_signature"].toText()}});
+    const Value receipt = Value::object({{"player", buyer.player}, {"zone", buyer.zone}, {"json", json},
+        {"signature", details["_signature"].toText()}});
     if (!keep(receipt))
         say(kReceiptNotKept);
     deliver(receipt);
