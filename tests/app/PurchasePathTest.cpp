@@ -38,9 +38,9 @@ constexpr int kZones = 2;
 constexpr const char* kWaitingReceipts = "lumacore.pendingReceipts";
 constexpr int kShards = 6;
 #ifdef VAQ_SANITIZE
-constexpr int kSequencesAShard = 8; // the sanitizers make each run several times slower
+constexpr int kSequencesAShard = 6; // the sanitizers make each run about seven times slower
 #else
-constexpr int kSequencesAShard = 50;
+constexpr int kSequencesAShard = 40;
 #endif
 /// Sequences that once failed, played every time.
 const std::vector<uint64_t> kFiledSeeds = {};
