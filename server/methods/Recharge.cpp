@@ -74,7 +74,7 @@ bool parseWhole(const std::string& text, Number& number)
 
 struct Buyer {
     int64_t player = 0; ///< 0 for a payload that names nobody
-    int zone = 0; ///< 0 when the client did not know its zone: the player's id tells it too
+    int zone = 0; ///< 0 when the payload names no zone of this server: the player's id tells it too
 };
 
 /// The player and zone that a receipt's payload ("player:zone") names; none for a receipt of a purchase that was made
@@ -86,9 +86,11 @@ std::optional<Buyer> buyerOf(const Value& receipt)
         return std::nullopt;
     const auto parts = split(payload, ":");
     Buyer buyer;
-    if (parts.size() != 2 || !parseWhole(parts[0], buyer.player)
-        || (!parts[1].empty() && !parseWhole(parts[1], buyer.zone)))
+    if (parts.size() != 2 || !parseWhole(parts[0], buyer.player))
         return Buyer{};
+    // The client names its zone as the zone list does; where that is no number, the player's id tells the zone.
+    if (!parseWhole(parts[1], buyer.zone))
+        buyer.zone = 0;
     return buyer;
 }
 

@@ -85,8 +85,10 @@ TEST_F(ShopServer, AnOrderIsCreditedOnceOverAllZonesAndOnlyToItsBuyer)
         int code;
         int64_t gold;
     } cases[] = {
-        {player, receipt("OLD", ""), kCredited, kOfferGold}, {inZone2, receipt("OLD", ""), kCredited, 0},
-        {other, receipt("OLD", ""), kCredited, 0}, {other, receipt("NEW", forShopper), kForAnotherBuyer, 0},
+        {player, receipt("OLD", ""), kCredited, kOfferGold},
+        {inZone2, receipt("OLD", ""), kCredited, 0},
+        {other, receipt("OLD", ""), kCredited, 0},
+        {other, receipt("NEW", forShopper), kForAnotherBuyer, 0},
         {inZone2, receipt("NEW", forShopper), kForAnotherBuyer, 0},
         {player, receipt("NEW", std::to_string(player.id) + ":2"), kForAnotherBuyer, 0},
         {player, receipt("NEW", "shopper"), kNotAReceipt, 0},
@@ -94,6 +96,7 @@ TEST_F(ShopServer, AnOrderIsCreditedOnceOverAllZonesAndOnlyToItsBuyer)
         {inZone2, receipt("NEW", std::to_string(inZone2.id) + ":2"), kCredited, 0},
         {player, receipt("NEW", forShopper), kCredited, 0},
         {player, receipt("NEW2", std::to_string(player.id) + ":"), kCredited, kOfferGold}, // the zone left unsaid
+        {player, receipt("NEW3", std::to_string(player.id) + ":east"), kCredited, kOfferGold},
     };
     const auto goldOf = [](WirePlayer& someone) {
         int64_t amount = 0;
