@@ -81,8 +81,7 @@ std::string orderOf(const std::string& json)
 
 bool isReadable(const Value& receipt)
 {
-    return receipt.isObject() && !orderOf(receipt["json"].toText()).empty() && receipt["player"].toInt64() > 0
-        && !receipt["zone"].toText().empty();
+    return receipt.isObject() && !orderOf(receipt["json"].toText()).empty() && receipt["player"].toInt64() > 0;
 }
 
 void say(const char* key)
