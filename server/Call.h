@@ -139,8 +139,8 @@ public:
     int64_t day() const;
     int64_t msUntilNextDay() const;
 
-    /// Store orders of the zone that have been credited, kept one a row. Each is credited once: false when it was
-    /// before. It is kept when the request ends without a refusal.
+    /// Store orders that have been credited, kept one a row with the zone and player credited. Each is credited once
+    /// over all zones: false when it was before. It is kept when the request ends without a refusal.
     bool creditOrder(const std::string& orderId, int64_t playerId);
     bool isCredited(const std::string& orderId) const;
 

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "server/Options.h"
 #include "server/Tally.h"
+#include "server/World.h"
 #include "server/frame/Database.h"
 #include "server/frame/Log.h"
 #include "server/frame/Names.h"
@@ -465,8 +466,15 @@ bool Call::creditOrder(const std::string& orderId, int64_t playerId)
 
 bool Call::isCredited(const std::string& orderId) const
 {
-    return newOrders_.contains(orderId)
-        || database_.query("SELECT 1 FROM orders WHERE zone = ? AND id = ?", {zone_, orderId}).size() > 0;
+    // An order is credited once over all zones, so that a receipt sent to another zone finds it; one lookup a zone in
+    // the orders' key.
+    static const std::string kInAnyZone = [] {
+        std::string zones;
+        for (int zone = 1; zone <= World::kZoneCount; ++zone)
+            zones += (zone > 1 ? ", " : "") + std::to_string(zone);
+        return "SELECT 1 FROM orders WHERE zone IN (" + zones + ") AND id = ?";
+    }();
+    return newOrders_.contains(orderId) || database_.query(kInAnyZone.c_str(), {orderId}).size() > 0;
 }
 
 bool Call::hasAccount(const std::string& account) const

@@ -6,6 +6,8 @@
 #include "server/model/Role.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace vaq::server {
 namespace {
@@ -14,6 +16,12 @@ constexpr int kPrizeCollected = 1602;
 constexpr int kNothingToCollect = 1603;
 constexpr int kOffers = 2201;
 constexpr int kFirstRecharge = 2203;
+/// `orderId`: the order is credited, now or before; the client may consume its purchase.
+constexpr int kOrderCredited = 2205;
+/// `orderId`: what was sent is no receipt that could ever be credited.
+constexpr int kNotAReceipt = 2206;
+/// `orderId`: the receipt names another player or zone, which alone may have it credited.
+constexpr int kForAnotherBuyer = 2207;
 constexpr const char* kTestStoreSignature = "test-store";
 // The store's order ids are a few dozen characters.
 constexpr size_t kLongestOrderId = 128;
@@ -55,6 +63,37 @@ void moveOldReceipts(Call& call)
     old = Value();
 }
 
+/// The player and zone that a receipt's payload ("player:zone") names; none for a receipt of a purchase that was made
+/// before purchases named their buyer, and {0, 0} for a payload that names nobody.
+template <typename Number>
+bool parseWhole(const std::string& text, Number& number)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number > 0;
+}
+
+struct Buyer {
+    int64_t player = 0; ///< 0 for a payload that names nobody
+    int zone = 0; ///< 0 when the payload names no zone of this server: the player's id tells it too
+};
+
+/// The player and zone that a receipt's payload ("player:zone") names; none for a receipt of a purchase that was made
+/// before purchases named their buyer.
+std::optional<Buyer> buyerOf(const Value& receipt)
+{
+    const std::string payload = receipt["payload"].toText();
+    if (payload.empty())
+        return std::nullopt;
+    const auto parts = split(payload, ":");
+    Buyer buyer;
+    if (parts.size() != 2 || !parseWhole(parts[0], buyer.player))
+        return Buyer{};
+    // The client names its zone as the zone list does; where that is no number, the player's id tells the zone.
+    if (!parseWhole(parts[1], buyer.zone))
+        buyer.zone = 0;
+    return buyer;
+}
+
 Value takeReceipt(Call& call)
 {
     const Value receipt = Value::parse(call.text("receipt")).value_or(Value());
@@ -62,15 +101,24 @@ Value takeReceipt(Call& call)
     const auto& offers = call.tables.rows("recharge_offer");
     const auto offer =
         std::ranges::find(offers, receipt["productId"], [](const Value& row) { return row["product_id"]; });
-    const auto badReceipt = [] { return Refusal(message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ")); };
+    const auto badReceipt = [&] {
+        return Refusal(
+            Value::array({record(kNotAReceipt, {{"orderId", orderId}}), message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ")}));
+    };
+    const auto buyer = buyerOf(receipt);
     if (call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end()
-        || receipt["purchaseState"].toInt() != 0)
+        || receipt["purchaseState"].toInt() != 0 || (buyer && buyer->player == 0))
         throw badReceipt();
+    if (buyer && (buyer->player != call.playerId() || (buyer->zone != 0 && buyer->zone != call.zone()))) {
+        throw Refusal(Value::array({record(kForAnotherBuyer, {{"orderId", orderId}}),
+            message("ใบเสร็จนี้เป็นของตัวละครอื่นหรือเซิร์ฟเวอร์อื่น จึงเติมเงินให้ตัวละครนี้ไม่ได้")}));
+    }
 
     moveOldReceipts(call);
+    const Value credited = record(kOrderCredited, {{"orderId", orderId}});
     // The client sends a receipt again until it has seen an answer; one credited before ids were bounded included.
     if (call.isCredited(orderId))
-        return balanceRecord(call);
+        return Value::array({balanceRecord(call), credited});
     if (orderId.size() > kLongestOrderId)
         throw badReceipt();
     call.creditOrder(orderId, call.playerId());
@@ -84,7 +132,8 @@ Value takeReceipt(Call& call)
     Role role(call);
     role.recharge(gold);
     role.give(Currency::Cash, extra);
-    return Value::array({balanceRecord(call), message("เติมเงินสำเร็จ ได้รับ " + std::to_string(gold + extra) + " ทอง")});
+    return Value::array(
+        {balanceRecord(call), credited, message("เติมเงินสำเร็จ ได้รับ " + std::to_string(gold + extra) + " ทอง")});
 }
 
 PrizeFlag flagOf(Call& call, const Value& level)

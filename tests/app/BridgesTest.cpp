@@ -35,7 +35,23 @@ struct Puppet : ExtensionContext {
     Value answers = Value::object();
 };
 
+/// The game server's answer that the receipt's order is credited.
+std::string credited(const std::string& receipt)
+{
+    const auto bought = Value::parse(receipt).value_or(Value());
+    return fmt::format(
+        R"([{{"msg":203,"coin":0,"cash":60}},{{"msg":2205,"orderId":"{}"}}])", bought["orderId"].toText());
+}
+
 struct BridgesTest : Test, BareClient {
+    BridgesTest()
+    {
+        // As the game server does, unless a test says otherwise.
+        server.received.connect([this](const ScriptedServer::Request& request) {
+            if (request.method == "google_billin_pay")
+                server.reply(request.method, credited(request.arguments[2]));
+        });
+    }
     static Ref<Puppet> puppet(const char* id)
     {
         const auto extension = make<Puppet>();
@@ -203,8 +219,8 @@ TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
     store->dispatchStatus("RESTORE_SUCCESS");
     settle();
     EXPECT_THAT(store->calls,
-        ElementsAre(R"(purchase["gold","inapp"])", R"(getPurchaseDetails["gold"])", R"(getPurchaseDetails["gold"])",
-            "restore[]", R"(consume["gold"])"));
+        ElementsAre(R"(purchase["gold","inapp","42:1"])", R"(getPurchaseDetails["gold"])",
+            R"(getPurchaseDetails["gold"])", "restore[]", R"(consume["gold"])"));
     EXPECT_EQ(deliveries(), 2u);
 
     // An answer that comes once the store holds a newer purchase of the product leaves that one alone.
@@ -213,7 +229,7 @@ TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
     store->dispatchStatus("PURCHASE_SUCCESS", "gold");
     BareClient::wait(100);
     store->answers.set("getPurchaseDetails", details("B"));
-    server.release(R"({"msg":203})");
+    server.release(credited(R"({"orderId":"A","productId":"gold"})"));
     settle();
     EXPECT_THAT(store->calls, Not(Contains(StartsWith("restore"))));
     EXPECT_EQ(deliveries(), 3u);
@@ -353,6 +369,187 @@ TEST_F(BridgesTest, AStoreWhoseFileIsSpoiledStillSells)
         EXPECT_EQ(deliveries(), 0u);
     }),
         0);
+}
+
+// Only the server's word that the order is credited, now or before, consumes a purchase: a server error (a full disk
+// on its side), a refusal that is not about the receipt, a closed session or no reply keep it to be sent again at the
+// next login, and the player hears that the gold will come.
+TEST_F(BridgesTest, OnlyTheServersWordThatItIsCreditedConsumesAPurchase)
+{
+    const struct {
+        const char* name;
+        const char* reply; // none: no reply, and the player gives up at the retry panel
+    } cases[] = {
+        {"a server error", R"({"msg":-1})"},
+        {"a refusal that is not about the receipt", R"({"msg":-3})"},
+        {"a closed session", R"([{"msg":4}])"},
+        {"no reply", nullptr},
+    };
+    for (const auto& [name, reply] : cases) {
+        SCOPED_TRACE(name);
+        const ScratchFolder device;
+        Files::folders().storage = device.path() + "/storage";
+        EXPECT_EQ(runApart([&] {
+            const auto controller = start();
+            logIn(kPlayer, "1");
+            if (reply)
+                server.replyOnce("google_billin_pay", reply);
+            else
+                server.dropOnce("google_billin_pay");
+            controller->InAppPurchase("gold_60");
+            settle();
+            if (!reply)
+                views->lastData.get<RetryChoice>().cancelRetry();
+            settle();
+            const auto said = views->take();
+            EXPECT_THAT(said, Contains(box("bridges.GooglePlayManager_2")));
+            EXPECT_THAT(said, Not(Contains(box("message.ErrorListener_2"))));
+            logIn(kPlayer, "1"); // sent again, and credited
+            logIn(kPlayer, "1");
+            EXPECT_EQ(deliveries(), 2u);
+        }),
+            0);
+        EXPECT_EQ(runApart([&] {
+            start();
+            logIn(kPlayer, "1");
+            EXPECT_EQ(deliveries(), 0u);
+        }),
+            0);
+    }
+}
+
+// The buyer's receipt could not be kept, and the run ended before the answer: the store hands the purchase over at
+// each start, and it waits for its buyer. Another player, or the buyer in another zone, sends nothing, and a tap on its
+// offer says that it waits for another player of this device.
+TEST_F(BridgesTest, AnUnconsumedPurchaseGoesOnlyToItsBuyer)
+{
+    const int crashed = runApart([&] {
+        std::filesystem::create_directories(
+            fmt::format("{}/com.lumacore.vaq.json.{}.new", Files::folders().storage, ::getpid()));
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        server.dropOnce("google_billin_pay");
+        controller->InAppPurchase("gold_60");
+        settle();
+        EXPECT_THAT(views->take(), Contains(box("bridges.GooglePlayManager_0")));
+        if (!HasFailure())
+            std::raise(SIGKILL);
+    });
+    EXPECT_TRUE(WIFSIGNALED(crashed)) << crashed;
+    EXPECT_EQ(runApart([&] {
+        const auto controller = start();
+        for (const auto& [player, zone] : {std::pair<int64_t, const char*>{kPlayer + 1, "1"}, {kPlayer, "2"}}) {
+            logIn(player, zone);
+            views->take();
+            controller->InAppPurchase("gold_60");
+            settle();
+            EXPECT_THAT(views->take(), ElementsAre(box("bridges.GooglePlayManager_3"))) << player << " in " << zone;
+        }
+        EXPECT_EQ(deliveries(), 0u);
+    }),
+        0);
+    expectDeliveredAtTheNextStartOnly();
+}
+
+// What the store or the device holds of a purchase that is no receipt, or that the server takes for none, is set aside
+// once: it is not sent again, and its offer can be bought.
+TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
+{
+    const std::string forged = R"({"orderId":"FORGED","productId":"gold_60","purchaseState":0,"payload":"42:1"})";
+    const struct {
+        const char* name;
+        Value owned; // the store's details of gold_60
+        const char* waiting; // the device's receipts
+        size_t sentAtStart;
+    } cases[] = {
+        {"an empty purchase", Value::object({{"_json", ""}}), nullptr, 0},
+        {"a purchase that is no receipt", Value::object({{"_json", "[1,2,3]"}, {"_signature", "test-store"}}), nullptr,
+            0},
+        {"a receipt that the server refuses",
+            Value::object({{"_json", forged}, {"_signature", "forged"}, {"_payload", "42:1"}}), nullptr, 1},
+        {"waiting receipts that cannot be read", Value(), R"([1,{"player":42,"zone":"1","json":"{}"}])", 0},
+        {"a list of waiting receipts that is none", Value(), R"({"json":"{}"})", 0},
+    };
+    for (const auto& [name, owned, waiting, sentAtStart] : cases) {
+        SCOPED_TRACE(name);
+        const ScratchFolder device;
+        Files::folders().storage = device.path() + "/storage";
+        std::filesystem::create_directories(Files::folders().storage);
+        if (!owned.isMissing()) {
+            Files::replace(
+                Files::folders().storage + "/desktop-services.json", Value::object({{"owned.gold_60", owned}}).json());
+        }
+        if (waiting) {
+            Files::replace(Files::folders().storage + "/com.lumacore.vaq.json",
+                Value::object({{"lumacore.pendingReceipts", *Value::parse(waiting)}}).json());
+        }
+        EXPECT_EQ(runApart([&] {
+            const auto controller = start();
+            if (sentAtStart > 0) {
+                server.replyOnce("google_billin_pay",
+                    R"([{"msg":2206,"orderId":"FORGED"},{"msg":2,"showtext":"ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ"}])");
+            }
+            logIn(kPlayer, "1");
+            EXPECT_EQ(deliveries(), sentAtStart);
+            controller->InAppPurchase("gold_60");
+            settle();
+            ASSERT_EQ(deliveries(), sentAtStart + 1);
+            const auto bought = Value::parse(server.requestsOf("google_billin_pay").back().arguments[2]);
+            EXPECT_THAT((*bought)["orderId"].toText(), StartsWith("TEST."));
+        }),
+            0);
+        EXPECT_EQ(runApart([&] {
+            start();
+            logIn(kPlayer, "1");
+            EXPECT_EQ(deliveries(), 0u);
+        }),
+            0);
+    }
+}
+
+// A tap that meets a purchase that cannot be read sets it aside, and buys.
+TEST_F(BridgesTest, ATapOnAnOfferWhosePurchaseCannotBeReadBuysIt)
+{
+    const auto store = puppet(ExtensionIds::kBilling);
+    store->answers.set("getPurchaseDetails", Value::object({{"_json", "{}"}}));
+    const auto controller = start();
+    logIn(kPlayer, "1");
+    store->dispatchStatus("INIT_SUCCESS");
+    settle();
+    controller->InAppPurchase("gold");
+    for (const auto& [code, data] :
+        {std::pair{"PURCHASE_ALREADY_OWNED", "gold"}, {"RESTORE_SUCCESS", ""}, {"CONSUME_SUCCESS", "gold"}}) {
+        store->dispatchStatus(code, data);
+        settle();
+    }
+    EXPECT_THAT(store->calls,
+        ElementsAre(StartsWith("initialize"), R"(purchase["gold","inapp","42:1"])", R"(getPurchaseDetails["gold"])",
+            "restore[]", R"(consume["gold"])", R"(purchase["gold","inapp","42:1"])"));
+    EXPECT_EQ(deliveries(), 0u);
+}
+
+// A cancel, or any other error of the store, shows nothing; a purchase that the store could not record was not made,
+// and says so.
+TEST_F(BridgesTest, OnlyAPurchaseThatTheStoreCouldNotRecordShowsABox)
+{
+    const auto store = puppet(ExtensionIds::kBilling);
+    start();
+    logIn(kPlayer, "1");
+    store->dispatchStatus("INIT_SUCCESS");
+    const struct {
+        std::string data;
+        size_t boxes;
+    } cases[] = {
+        {"gold_60: cancelled by the player", 0},
+        {"gold_60: the store cannot be reached", 0},
+        {"", 0},
+        {BillingData::kNotRecorded + std::string("gold_60: nothing was charged"), 1},
+    };
+    for (const auto& [data, boxes] : cases) {
+        store->dispatchStatus("PURCHASE_ERROR", data);
+        settle();
+        EXPECT_EQ(views->take().size(), boxes) << data;
+    }
 }
 
 TEST_F(BridgesTest, AnalyticsStartAtLogin)

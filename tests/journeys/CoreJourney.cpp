@@ -147,7 +147,13 @@ TEST_F(CoreJourney, APurchaseArrivesOnceEvenWhenItsFirstDeliveryFails)
 {
     logIn();
     wire.dropOnce("google_billin_pay");
-    wire.reply("google_billin_pay", R"({"msg":203,"coin":1,"cash":60})");
+    wire.received.connect([&](const ScriptedServer::Request& request) {
+        if (request.method != "google_billin_pay")
+            return;
+        const Value bought = Value::parse(request.arguments[2]).value_or(Value());
+        wire.reply(request.method,
+            R"([{"msg":203,"coin":1,"cash":60},{"msg":2205,"orderId":)" + bought["orderId"].json() + "}]");
+    });
     Config::controller->InAppPurchase("gold_60");
     answerRetryPanel(false);
 

@@ -62,6 +62,56 @@ TEST_F(ShopServer, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature)
     EXPECT_EQ(gold(), before + 315);
 }
 
+// An order is credited once over all zones, and one whose receipt names its buyer only to that player in that zone;
+// a receipt from before receipts named their buyer is credited to the first who sends it.
+TEST_F(ShopServer, AnOrderIsCreditedOnceOverAllZonesAndOnlyToItsBuyer)
+{
+    constexpr int kCredited = 2205;
+    constexpr int kNotAReceipt = 2206;
+    constexpr int kForAnotherBuyer = 2207;
+    constexpr int64_t kOfferGold = 315; // "gold_300" with its extra
+    WirePlayer other{world, "other"};
+    WirePlayer inZone2{world, "shopper", kPassword, 2};
+    const auto receipt = [](const char* order, const std::string& payload) {
+        Value bought = Value::object({{"orderId", order}, {"productId", "gold_300"}, {"purchaseState", 0}});
+        if (!payload.empty())
+            bought.set("payload", payload);
+        return bought.json();
+    };
+    const std::string forShopper = std::to_string(player.id) + ":1";
+    const struct {
+        WirePlayer& sender;
+        std::string receipt;
+        int code;
+        int64_t gold;
+    } cases[] = {
+        {player, receipt("OLD", ""), kCredited, kOfferGold},
+        {inZone2, receipt("OLD", ""), kCredited, 0},
+        {other, receipt("OLD", ""), kCredited, 0},
+        {other, receipt("NEW", forShopper), kForAnotherBuyer, 0},
+        {inZone2, receipt("NEW", forShopper), kForAnotherBuyer, 0},
+        {player, receipt("NEW", std::to_string(player.id) + ":2"), kForAnotherBuyer, 0},
+        {player, receipt("NEW", "shopper"), kNotAReceipt, 0},
+        {player, receipt("NEW", forShopper), kCredited, kOfferGold},
+        {inZone2, receipt("NEW", std::to_string(inZone2.id) + ":2"), kCredited, 0},
+        {player, receipt("NEW", forShopper), kCredited, 0},
+        {player, receipt("NEW2", std::to_string(player.id) + ":"), kCredited, kOfferGold}, // the zone left unsaid
+        {player, receipt("NEW3", std::to_string(player.id) + ":east"), kCredited, kOfferGold},
+    };
+    const auto goldOf = [](WirePlayer& someone) {
+        int64_t amount = 0;
+        someone.edit([&](server::Call& call) { amount = server::Role(call).amount(server::Currency::Cash); });
+        return amount;
+    };
+    for (const auto& [sender, text, code, gold] : cases) {
+        SCOPED_TRACE(text);
+        const int64_t before = goldOf(sender);
+        const Value reply = sender.send("google_billin_pay", {text, "test-store", 402});
+        EXPECT_EQ(recordOf(reply, code)["orderId"].toText(), (*Value::parse(text))["orderId"].toText()) << reply.json();
+        EXPECT_EQ(goldOf(sender) - before, gold);
+    }
+}
+
 TEST_F(ShopServer, FreeRecruitsWaitForTheirCoolDownAndRunOutForTheDay)
 {
     const auto status = [&] {

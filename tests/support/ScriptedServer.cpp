@@ -174,7 +174,7 @@ void ScriptedServer::serve(Connection& connection, const Request& request)
         return Loop::endIo();
     }
     if (step.kind == Step::Lose && world_)
-        world_->answer(request.query);
+        world_->answer(request.query, zone_);
     connection.state = Connection::Done;
 }
 
@@ -187,7 +187,7 @@ ScriptedServer::Step ScriptedServer::stepFor(const Request& request)
     }
     if (standing_.contains(request.method))
         return {Step::Answer, standing_[request.method]};
-    return {Step::Answer, world_ ? world_->answer(request.query) : "{}"};
+    return {Step::Answer, world_ ? world_->answer(request.query, zone_) : "{}"};
 }
 
 void ScriptedServer::answer(Connection& connection, const std::string& text, int httpStatus)

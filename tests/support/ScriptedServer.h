@@ -47,8 +47,12 @@ public:
     /// Answers the stalled requests that the client still waits for.
     void release(const std::string& text);
 
-    /// Methods without a script go to this world; without one they get "{}".
-    void forwardTo(server::World& world) { world_ = &world; }
+    /// Methods without a script go to this zone of the world; without one they get "{}".
+    void forwardTo(server::World& world, int zone = 1)
+    {
+        world_ = &world;
+        zone_ = zone;
+    }
 
     /// Hears of each request before its script is looked up, and so may still script it.
     Signal<const Request&> received;
@@ -89,6 +93,7 @@ private:
     std::map<std::string, std::deque<Step>> script_;
     std::vector<Request> requests_;
     server::World* world_ = nullptr;
+    int zone_ = 1;
     double servingMs_ = 0;
     double servingCpuMs_ = 0;
 };

@@ -35,9 +35,10 @@ std::string wireQuery(const std::string& method, const std::vector<Value>& argum
     return query + "&flag=" + std::to_string(flag);
 }
 
-WirePlayer::WirePlayer(server::World& world, std::string account, const std::string& password)
+WirePlayer::WirePlayer(server::World& world, std::string account, const std::string& password, int zone)
     : world_(world)
     , account_(std::move(account))
+    , zone_(zone)
 {
     loginReply = request("account_login", {account_, password, "yor5", ""});
     const Value accepted = recordOf(loginReply, kLoginAccepted);
@@ -54,7 +55,7 @@ Value WirePlayer::send(const std::string& method, const std::vector<Value>& argu
 
 Value WirePlayer::resend()
 {
-    return Value::parse(world_.answer(lastQuery_)).value();
+    return Value::parse(world_.answer(lastQuery_, zone_)).value();
 }
 
 Value WirePlayer::request(const std::string& method, const std::vector<Value>& arguments)

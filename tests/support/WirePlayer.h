@@ -21,14 +21,14 @@ std::string wireQuery(const std::string& method, const std::vector<Value>& argum
 
 class WirePlayer {
 public:
-    /// Logs in, which makes the account if it is new.
-    WirePlayer(server::World& world, std::string account, const std::string& password = kPassword);
+    /// Logs in to that zone, which makes the account if it is new.
+    WirePlayer(server::World& world, std::string account, const std::string& password = kPassword, int zone = 1);
 
     /// Sends a new request with the player's id and session in front of the arguments.
     Value send(const std::string& method, const std::vector<Value>& arguments = {});
     /// Sends the last request again, with the same flag.
     Value resend();
-    void edit(const std::function<void(server::Call&)>& work) { world_.edit(account_, work); }
+    void edit(const std::function<void(server::Call&)>& work) { world_.edit(account_, work, zone_); }
 
     Value loginReply;
     int64_t id = 0;
@@ -39,6 +39,7 @@ private:
 
     server::World& world_;
     std::string account_;
+    int zone_;
     std::string lastQuery_;
     int flag_ = 1;
 };

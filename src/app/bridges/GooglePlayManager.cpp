@@ -13,6 +13,9 @@
 #include "core/ViewManager.h"
 #include "platform/extensions/DesktopExtensions.h"
 
+#include <charconv>
+#include <optional>
+
 namespace vaq {
 namespace {
 /// In the local store: a list of objects with `player`, `zone`, `json` and `signature`.
@@ -20,8 +23,66 @@ constexpr const char* kWaitingReceipts = "lumacore.pendingReceipts";
 
 /// Said to the player when the receipt cannot be kept on the device: the store still holds the purchase.
 constexpr const char* kReceiptNotKept = "bridges.GooglePlayManager_0";
-/// Said when the store did not make the purchase.
+/// Said when the store could not record the purchase, and so did not make it.
 constexpr const char* kPurchaseNotMade = "bridges.GooglePlayManager_1";
+/// Said when the server has not credited a receipt yet: it is sent again.
+constexpr const char* kGoldWillCome = "bridges.GooglePlayManager_2";
+/// Said on a tap on an offer whose purchase on this device waits for another player.
+constexpr const char* kWaitsForAnother = "bridges.GooglePlayManager_3";
+
+// The server's answers about a receipt, each with its `orderId`.
+constexpr int kOrderCredited = 2205; ///< now or before
+constexpr int kNotAReceipt = 2206;
+
+/// Who bought a purchase: the player and the zone that they were logged in to (empty where none was chosen).
+struct Buyer {
+    int64_t player = 0;
+    std::string zone;
+    bool operator==(const Buyer&) const = default;
+};
+
+Buyer loggedIn()
+{
+    return {Global::playerID, Config::controller->gameServerId()};
+}
+
+Buyer buyerOf(const Value& receipt)
+{
+    return {receipt["player"].toInt64(), receipt["zone"].toText()};
+}
+
+/// The store keeps it with the purchase, and the receipt carries it to the server: "player:zone".
+std::string payloadOf(const Buyer& buyer)
+{
+    return std::to_string(buyer.player) + ":" + buyer.zone;
+}
+
+/// None for a purchase made before purchases named their buyer.
+std::optional<Buyer> buyerIn(const std::string& payload)
+{
+    const auto parts = split(payload, ":");
+    if (parts.size() != 2)
+        return std::nullopt;
+    int64_t player = 0;
+    const auto [end, error] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), player);
+    if (error != std::errc() || end != parts[0].data() + parts[0].size() || player <= 0)
+        return std::nullopt;
+    return Buyer{player, parts[1]};
+}
+
+/// The order id of the store's purchase text; empty when it is no receipt.
+std::string orderOf(const std::string& json)
+{
+    const auto bought = Value::parse(json);
+    if (!bought || !bought->isObject() || (*bought)["productId"].toText().empty())
+        return "";
+    return (*bought)["orderId"].toText();
+}
+
+bool isReadable(const Value& receipt)
+{
+    return receipt.isObject() && !orderOf(receipt["json"].toText()).empty() && receipt["player"].toInt64() > 0;
+}
 
 void say(const char* key)
 {
@@ -29,18 +90,34 @@ void say(const char* key)
         Global::viewManager->alert(getLang(key));
 }
 
-/// Whether it waits for the player logged in, in this zone.
-bool isFor(const Value& receipt)
+/// The receipts that wait on the device, after those that cannot be read are set aside.
+Value waitingReceipts()
 {
-    return receipt["player"].toInt64() == Global::playerID
-        && receipt["zone"].toText() == Config::controller->gameServerId();
+    const Value waiting = So::getValue(kWaitingReceipts);
+    Value readable = Value::array();
+    for (const Value& receipt : waiting.items()) {
+        if (isReadable(receipt))
+            readable.push(receipt);
+        else
+            Debug::Trace("set aside a waiting receipt that cannot be read: " + receipt.json());
+    }
+    if (waiting.isMissing() || (waiting.isArray() && readable.size() == waiting.size()))
+        return readable;
+    if (!waiting.isArray())
+        Debug::Trace("set aside waiting receipts that cannot be read: " + waiting.json());
+    if (readable.size() > 0)
+        So::save(kWaitingReceipts, readable);
+    else
+        So::forget(kWaitingReceipts);
+    return readable;
 }
 
 /// The receipt of the same purchase as it waits, with the player and zone it waits for; missing when none does.
-Value waitingAs(const Value& receipt)
+Value waitingAs(const std::string& json)
 {
-    for (const Value& waiting : So::getValue(kWaitingReceipts).items()) {
-        if (waiting["json"] == receipt["json"])
+    const Value receipts = waitingReceipts();
+    for (const Value& waiting : receipts.items()) {
+        if (waiting["json"].toText() == json)
             return waiting;
     }
     return {};
@@ -49,7 +126,7 @@ Value waitingAs(const Value& receipt)
 /// False when the receipt could not be written: it then holds for this run only.
 bool keep(const Value& receipt)
 {
-    Value waiting = So::getValue(kWaitingReceipts);
+    Value waiting = waitingReceipts();
     waiting.push(receipt);
     So::save(kWaitingReceipts, waiting);
     // A payment that the server has not seen must not be lost to a crash.
@@ -58,7 +135,7 @@ bool keep(const Value& receipt)
 
 void drop(const Value& receipt)
 {
-    Value waiting = So::getValue(kWaitingReceipts);
+    Value waiting = waitingReceipts();
     std::erase(waiting.editItems(), receipt);
     if (waiting.size() > 0)
         So::save(kWaitingReceipts, waiting);
@@ -66,18 +143,21 @@ void drop(const Value& receipt)
         So::forget(kWaitingReceipts);
 }
 
-/// False for a reply that says that the request never got as far as the payment check.
-bool answersReceipt(const std::string& text)
+enum class Verdict { Credited, NotAReceipt, NotYet };
+
+/// Only the server's word that the order is credited, now or before, lets its purchase go; a server error, another
+/// refusal or a closed session leave it to be sent again.
+Verdict verdictOn(const Value& records, const std::string& orderId)
 {
-    const auto reply = Value::parse(text);
-    if (!reply)
-        return false;
-    const Value records = reply->isArray() ? *reply : Value::array({*reply});
-    return std::ranges::none_of(records.items(), [](const Value& record) {
-        const int code = record["msg"].toInt();
-        return code == Msg::kServerClosed || code == Msg::kSessionExpired || code == Msg::kLoggedInElsewhere
-            || code == Msg::kLoggedOut;
-    });
+    for (const Value& record : records.items()) {
+        if (record["orderId"].toText() != orderId)
+            continue;
+        if (record["msg"].toInt() == kOrderCredited)
+            return Verdict::Credited;
+        if (record["msg"].toInt() == kNotAReceipt)
+            return Verdict::NotAReceipt;
+    }
+    return Verdict::NotYet;
 }
 } // namespace
 
@@ -99,26 +179,32 @@ void GooglePlayManager::initialize()
     if (IOManager::http)
         IOManager::http->gaveUp.connect(this, &GooglePlayManager::onGaveUp);
     sending_.clear();
+    asked_.clear();
     if (billing_)
         billing_->call("initialize", Value::array({Settings::storePublicKey}));
-    const Value waiting = So::getValue(kWaitingReceipts);
+    const Value waiting = waitingReceipts();
     for (const Value& receipt : waiting.items()) {
-        if (isFor(receipt))
+        if (buyerOf(receipt) == loggedIn() && !sending_.contains(receipt["json"].toText()))
             deliver(receipt);
     }
 }
 
 void GooglePlayManager::onGaveUp(const std::string& method)
 {
-    // Only one request is given up at a time; a receipt given up is sent again when it is bought again.
-    if (method == "google_billin_pay")
+    // Only one request is given up at a time; a receipt given up is sent again at the next login, or when it is
+    // bought again.
+    if (method == "google_billin_pay") {
         sending_.clear();
+        say(kGoldWillCome);
+    }
 }
 
 void GooglePlayManager::purchase(const std::string& productID, double)
 {
-    if (isSupported)
-        billing_->call("purchase", Value::array({productID, "inapp"}));
+    if (!isSupported)
+        return;
+    asked_.insert(productID);
+    billing_->call("purchase", Value::array({productID, "inapp", payloadOf(loggedIn())}));
 }
 
 void GooglePlayManager::onStatus(const std::string& code, const std::string& data)
@@ -127,37 +213,57 @@ void GooglePlayManager::onStatus(const std::string& code, const std::string& dat
         isSupported = true;
     } else if (code == "PURCHASE_SUCCESS" || code == "PURCHASE_ALREADY_OWNED") {
         productIDed = data;
-        takeUp(data);
+        takeUp(data, asked_.erase(data) > 0);
     } else if (code == "RESTORE_SUCCESS") {
         for (const std::string& product : std::exchange(toConsume_, {}))
             billing_->call("consume", Value::array({product}));
+    } else if (code == "CONSUME_SUCCESS") {
+        if (toBuyAgain_.erase(data) > 0)
+            purchase(data);
     } else if (code == "PURCHASE_ERROR") {
         Debug::Trace(code + ": " + data);
-        say(kPurchaseNotMade);
+        asked_.clear();
+        // A cancel or another error of the store shows nothing; a purchase that the store could not record is not
+        // made, and the player should know why.
+        if (data.starts_with(BillingData::kNotRecorded))
+            say(kPurchaseNotMade);
     } else if (code == "INIT_ERROR" || code == "RESTORE_ERROR" || code == "CONSUME_ERROR") {
         Debug::Trace(code + ": " + data);
     }
 }
 
-// The store keeps the purchase until it is consumed, and the device keeps the receipt until the server has answered
+// The store keeps the purchase until it is consumed, and the device keeps the receipt until the server has credited
 // it: the purchase is consumed only after that, so that a run that ends on the way, or a receipt that the device cannot
-// keep, leaves the store to hand it over again at the next start.
-void GooglePlayManager::takeUp(const std::string& productID)
+// keep, leaves the store to hand it over again at the next start. It goes only to its buyer.
+void GooglePlayManager::takeUp(const std::string& productID, bool isTapped)
 {
     const Value details = billing_->call("getPurchaseDetails", Value::array({productID}));
-    const Value receipt = Value::object({{"player", Global::playerID}, {"zone", Config::controller->gameServerId()},
-        {"json", details["_json"].toText()}, {"signature", details["_signature"].toText()}});
-    if (receipt["json"].toText().empty()) {
-        Debug::Trace("the store has no details of " + productID);
+    const std::string json = details["_json"].toText();
+    if (orderOf(json).empty()) {
+        // Never to be credited, it would block its offer for good.
+        Debug::Trace("set aside a purchase of " + productID + " that cannot be read: " + details.json());
+        setAside(productID, isTapped);
         return;
     }
-    if (const Value waiting = waitingAs(receipt); !waiting.isMissing()) {
-        // Bought again while its receipt waits for this player: sent again, unless it is on its way. Handed over at
-        // the start of another player's login, it waits for its own.
-        if (!sending_.contains(waiting["json"].toText()) && isFor(waiting))
+    const Value waiting = waitingAs(json);
+    // A purchase made before purchases named their buyer goes to the player its receipt waits for, or else to the
+    // player who holds it now.
+    const Buyer buyer =
+        buyerIn(details["_payload"].toText()).value_or(waiting.isMissing() ? loggedIn() : buyerOf(waiting));
+    if (buyer != loggedIn()) {
+        // It waits for its buyer's next login on this device.
+        if (isTapped)
+            say(kWaitsForAnother);
+        return;
+    }
+    if (!waiting.isMissing()) {
+        // Bought again while its receipt waits: sent again, unless it is on its way.
+        if (!sending_.contains(json))
             deliver(waiting);
         return;
     }
+    const Value receipt = Value::object({{"player", buyer.player}, {"zone", buyer.zone}, {"json", json},
+        {"signature", details["_signature"].toText()}});
     if (!keep(receipt))
         say(kReceiptNotKept);
     deliver(receipt);
@@ -170,12 +276,24 @@ void GooglePlayManager::deliver(const Value& receipt)
     sending_.insert(purchase_json);
     const auto onReply = [receipt](const std::string& text) {
         GooglePlayManager& manager = getInstance();
-        manager.sending_.erase(receipt["json"].toText());
-        if (answersReceipt(text)) {
+        const std::string json = receipt["json"].toText();
+        manager.sending_.erase(json);
+        const auto reply = Value::parse(text);
+        const Value records = !reply ? Value::array() : reply->isArray() ? *reply : Value::array({*reply});
+        const Verdict verdict = verdictOn(records, orderOf(json));
+        if (verdict == Verdict::NotAReceipt)
+            Debug::Trace("set aside a receipt that the server takes for none: " + json);
+        if (verdict != Verdict::NotYet) {
             drop(receipt);
             manager.consume(receipt);
         }
-        Parser::parse(text);
+        // The player hears that the gold will come, in place of a box that says the server failed.
+        const bool isServerError = std::ranges::any_of(
+            records.items(), [](const Value& record) { return record["msg"].toInt() == Msg::kServerError; });
+        if (!isServerError)
+            Parser::parse(text);
+        if (verdict == Verdict::NotYet)
+            say(kGoldWillCome);
     };
     Service::Instance().google_billin_pay(
         onReply, percentEncode(purchase_json, "~"), percentEncode(purchase_signature, "~"));
@@ -191,6 +309,14 @@ void GooglePlayManager::consume(const Value& receipt)
     const Value details = billing_->call("getPurchaseDetails", Value::array({productID}));
     if (productID.empty() || details["_json"] != receipt["json"])
         return;
+    toConsume_.push_back(productID);
+    billing_->call("restore");
+}
+
+void GooglePlayManager::setAside(const std::string& productID, bool buysAgain)
+{
+    if (buysAgain)
+        toBuyAgain_.insert(productID);
     toConsume_.push_back(productID);
     billing_->call("restore");
 }

@@ -1,6 +1,7 @@
 // Buys the premium currency in the store: purchase, then the receipt goes to the game server, which alone credits it,
-// and once the server has answered it the purchase is consumed (restore, consume). A receipt stays on the device, and
-// the purchase in the store, until the server has answered it.
+// and once the server has said that it is credited the purchase is consumed (restore, consume). A receipt stays on the
+// device, and the purchase in the store, until then; each purchase names its buyer, and goes only to that player and
+// zone.
 #pragma once
 
 #include "platform/ExtensionContext.h"
@@ -29,15 +30,21 @@ private:
     GooglePlayManager();
     void onStatus(const std::string& code, const std::string& data);
     void onGaveUp(const std::string& method);
-    void takeUp(const std::string& productID);
+    void takeUp(const std::string& productID, bool isTapped);
     void deliver(const Value& receipt);
     void consume(const Value& receipt);
+    /// Consumes a purchase that cannot be read, so that its offer can be bought again: at once, after a tap.
+    void setAside(const std::string& productID, bool buysAgain);
 
     Ref<ExtensionContext> billing_;
     /// Products whose receipts the server has answered, for the store's next restore.
     std::vector<std::string> toConsume_;
     /// The receipts (their store's text) on their way to the server.
     std::set<std::string> sending_;
+    /// Products whose purchase the player asked for, until the store answers.
+    std::set<std::string> asked_;
+    /// Products to buy once a purchase of them that could not be read is consumed.
+    std::set<std::string> toBuyAgain_;
 };
 
 } // namespace vaq

@@ -99,7 +99,7 @@ public:
         if (function == "initialize")
             initialize();
         else if (function == "purchase")
-            purchase(product);
+            purchase(product, arguments[2].toText());
         else if (function == "restore")
             dispatchStatus("RESTORE_SUCCESS");
         else if (function == "consume")
@@ -124,22 +124,25 @@ private:
         }
     }
 
-    void purchase(const std::string& product)
+    // The payload names the buyer, as a real store's account id for a purchase does; the receipt carries it.
+    void purchase(const std::string& product, const std::string& payload)
     {
         if (deviceStore().get(ownedKey(product)).isObject())
             return dispatchStatus("PURCHASE_ALREADY_OWNED", product);
         const std::string order = "TEST." + randomDigits(20);
-        const Value receipt = Value::object({{"orderId", order}, {"packageName", Application::kId},
-            {"productId", product}, {"purchaseTime", Clock::epoch()}, {"purchaseState", 0}});
+        Value receipt = Value::object({{"orderId", order}, {"packageName", Application::kId}, {"productId", product},
+            {"purchaseTime", Clock::epoch()}, {"purchaseState", 0}});
+        if (!payload.empty())
+            receipt.set("payload", payload);
         deviceStore().set(ownedKey(product),
             Value::object({{"_json", receipt.json()}, {"_signature", "test-store"}, {"_orderId", order},
-                {"_payload", ""}, {"_purchaseState", 0}}));
+                {"_payload", payload}, {"_purchaseState", 0}}));
         // As a real store's, a purchase outlasts a crash that comes right after it, and one that it cannot record (a
         // full disk) is not made: nothing is charged.
         if (!deviceStore().settle()) {
             deviceStore().erase(ownedKey(product));
-            return dispatchStatus(
-                "PURCHASE_ERROR", product + ": the purchase could not be recorded; nothing was charged");
+            return dispatchStatus("PURCHASE_ERROR",
+                BillingData::kNotRecorded + product + ": the purchase could not be recorded; nothing was charged");
         }
         dispatchStatus("PURCHASE_SUCCESS", product);
     }

@@ -13,6 +13,12 @@ struct ExtensionIds {
     static constexpr const char* kExpansionFiles = "com.nativeExtensions.APKExpansionFiles";
 };
 
+/// What the stand-in billing store's events carry beyond the product id.
+struct BillingData {
+    /// Starts the data of the "PURCHASE_ERROR" of a purchase that the store could not record, and so did not make.
+    static constexpr const char* kNotRecorded = "not recorded: ";
+};
+
 /// Installs a stand-in under each of these ids that has no extension yet.
 void installDesktopExtensions();
 
