@@ -6,7 +6,7 @@
 
 namespace vaq::server {
 
-Checkpoints::Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, std::function<void()> beforeEach)
+Checkpoints::Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, Look beforeEach)
     : handle_(handle)
     , delay_(delay)
     , beforeEach_(std::move(beforeEach))
@@ -56,7 +56,8 @@ void Checkpoints::run()
 // the connection has open, wherever that is now.
 bool Checkpoints::checkpoint()
 {
-    beforeEach_();
+    if (const std::optional<bool> isKept = beforeEach_(handle_))
+        return *isKept;
     int logged = 0;
     int written = 0;
     const int result = sqlite3_wal_checkpoint_v2(handle_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &written);

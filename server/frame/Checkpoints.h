@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct sqlite3;
@@ -15,10 +16,14 @@ namespace vaq::server {
 
 class Checkpoints {
 public:
+    /// Run ahead of each checkpoint with the connection: none while the file is where it was opened, and then the
+    /// checkpoint is made; else whether all that was committed is kept, which is looked at again later when not.
+    using Look = std::function<std::optional<bool>(sqlite3*)>;
+
     /// `handle` is a connection of its own to the database, which it then owns; `beforeEach` runs ahead of each
     /// checkpoint, on the thread that makes them. At most `delay` after a commit, its checkpoint starts: by the
     /// server's own steady time, whatever clock a test gives the world.
-    Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, std::function<void()> beforeEach);
+    Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, Look beforeEach);
     Checkpoints(const Checkpoints&) = delete;
     Checkpoints& operator=(const Checkpoints&) = delete;
     /// Stops at once, after the checkpoint that runs, and closes the connection.
@@ -34,7 +39,7 @@ private:
 
     sqlite3* handle_;
     std::chrono::milliseconds delay_;
-    std::function<void()> beforeEach_;
+    Look beforeEach_;
     std::mutex mutex_; // guards the two flags after it
     std::condition_variable changed_;
     bool isDue_ = false;

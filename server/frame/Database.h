@@ -36,7 +36,13 @@ public:
     /// A transaction that waits for nobody and throws nothing: whether it was committed.
     bool tryTransaction(const std::function<void()>& work);
 
+    /// Once the file is held, before the library opens it and could drop or replay a log beside it that was not
+    /// written for it: such a log is kept aside and said. Throws when it cannot be.
+    static void keepStrayLogAside(const std::string& path);
+
 private:
+    static constexpr int kBusyWaitMs = 2000;
+
     /// A file that the library holds open, and so keeps its inode, which no other file at its path then has.
     struct Opened {
         std::string path;
@@ -49,7 +55,12 @@ private:
     [[noreturn]] void fail() const;
     void failUnlessStillOpened();
     /// Looks whether each file is still at its path, saying in the log when that changes: what to throw when not.
-    std::optional<std::string> noticeLoss();
+    /// Given a connection that is in no transaction, it makes what was committed safe in a file that is found.
+    std::optional<std::string> noticeLoss(sqlite3* connection);
+    /// Once a file is no longer at its path: whether all that was committed is now where the log said it is.
+    bool keepWhatIsCommitted(sqlite3* connection);
+    /// A copy of the whole database beside its path, as `connection` reads it; none when it cannot be written.
+    std::optional<std::string> writeOut(sqlite3* connection, const std::string& path);
     void keepOpened(const std::string& path);
     void checkpointAtTheEnd();
 
@@ -58,6 +69,11 @@ private:
     std::mutex watching_; // guards opened_, which requests and checkpoints both look at
     /// The database and its log, as the library resolved them; none in memory.
     std::vector<Opened> opened_;
+    // Since a file was found lost, under watching_ as well: whether what was committed is safe and said where, and
+    // whether the log at the path was emptied, so that nothing can replay it onto a file that stands there.
+    bool isKept_ = false;
+    bool isLogEmptied_ = false;
+    bool isWriteOutFailing_ = false; ///< said once
     std::unique_ptr<Checkpoints> checkpoints_; ///< none in memory
 };
 
