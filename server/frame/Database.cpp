@@ -28,6 +28,9 @@ constexpr const char* kSchema = R"(
         CREATE INDEX IF NOT EXISTS role_names ON state (
             CASE WHEN json_valid(json) THEN json_extract(json, '$.name') END) WHERE part = 'role';
         CREATE INDEX IF NOT EXISTS unreadable_roles ON state (owner) WHERE part = 'role' AND NOT json_valid(json);
+        CREATE TABLE IF NOT EXISTS file_identity (
+            device INTEGER NOT NULL, inode INTEGER NOT NULL, made INTEGER NOT NULL,
+            log_device INTEGER NOT NULL, log_inode INTEGER NOT NULL, log_made INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS orders (
             zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, PRIMARY KEY (zone, id));
     )";
@@ -71,6 +74,7 @@ Database::Database(const std::string& file, std::chrono::milliseconds checkpoint
         return;
     for (const std::string& each : {resolved, resolved + kLogBeside})
         keepOpened(each);
+    nameTheFileInside();
 
     // Opened while the path still leads to the file, and read, so that it has the log open too. Without it, what is
     // committed still reaches the file at the stop.

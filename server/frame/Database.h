@@ -62,6 +62,8 @@ private:
     /// A copy of the whole database beside its path, as `connection` reads it; none when it cannot be written.
     std::optional<std::string> writeOut(sqlite3* connection, const std::string& path);
     void keepOpened(const std::string& path);
+    /// So that a start tells whether a log beside a file was written for it.
+    void nameTheFileInside();
     void checkpointAtTheEnd();
 
     std::string file_;
