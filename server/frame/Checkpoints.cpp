@@ -36,15 +36,26 @@ void Checkpoints::committed()
     changed_.notify_one();
 }
 
+void Checkpoints::lookNow()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        isLookDue_ = true;
+    }
+    changed_.notify_one();
+}
+
 // Counted from the first commit that is not yet in the file, so that a steady stream of them does not put it off.
 void Checkpoints::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return isDue_ || isStopping_; });
-        if (changed_.wait_for(lock, delay_, [this] { return isStopping_; }))
+        changed_.wait(lock, [this] { return isDue_ || isLookDue_ || isStopping_; });
+        changed_.wait_for(lock, delay_, [this] { return isStopping_ || isLookDue_; });
+        if (isStopping_)
             return;
         isDue_ = false;
+        isLookDue_ = false;
         lock.unlock();
         const bool isWhole = checkpoint();
         lock.lock();

@@ -31,6 +31,8 @@ public:
 
     /// Cheap, for every commit.
     void committed();
+    /// At once, as when the file may have been moved: the look ahead of a checkpoint, and the checkpoint.
+    void lookNow();
 
 private:
     void run();
@@ -40,9 +42,10 @@ private:
     sqlite3* handle_;
     std::chrono::milliseconds delay_;
     Look beforeEach_;
-    std::mutex mutex_; // guards the two flags after it
+    std::mutex mutex_; // guards the three flags after it
     std::condition_variable changed_;
     bool isDue_ = false;
+    bool isLookDue_ = false;
     bool isStopping_ = false;
     bool isFailing_ = false; ///< the thread's own: at the last checkpoint, for one log line when that changes
     std::thread thread_;

@@ -1,6 +1,7 @@
 #include "server/frame/Database.h"
 
 #include "server/frame/Checkpoints.h"
+#include "server/frame/FolderWatch.h"
 #include "server/frame/Log.h"
 
 #include <algorithm>
@@ -90,10 +91,12 @@ Database::Database(const std::string& file, std::chrono::milliseconds checkpoint
     checkpoints_ = std::make_unique<Checkpoints>(checkpointer, checkpointDelay, [this](sqlite3* connection) {
         return noticeLoss(connection) ? std::optional<bool>(isKept_ && isLogEmptied_) : std::nullopt;
     });
+    watch_ = std::make_unique<FolderWatch>(resolved, [this] { checkpoints_->lookNow(); });
 }
 
 Database::~Database()
 {
+    watch_.reset();
     checkpoints_.reset();
     noticeLoss(handle_); // so that the log says where what is committed goes
     checkpointAtTheEnd();

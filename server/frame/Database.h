@@ -16,6 +16,7 @@ struct sqlite3;
 namespace vaq::server {
 
 class Checkpoints;
+class FolderWatch;
 
 class Database {
 public:
@@ -77,6 +78,7 @@ private:
     bool isLogEmptied_ = false;
     bool isWriteOutFailing_ = false; ///< said once
     std::unique_ptr<Checkpoints> checkpoints_; ///< none in memory
+    std::unique_ptr<FolderWatch> watch_; ///< of the database's folder, for a look at once when a name there changes
 };
 
 } // namespace vaq::server
