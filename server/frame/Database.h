@@ -60,6 +60,8 @@ private:
     std::optional<std::string> noticeLoss(sqlite3* connection);
     /// Once a file is no longer at its path: whether all that was committed is now where the log said it is.
     bool keepWhatIsCommitted(sqlite3* connection);
+    /// Whether the copy written beside a deleted file is at its path now.
+    bool putInPlace();
     /// A copy of the whole database beside its path, as `connection` reads it; none when it cannot be written.
     std::optional<std::string> writeOut(sqlite3* connection, const std::string& path);
     void keepOpened(const std::string& path);
@@ -77,6 +79,7 @@ private:
     bool isKept_ = false;
     bool isLogEmptied_ = false;
     bool isWriteOutFailing_ = false; ///< said once
+    std::string writtenBeside_; ///< for the old path of a deleted file, once no log there could spoil it
     std::unique_ptr<Checkpoints> checkpoints_; ///< none in memory
     std::unique_ptr<FolderWatch> watch_; ///< of the database's folder, for a look at once when a name there changes
 };

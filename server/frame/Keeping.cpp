@@ -5,12 +5,14 @@
 #include "server/frame/Log.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vaq::server {
@@ -31,39 +33,61 @@ std::optional<std::string> pathNow(int descriptor, dev_t device, ino_t inode)
     return path;
 }
 
-// Whether the log is all in the file that the connection has open, and synced there.
-bool checkpointed(sqlite3* connection, int mode)
+// A checkpoint that runs, as the thread of checkpoints starts one at any time, is waited for, since it is
+// the last commits that it may be writing: so that the file holds them before the log says it does.
+bool checkpointedAfterAnother(sqlite3* connection, int busyWaitMs)
 {
+    constexpr auto kRetry = std::chrono::milliseconds(1);
     int logged = 0;
     int written = 0;
-    return sqlite3_wal_checkpoint_v2(connection, nullptr, mode, &logged, &written) == SQLITE_OK && written == logged;
+    int result = SQLITE_BUSY;
+    for (int waited = 0; result == SQLITE_BUSY && waited <= busyWaitMs; ++waited) {
+        result = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &written);
+        if (result == SQLITE_BUSY)
+            std::this_thread::sleep_for(kRetry);
+    }
+    return result == SQLITE_OK && written == logged;
 }
 
 // Written into the file first, then cut to nothing: so a log that is still at its path holds nothing that could be
-// replayed onto another file there. It waits for no request; one that holds the database now is waited for later.
-bool emptied(sqlite3* connection, int busyWaitMs)
+// replayed onto another file there. Only the requests' own connection waits, for a checkpoint that runs: the thread of
+// checkpoints waits for no request, which may wait for it.
+bool emptied(sqlite3* connection, bool mayWait, int busyWaitMs)
 {
+    constexpr auto kRetry = std::chrono::milliseconds(1);
     sqlite3_busy_timeout(connection, 0);
-    const bool isEmpty = checkpointed(connection, SQLITE_CHECKPOINT_TRUNCATE);
+    int logged = 0;
+    int written = 0;
+    int result = SQLITE_BUSY;
+    for (int waited = 0; result == SQLITE_BUSY && waited <= (mayWait ? busyWaitMs : 0); ++waited) {
+        if (waited > 0)
+            std::this_thread::sleep_for(kRetry);
+        result = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &written);
+    }
     sqlite3_busy_timeout(connection, busyWaitMs);
-    return isEmpty;
+    return result == SQLITE_OK && written == logged;
 }
 } // namespace
 
 bool Database::keepWhatIsCommitted(sqlite3* connection)
 {
     const Opened& database = opened_.front();
+    const bool mayWait = connection == handle_;
     if (isKept_) {
-        isLogEmptied_ = isLogEmptied_ || emptied(connection, kBusyWaitMs);
+        if (!isLogEmptied_ && (isLogEmptied_ = emptied(connection, mayWait, kBusyWaitMs)) && !writtenBeside_.empty()) {
+            const std::string beside = writtenBeside_;
+            if (putInPlace())
+                writeLog("{} is now at {}, where nothing stood", beside, database.path);
+        }
         return true;
     }
     // In place, or moved within its file system, the file is found where it is: the log is written into it at once.
     const std::optional<std::string> now =
         database.isLost ? pathNow(database.descriptor, database.device, database.inode) : database.path;
     if (now) {
-        if (!checkpointed(connection, SQLITE_CHECKPOINT_PASSIVE))
+        if (!checkpointedAfterAnother(connection, kBusyWaitMs))
             return false;
-        isLogEmptied_ = emptied(connection, kBusyWaitMs);
+        isLogEmptied_ = emptied(connection, mayWait, kBusyWaitMs);
         if (database.isLost)
             writeLog("{} was moved to {} while open; what was committed is kept there, and no change is kept now",
                 database.path, *now);
@@ -77,18 +101,26 @@ bool Database::keepWhatIsCommitted(sqlite3* connection)
     const std::optional<std::string> copy = writeOut(connection, database.path);
     if (!copy)
         return false;
-    isLogEmptied_ = emptied(connection, kBusyWaitMs);
+    isLogEmptied_ = emptied(connection, mayWait, kBusyWaitMs);
     struct stat found {};
     const bool isReplaced = lstat(database.path.c_str(), &found) == 0;
-    // A link is never made over a file, so that nothing that came to stand there meanwhile is written over.
-    std::string where = *copy;
-    if (!isReplaced && isLogEmptied_ && link(copy->c_str(), database.path.c_str()) == 0) {
-        unlink(copy->c_str());
-        where = database.path;
-    }
+    if (!isReplaced)
+        writtenBeside_ = *copy;
+    const bool isInPlace = isLogEmptied_ && putInPlace();
     writeLog("{} was {} while open; what was committed is written out whole to {}, and no change is kept now",
-        database.path, isReplaced ? "replaced" : "deleted", where);
+        database.path, isReplaced ? "replaced" : "deleted", isInPlace ? database.path : *copy);
     return isKept_ = true;
+}
+
+// Once no log at the path could be replayed onto it. A link is never made over a file, so that nothing that came to
+// stand there meanwhile is written over.
+bool Database::putInPlace()
+{
+    const bool isPut = !writtenBeside_.empty() && link(writtenBeside_.c_str(), opened_.front().path.c_str()) == 0;
+    if (isPut)
+        unlink(writtenBeside_.c_str());
+    writtenBeside_.clear();
+    return isPut;
 }
 
 // By the library's backup, page by page from what the connection reads, which holds the log too; synced as it ends.
