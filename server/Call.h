@@ -23,6 +23,7 @@
 
 namespace vaq::server {
 
+class DamageNotes;
 class Database;
 struct Options;
 enum class NameFault;
@@ -64,6 +65,7 @@ struct DamagedPart : std::runtime_error {
     DamagedPart(int64_t owner, std::string part);
     int64_t owner;
     std::string part;
+    bool isSaid = false; ///< by the log already, as it is now
 };
 
 class Call {
@@ -185,10 +187,11 @@ private:
     /// Writes the mends into the parts as they are stored, after a refusal put them back.
     void keepMends();
     void save();
-    void logLeftOut(int64_t owner, const std::string& part);
+    void logLeftOut(const DamagedPart& damage);
 
     Database& database_;
     const Options& options_;
+    DamageNotes* notes_ = nullptr; ///< the world's, so that a damaged zone part is said once; none says it each time
     int zone_;
     int64_t playerId_ = 0;
     std::string account_;

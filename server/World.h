@@ -10,6 +10,7 @@
 
 namespace vaq::server {
 
+class DamageNotes;
 class DatabaseHold;
 class PasswordTries;
 class Turns;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<Database> database_;
     std::unique_ptr<PasswordTries> tries_;
     std::unique_ptr<Turns> turns_;
+    std::unique_ptr<DamageNotes> damageNotes_;
     /// Under the lock: players whose last request failed, by the hash of that request, until a transaction has
     /// stored it as their last one.
     std::map<int64_t, std::string> failures_;

@@ -5,6 +5,7 @@
 #include "server/Options.h"
 #include "server/Tally.h"
 #include "server/World.h"
+#include "server/frame/DamageNotes.h"
 #include "server/frame/Database.h"
 #include "server/frame/Log.h"
 #include "server/frame/Names.h"
@@ -156,6 +157,8 @@ void Call::countRequest()
                                             {kDamagedBytesLogged, -zone_, kRequestCount})[0][0]
                                         .toText();
         writeLog("{} (it begins {}); the count starts again", damage.what(), Value(damaged).json());
+        if (notes_ != nullptr)
+            notes_->isMended(-zone_, kRequestCount); // said with its mend
         database_.query("REPLACE INTO state (owner, part, json) VALUES (?, ?, '0')", {-zone_, kRequestCount});
     }
     Value& count = shared(kRequestCount);
@@ -240,7 +243,7 @@ Value* Call::sharedUnlessDamaged(const std::string& part)
     try {
         return &shared(part);
     } catch (const DamagedPart& damage) {
-        logLeftOut(damage.owner, damage.part);
+        logLeftOut(damage);
         return nullptr;
     }
 }
@@ -255,7 +258,7 @@ bool Call::unlessZoneDamaged(const std::function<void()>& work)
         if (damage.owner != -zone_)
             throw;
         std::erase_if(parts_, [&](const auto& part) { return part.second.order >= readBefore; });
-        logLeftOut(damage.owner, damage.part);
+        logLeftOut(damage);
         return false;
     }
 }
@@ -382,7 +385,7 @@ bool Call::unlessDamaged(int64_t otherId, const std::function<void()>& work)
         if (damage.owner != otherId || otherId == playerId_)
             throw;
         std::erase_if(parts_, [&](const auto& part) { return isOthers(part) && !before.contains(part.first.second); });
-        logLeftOut(damage.owner, damage.part);
+        logLeftOut(damage);
         return false;
     }
 }
@@ -399,16 +402,16 @@ std::vector<int64_t> Call::damagedPlayers(const std::string& part)
         owners.push_back(row[0].toInt64());
         // The player's own part fails the request, which says so.
         if (owners.back() != playerId_)
-            logLeftOut(owners.back(), part);
+            logLeftOut(DamagedPart(owners.back(), part));
     }
     return owners;
 }
 
-void Call::logLeftOut(int64_t owner, const std::string& part)
+void Call::logLeftOut(const DamagedPart& damage)
 {
-    if (loggedDamage_.emplace(owner, part).second)
-        writeLog("{}; the request goes on without {}", DamagedPart(owner, part).what(),
-            owner < 0 ? "what needs it" : "that player");
+    if (!damage.isSaid && loggedDamage_.emplace(damage.owner, damage.part).second)
+        writeLog(
+            "{}; the request goes on without {}", damage.what(), damage.owner < 0 ? "what needs it" : "that player");
 }
 
 int64_t Call::day() const
@@ -504,8 +507,14 @@ Value& Call::load(int64_t owner, const std::string& part)
     std::optional<Value> parsed = Value::parse(loaded.stored);
     // Read as missing, it would be written over; the request fails instead, and the part waits for someone to mend it.
     // An empty text is how a part that became missing is kept.
-    if ((!parsed && !loaded.stored.empty()) || (parsed && !isOfItsKind(owner, part, *parsed)))
-        throw DamagedPart(owner, part);
+    const bool isZones = owner < 0 && notes_ != nullptr;
+    if ((!parsed && !loaded.stored.empty()) || (parsed && !isOfItsKind(owner, part, *parsed))) {
+        DamagedPart damage(owner, part);
+        damage.isSaid = isZones && !notes_->isNew(owner, part, loaded.stored);
+        throw damage;
+    }
+    if (isZones && notes_->isMended(owner, part))
+        writeLog("the stored part \"{}\" of {} can be read again", part, ownerText(owner));
     loaded.value = std::move(parsed).value_or(Value());
     return parts_.emplace(key, std::move(loaded)).first->second.value;
 }

@@ -6,7 +6,7 @@
 
 namespace vaq::server {
 
-Checkpoints::Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, std::function<void()> beforeEach)
+Checkpoints::Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, Look beforeEach)
     : handle_(handle)
     , delay_(delay)
     , beforeEach_(std::move(beforeEach))
@@ -36,15 +36,26 @@ void Checkpoints::committed()
     changed_.notify_one();
 }
 
+void Checkpoints::lookNow()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        isLookDue_ = true;
+    }
+    changed_.notify_one();
+}
+
 // Counted from the first commit that is not yet in the file, so that a steady stream of them does not put it off.
 void Checkpoints::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return isDue_ || isStopping_; });
-        if (changed_.wait_for(lock, delay_, [this] { return isStopping_; }))
+        changed_.wait(lock, [this] { return isDue_ || isLookDue_ || isStopping_; });
+        changed_.wait_for(lock, delay_, [this] { return isStopping_ || isLookDue_; });
+        if (isStopping_)
             return;
         isDue_ = false;
+        isLookDue_ = false;
         lock.unlock();
         const bool isWhole = checkpoint();
         lock.lock();
@@ -56,7 +67,8 @@ void Checkpoints::run()
 // the connection has open, wherever that is now.
 bool Checkpoints::checkpoint()
 {
-    beforeEach_();
+    if (const std::optional<bool> isKept = beforeEach_(handle_))
+        return *isKept;
     int logged = 0;
     int written = 0;
     const int result = sqlite3_wal_checkpoint_v2(handle_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &written);

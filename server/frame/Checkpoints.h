@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct sqlite3;
@@ -15,10 +16,14 @@ namespace vaq::server {
 
 class Checkpoints {
 public:
+    /// Run ahead of each checkpoint with the connection: none while the file is where it was opened, and then the
+    /// checkpoint is made; else whether all that was committed is kept, which is looked at again later when not.
+    using Look = std::function<std::optional<bool>(sqlite3*)>;
+
     /// `handle` is a connection of its own to the database, which it then owns; `beforeEach` runs ahead of each
     /// checkpoint, on the thread that makes them. At most `delay` after a commit, its checkpoint starts: by the
     /// server's own steady time, whatever clock a test gives the world.
-    Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, std::function<void()> beforeEach);
+    Checkpoints(sqlite3* handle, std::chrono::milliseconds delay, Look beforeEach);
     Checkpoints(const Checkpoints&) = delete;
     Checkpoints& operator=(const Checkpoints&) = delete;
     /// Stops at once, after the checkpoint that runs, and closes the connection.
@@ -26,6 +31,8 @@ public:
 
     /// Cheap, for every commit.
     void committed();
+    /// At once, as when the file may have been moved: the look ahead of a checkpoint, and the checkpoint.
+    void lookNow();
 
 private:
     void run();
@@ -34,10 +41,11 @@ private:
 
     sqlite3* handle_;
     std::chrono::milliseconds delay_;
-    std::function<void()> beforeEach_;
-    std::mutex mutex_; // guards the two flags after it
+    Look beforeEach_;
+    std::mutex mutex_; // guards the three flags after it
     std::condition_variable changed_;
     bool isDue_ = false;
+    bool isLookDue_ = false;
     bool isStopping_ = false;
     bool isFailing_ = false; ///< the thread's own: at the last checkpoint, for one log line when that changes
     std::thread thread_;

@@ -1,8 +1,10 @@
 #include "server/frame/Database.h"
 
 #include "server/frame/Checkpoints.h"
+#include "server/frame/FolderWatch.h"
 #include "server/frame/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -27,10 +29,12 @@ constexpr const char* kSchema = R"(
         CREATE INDEX IF NOT EXISTS role_names ON state (
             CASE WHEN json_valid(json) THEN json_extract(json, '$.name') END) WHERE part = 'role';
         CREATE INDEX IF NOT EXISTS unreadable_roles ON state (owner) WHERE part = 'role' AND NOT json_valid(json);
+        CREATE TABLE IF NOT EXISTS file_identity (
+            device INTEGER NOT NULL, inode INTEGER NOT NULL, made INTEGER NOT NULL,
+            log_device INTEGER NOT NULL, log_inode INTEGER NOT NULL, log_made INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS orders (
             zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, PRIMARY KEY (zone, id));
     )";
-constexpr int kBusyWaitMs = 2000;
 constexpr const char* kLogBeside = "-wal";
 constexpr std::string_view kUriScheme = "file:";
 constexpr int kPrimaryCode = 0xFF; // of an extended result code
@@ -42,20 +46,6 @@ constexpr const char* kCheckpointerSetUp = "PRAGMA synchronous = NORMAL; SELECT 
 std::string plainPath(const std::string& file)
 {
     return file.starts_with(kUriScheme) ? "./" + file : file;
-}
-
-// The system's name for what a descriptor has open, when it still leads there: so not that of a deleted file.
-std::optional<std::string> pathNow(int descriptor, dev_t device, ino_t inode)
-{
-    char target[PATH_MAX];
-    const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), target, sizeof target);
-    if (length <= 0 || length == sizeof target)
-        return std::nullopt;
-    const std::string path(target, static_cast<size_t>(length));
-    struct stat found {};
-    if (stat(path.c_str(), &found) != 0 || found.st_dev != device || found.st_ino != inode)
-        return std::nullopt;
-    return path;
 }
 
 Value column(sqlite3_stmt* statement, int index)
@@ -85,6 +75,7 @@ Database::Database(const std::string& file, std::chrono::milliseconds checkpoint
         return;
     for (const std::string& each : {resolved, resolved + kLogBeside})
         keepOpened(each);
+    nameTheFileInside();
 
     // Opened while the path still leads to the file, and read, so that it has the log open too. Without it, what is
     // committed still reaches the file at the stop.
@@ -97,13 +88,17 @@ Database::Database(const std::string& file, std::chrono::milliseconds checkpoint
         sqlite3_close(checkpointer);
         return;
     }
-    checkpoints_ = std::make_unique<Checkpoints>(checkpointer, checkpointDelay, [this] { noticeLoss(); });
+    checkpoints_ = std::make_unique<Checkpoints>(checkpointer, checkpointDelay, [this](sqlite3* connection) {
+        return noticeLoss(connection) ? std::optional<bool>(isKept_ && isLogEmptied_) : std::nullopt;
+    });
+    watch_ = std::make_unique<FolderWatch>(resolved, [this] { checkpoints_->lookNow(); });
 }
 
 Database::~Database()
 {
+    watch_.reset();
     checkpoints_.reset();
-    noticeLoss(); // so that the log says where what is committed goes
+    noticeLoss(handle_); // so that the log says where what is committed goes
     checkpointAtTheEnd();
     sqlite3_close(handle_);
     for (const Opened& each : opened_)
@@ -167,8 +162,10 @@ Value Database::query(const char* sql, std::initializer_list<Value> arguments)
     return rows;
 }
 
+// A loss is dealt with outside the transaction, where the connection can write the log into the file.
 void Database::transaction(const std::function<void()>& work)
 {
+    noticeLoss(handle_);
     query("BEGIN IMMEDIATE");
     try {
         work();
@@ -176,6 +173,7 @@ void Database::transaction(const std::function<void()>& work)
         query("COMMIT");
     } catch (...) {
         sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+        noticeLoss(handle_);
         throw;
     }
     if (checkpoints_)
@@ -197,12 +195,12 @@ bool Database::tryTransaction(const std::function<void()>& work)
 
 void Database::failUnlessStillOpened()
 {
-    if (const std::optional<std::string> lost = noticeLoss())
+    if (const std::optional<std::string> lost = noticeLoss(nullptr))
         throw std::runtime_error(*lost);
 }
 
 // A stat of each path, a microsecond. One moved away and back is the one that was opened again.
-std::optional<std::string> Database::noticeLoss()
+std::optional<std::string> Database::noticeLoss(sqlite3* connection)
 {
     const std::lock_guard lock(watching_);
     std::optional<std::string> lost;
@@ -219,15 +217,14 @@ std::optional<std::string> Database::noticeLoss()
             file.isLost = isLost;
             if (!isLost)
                 writeLog("{} is the file that was opened again; changes are kept", file.path);
-            else if (const std::optional<std::string> now = pathNow(file.descriptor, file.device, file.inode))
-                writeLog("{} was moved to {} while open; what was committed is kept there, and no change is kept now",
-                    file.path, *now);
-            else
-                writeLog("{} was deleted or replaced while open; no change is kept now", file.path);
         }
         if (isLost)
             lost = lost.value_or(file.path + ": no longer the file that was opened");
     }
+    if (std::ranges::none_of(opened_, &Opened::isLost))
+        isKept_ = isLogEmptied_ = false; // for the next loss
+    else if (connection != nullptr)
+        keepWhatIsCommitted(connection);
     return lost;
 }
 

@@ -16,6 +16,7 @@ struct sqlite3;
 namespace vaq::server {
 
 class Checkpoints;
+class FolderWatch;
 
 class Database {
 public:
@@ -36,7 +37,13 @@ public:
     /// A transaction that waits for nobody and throws nothing: whether it was committed.
     bool tryTransaction(const std::function<void()>& work);
 
+    /// Once the file is held, before the library opens it and could drop or replay a log beside it that was not
+    /// written for it: such a log is kept aside and said. Throws when it cannot be.
+    static void keepStrayLogAside(const std::string& path);
+
 private:
+    static constexpr int kBusyWaitMs = 2000;
+
     /// A file that the library holds open, and so keeps its inode, which no other file at its path then has.
     struct Opened {
         std::string path;
@@ -49,8 +56,17 @@ private:
     [[noreturn]] void fail() const;
     void failUnlessStillOpened();
     /// Looks whether each file is still at its path, saying in the log when that changes: what to throw when not.
-    std::optional<std::string> noticeLoss();
+    /// Given a connection that is in no transaction, it makes what was committed safe in a file that is found.
+    std::optional<std::string> noticeLoss(sqlite3* connection);
+    /// Once a file is no longer at its path: whether all that was committed is now where the log said it is.
+    bool keepWhatIsCommitted(sqlite3* connection);
+    /// Whether the copy written beside a deleted file is at its path now.
+    bool putInPlace();
+    /// A copy of the whole database beside its path, as `connection` reads it; none when it cannot be written.
+    std::optional<std::string> writeOut(sqlite3* connection, const std::string& path);
     void keepOpened(const std::string& path);
+    /// So that a start tells whether a log beside a file was written for it.
+    void nameTheFileInside();
     void checkpointAtTheEnd();
 
     std::string file_;
@@ -58,7 +74,14 @@ private:
     std::mutex watching_; // guards opened_, which requests and checkpoints both look at
     /// The database and its log, as the library resolved them; none in memory.
     std::vector<Opened> opened_;
+    // Since a file was found lost, under watching_ as well: whether what was committed is safe and said where, and
+    // whether the log at the path was emptied, so that nothing can replay it onto a file that stands there.
+    bool isKept_ = false;
+    bool isLogEmptied_ = false;
+    bool isWriteOutFailing_ = false; ///< said once
+    std::string writtenBeside_; ///< for the old path of a deleted file, once no log there could spoil it
     std::unique_ptr<Checkpoints> checkpoints_; ///< none in memory
+    std::unique_ptr<FolderWatch> watch_; ///< of the database's folder, for a look at once when a name there changes
 };
 
 } // namespace vaq::server

@@ -1,5 +1,6 @@
 #include "server/frame/Hold.h"
 
+#include "server/frame/Database.h"
 #include "server/frame/Log.h"
 
 #include <cerrno>
@@ -240,6 +241,16 @@ DatabaseHold::DatabaseHold(const std::string& databaseFile)
         throw fail(error);
     }
     // Should it fail, a server refused would only not name this one.
+    try {
+        Database::keepStrayLogAside(real != nullptr ? real.get() : databaseFile);
+    } catch (const std::runtime_error& error) {
+        for (int* each : {&oldLock_, &oldLockByRealPath_}) {
+            if (*each >= 0)
+                close(*each);
+            *each = -1;
+        }
+        throw fail(error);
+    }
     [[maybe_unused]] const bool isLabelled = label(descriptor_);
     device_ = found.st_dev;
     inode_ = found.st_ino;

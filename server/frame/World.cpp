@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "server/Tally.h"
+#include "server/frame/DamageNotes.h"
 #include "server/frame/Database.h"
 #include "server/frame/Hold.h"
 #include "server/frame/Log.h"
@@ -87,6 +88,7 @@ World::World(Options options)
     , database_(std::make_unique<Database>(options_.databaseFile))
     , tries_(std::make_unique<PasswordTries>(options_.steadyClock))
     , turns_(std::make_unique<Turns>())
+    , damageNotes_(std::make_unique<DamageNotes>())
 {
     database_->transaction([&] {
         Tally::keepAll(*database_, tables_);
@@ -119,6 +121,10 @@ std::string World::answer(std::string_view query, int zone)
     } catch (const Refusal& refusal) {
         return refusal.reply.json();
     } catch (const HashesBusy&) { // a crowd of logins, not worth a line each
+        return record(kServerError).json();
+    } catch (const DamagedPart& damage) {
+        if (!damage.isSaid)
+            writeLog("{}: {}", percentEncode(query.substr(0, query.find('~')), "="), damage.what());
         return record(kServerError).json();
     } catch (const std::exception& error) {
         writeLog("{}: {}", percentEncode(query.substr(0, query.find('~')), "="), error.what());
@@ -206,6 +212,7 @@ Value World::invoke(const Request& request, int zone, const PasswordCheck* passw
 {
     const Method& method = *request.method;
     Call call(*database_, tables_, options_, zone);
+    call.notes_ = damageNotes_.get();
     call.password_ = password;
     for (size_t i = 0; i < method.parameters.size(); ++i) {
         const std::string sent = percentDecode(request.fields[request.first + i]);

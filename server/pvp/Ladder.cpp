@@ -20,7 +20,8 @@ constexpr const char* kOldPart = "arenaLadder";
 enum class OldPart { None, Empty, Readable, Unreadable };
 
 // Read by the database in place, since the part grows with the players. An empty text is how a part that became
-// missing was kept, and a part without "ranks" was a ladder not made yet.
+// missing was kept, and a part without "ranks" was a ladder not made yet. An entry that is no whole number ("100002",
+// 1.0, null) is an id of nobody, as the move leaves it out.
 OldPart lookAtOldPart(Database& database, int zone)
 {
     const std::string sql = fmt::format(
@@ -28,8 +29,7 @@ OldPart lookAtOldPart(Database& database, int zone)
         "WHEN NOT json_valid(state.json) OR json_type(state.json) != 'object' THEN {unreadable} "
         "WHEN json_type(state.json, '$.ranks') IS NULL THEN {empty} "
         "WHEN json_type(state.json, '$.ranks') != 'array' THEN {unreadable} "
-        "WHEN EXISTS (SELECT 1 FROM json_each(state.json, '$.ranks') AS ranks WHERE ranks.type != 'integer') "
-        "THEN {unreadable} ELSE {readable} END FROM state WHERE owner = ? AND part = ?",
+        "ELSE {readable} END FROM state WHERE owner = ? AND part = ?",
         fmt::arg("empty", static_cast<int>(OldPart::Empty)), fmt::arg("readable", static_cast<int>(OldPart::Readable)),
         fmt::arg("unreadable", static_cast<int>(OldPart::Unreadable)));
     const Value found = database.query(sql.c_str(), {-zone, kOldPart});
@@ -71,7 +71,7 @@ bool takeOldPart(Database& database, const Tables& tables, int zone)
             "SELECT ?1, row_number() OVER (ORDER BY first), fighter FROM ("
             "SELECT ranks.value AS fighter, min(ranks.key) AS first "
             "FROM state, json_each(state.json, '$.ranks') AS ranks WHERE state.owner = -?1 AND state.part = ?2 "
-            "GROUP BY ranks.value) "
+            "AND ranks.type = 'integer' GROUP BY ranks.value) "
             "WHERE fighter IN (SELECT value FROM json_each(?3)) "
             "OR EXISTS (SELECT 1 FROM accounts WHERE accounts.id = fighter AND accounts.zone = ?1)",
             {zone, kOldPart, botList(tables)});

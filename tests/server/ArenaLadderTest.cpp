@@ -17,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <random>
@@ -232,8 +233,6 @@ TEST(ArenaLadder, ADamagedLadderOfTheBuildBeforeIsKeptAndHoldsUpOnlyTheArena)
 {
     const char* damaged[] = {
         R"({"ranks":[100001,100002)",
-        R"({"ranks":[100001,"x"]})",
-        R"({"ranks":[100001,1.5]})",
         R"({"ranks":{"first":100001}})",
         R"([100001,100002])",
     };
@@ -597,6 +596,50 @@ TEST(ArenaLadder, APlaceThatHoldsNoFighterIsLeftOutOfWhatIsShown)
         EXPECT_EQ(std::ranges::count(idsOf(info["top"]), kNobody), 0) << name;
         EXPECT_EQ(linesWith(log, fmt::format("holds {},", kNobody)), 1U) << name << ": " << log;
         EXPECT_EQ(idsOf(info["fighters"]).size(), static_cast<size_t>(Arena::kFighterCount)) << name;
+    }
+}
+
+// Entries of an old ladder that are no whole number, a player's id as a text or a number with a point, or null, are
+// ids of nobody: the ladder moves without them, says so once, and the arena is shown to the zone.
+TEST(ArenaLadder, AnOldLadderWithEntriesThatAreNoWholeNumberMovesWithoutThem)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    int64_t lek = 0;
+    std::vector<int64_t> bots;
+    {
+        World world(options);
+        lek = WirePlayer(world, "lek").id;
+        bots = botIds(world.tables());
+    }
+    const std::vector<std::string> odd = {
+        fmt::format("\"{}\"", lek), "1.0", "null", fmt::format("{}.0", bots[0]), "\"x\"", "1.5", "[2]"};
+    std::vector<std::string> old = {odd[0], fmt::format("{}", bots[0]), odd[1], odd[2], fmt::format("{}", lek)};
+    old.insert(old.end(), odd.begin() + 3, odd.end());
+    std::vector<int64_t> moved = {bots[0], lek};
+    for (size_t i = 1; i < bots.size(); ++i) {
+        old.push_back(fmt::format("{}", bots[i]));
+        moved.push_back(bots[i]);
+    }
+    writeOldPart(options.databaseFile, fmt::format("{{\"ranks\": [{}]}}", fmt::join(old, ", ")));
+
+    testing::internal::CaptureStderr();
+    {
+        World world(options);
+    }
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rowsIn(options.databaseFile), listOf(moved));
+    EXPECT_NE(log.find(fmt::format("without {} of its {} places", odd.size(), old.size())), std::string::npos) << log;
+
+    const LocalServer server(options);
+    for (const char* name : {"lek", "noi"}) {
+        LoopbackPlayer player(server, name);
+        testing::internal::CaptureStderr();
+        const Value info = player.send("newarena_getInfo").value_or(Value());
+        log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(idsOf(info["top"]), std::vector<int64_t>(moved.begin(), moved.begin() + Arena::kTopCount)) << name;
+        EXPECT_EQ(log, "") << name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tests/support/WirePlayer.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace vaq::test {
 namespace {
@@ -118,13 +119,55 @@ TEST(DamagedZonePart, BlocksOnlyItsFeature)
                     EXPECT_TRUE(Value::parse(storedPart(options.databaseFile, damaged.part))) << "starts again";
                     continue;
                 }
-                // One line for each request that met it: the login, the record, the feature.
-                EXPECT_GT(linesWith(log, logged), 0U) << name << ": " << log;
+                // One line, at the first request that met it.
+                EXPECT_EQ(linesWith(log, logged), name == kPlayers[0] ? 1U : 0U) << name << ": " << log;
                 EXPECT_EQ(linesWith(log, logged), linesWith(log, "vaq-server:")) << name << ": " << log;
-                EXPECT_LE(linesWith(log, logged), 3U) << name << ": " << log;
                 EXPECT_EQ(storedPart(options.databaseFile, damaged.part), before) << name;
             }
         }
+}
+
+// The client asks for the chat every few seconds: a damaged chat is said once for all its polls, again when its bytes
+// change, and its mend is said too.
+TEST(DamagedZonePart, IsSaidOnceUntilItChangesOrIsMended)
+{
+    constexpr int kPolls = 20;
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    {
+        World world(options);
+        playAZoneDay(world);
+    }
+    const std::string whole = storedPart(options.databaseFile, "chat");
+    const auto store = [&](const std::string& json) {
+        Database(options.databaseFile)
+            .query("UPDATE state SET json = ? WHERE owner = ? AND part = 'chat'", {json, -kZone});
+    };
+    const std::string logged = fmt::format("\"chat\" of zone {}", kZone);
+    const LocalServer server(options);
+    std::vector<std::unique_ptr<LoopbackPlayer>> players;
+    for (const char* name : kPlayers)
+        players.push_back(std::make_unique<LoopbackPlayer>(server, name));
+    const auto linesOfPolls = [&] {
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < kPolls; ++i) {
+            for (const auto& player : players)
+                player->send("chat_getMsg", {kChatRoom, ""});
+        }
+        return linesWith(testing::internal::GetCapturedStderr(), logged);
+    };
+
+    store("{" + whole);
+    EXPECT_EQ(linesOfPolls(), 1U) << "damaged";
+    EXPECT_EQ(linesOfPolls(), 0U) << "still as it was";
+    store("[" + whole);
+    EXPECT_EQ(linesOfPolls(), 1U) << "damaged otherwise";
+    store(whole);
+    EXPECT_EQ(linesOfPolls(), 1U) << "mended";
+    EXPECT_EQ(linesOfPolls(), 0U) << "read as ever";
+    store("{" + whole);
+    EXPECT_EQ(linesOfPolls(), 1U) << "damaged again";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A database file moved under a running server, or its folder renamed: every answered change reaches the file
 // where it now is, whether the server is stopped or killed, and the log says where that is.
 #include "server/frame/Database.h"
+#include "server/frame/Hold.h"
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
 #include "tests/support/ServerProcess.h"
@@ -127,6 +128,46 @@ TEST(MovedDatabase, ClosedWritesTheLastCommitsIntoTheMovedFile)
         EXPECT_NE(log.find(" was moved to "), std::string::npos) << log;
         EXPECT_EQ(readFileAlone(folder + move.to, kCountAccounts).toInt(), kAccounts);
     }
+}
+
+// Replaced by an older copy of itself while no request comes, once all that was answered is in the file, then
+// killed: the server has met it all the same, written what it answered out beside it and left no log that a start
+// would replay onto the copy.
+TEST(MovedDatabase, ReplacedWhileIdleIsMetAtOnceAndTheCopyIsNotSpoiled)
+{
+    constexpr int kInTheCopy = kAccounts / 2;
+    const ScratchFolder scratch;
+    const std::string file = fs::canonical(scratch.path()).string() + "/a.db";
+    ServerProcess server(file);
+    ASSERT_NE(server.port(kStartPatience), 0) << server.log();
+    const auto logIn = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            ASSERT_FALSE(recordOf(server.ask(login(fmt::format("player{}", i))), kLoggedIn).isMissing());
+        const auto deadline = std::chrono::steady_clock::now() + kWritePatience;
+        while (readFileAlone(file, kCountAccounts).toInt() < to && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(kPoll);
+    };
+    logIn(0, kInTheCopy);
+    fs::copy_file(file, file + ".older");
+    logIn(kInTheCopy, kAccounts);
+    ASSERT_EQ(readFileAlone(file, kCountAccounts).toInt(), kAccounts) << "never in the file by itself";
+
+    fs::rename(file + ".older", file);
+    const std::string says = file + " was replaced while open; what was committed is written out whole to ";
+    const auto deadline = std::chrono::steady_clock::now() + kWritePatience;
+    while (server.log().find(says) == std::string::npos && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(kPoll);
+    ASSERT_TRUE(endedBy(server, SIGKILL)) << "it did not end";
+    const std::string& log = server.log();
+    const size_t at = log.find(says);
+    ASSERT_NE(at, std::string::npos) << log;
+    const std::string copy = log.substr(at + says.size(), log.find(',', at) - at - says.size());
+    EXPECT_EQ(readFileAlone(copy, kCountAccounts).toInt(), kAccounts);
+
+    const server::DatabaseHold hold(file);
+    server::Database database(file);
+    EXPECT_EQ(database.query("PRAGMA integrity_check")[0][0].toText(), "ok");
+    EXPECT_EQ(database.query(kCountAccounts)[0][0].toInt(), kInTheCopy);
 }
 
 } // namespace

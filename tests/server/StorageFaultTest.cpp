@@ -85,25 +85,30 @@ struct Fault {
     const char* what;
     std::function<void(const std::string& file)> make;
     std::function<void(const std::string& file)> undo; ///< none when it cannot be undone
-    const char* says = "{file} was deleted or replaced while open"; ///< in the log
+    const char* says; ///< in the log
+    /// Where the whole database is written out from what the server holds, as the log says; none when the file that
+    /// it has open is still found.
+    const char* writtenOut = nullptr;
 };
 
 const Fault kFaults[] = {
-    {"the file deleted", [](const std::string& file) { fs::remove(file); }, nullptr},
+    {"the file deleted", [](const std::string& file) { fs::remove(file); }, nullptr, "{file} was deleted while open",
+        "{file}"},
     {"the file deleted with its log",
         [](const std::string& file) {
             for (const char* beside : {"", "-wal", "-shm"})
                 fs::remove(file + beside);
         },
-        nullptr},
+        nullptr, "{file} was deleted while open", "{file}"},
     {"its log deleted, which holds the changes since the file was last written",
-        [](const std::string& file) { fs::remove(file + "-wal"); }, nullptr, "{file}-wal was deleted or replaced"},
+        [](const std::string& file) { fs::remove(file + "-wal"); }, nullptr,
+        "{file}-wal was deleted or replaced while open; what was committed is kept in {file}"},
     {"another database moved over it",
         [](const std::string& file) {
             runSql(file + ".other", "CREATE TABLE other (a)");
             fs::rename(file + ".other", file);
         },
-        nullptr},
+        nullptr, "{file} was replaced while open", "{file}.kept-"},
     {"the file moved away, then back", [](const std::string& file) { fs::rename(file, file + ".away"); },
         [](const std::string& file) { fs::rename(file + ".away", file); },
         "{file} was moved to {file}.away while open"},
@@ -133,6 +138,17 @@ TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
         const std::string log = testing::internal::GetCapturedStderr();
         const std::string says = fmt::format(fmt::runtime(fault.says), fmt::arg("file", options.databaseFile));
         EXPECT_NE(log.find(says), std::string::npos) << log;
+        if (fault.writtenOut) {
+            const std::string mark = "written out whole to ";
+            const size_t at = log.find(mark) + mark.size();
+            const std::string copy = log.substr(at, log.find(',', at) - at);
+            EXPECT_TRUE(
+                copy.starts_with(fmt::format(fmt::runtime(fault.writtenOut), fmt::arg("file", options.databaseFile))))
+                << log;
+            EXPECT_EQ(readFileAlone(copy, "PRAGMA integrity_check").toText(), "ok") << copy;
+            EXPECT_EQ(readFileAlone(copy, "SELECT count(*) FROM accounts").toInt(), 1) << copy;
+            EXPECT_EQ(readFileAlone(copy, "SELECT count(*) FROM state WHERE part = 'role'").toInt(), 1) << copy;
+        }
 
         if (fault.undo) {
             fault.undo(options.databaseFile);
