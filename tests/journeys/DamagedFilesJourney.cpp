@@ -127,7 +127,8 @@ TEST(DamagedFilesJourney, AScreenThatCannotOpenLeavesThePlayerWhereTheyWere)
     GameDriver game({.pack = pack.path()});
     game.enterAs();
     Global::viewManager->show(Screen::BagView);
-    game.confirm("bagView/01.atf");
+    // What the player can do follows the file's name.
+    game.confirm("bagView/01.atf\nลองติดตั้งเกมใหม่ หรือตรวจดูโฟลเดอร์ข้อมูลของเกม");
     game.settle();
     EXPECT_TRUE(game.isOn(Screen::HomeView));
     EXPECT_FALSE(Application::instance().exitCode());
