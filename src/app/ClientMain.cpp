@@ -39,7 +39,8 @@ bool holdDataFolder()
     } else if (lock.outcome == FolderLock::Outcome::HeldByAnother) {
         sayStartupFault(fmt::format("the game is already running: another vaq{} is running on the data folder {}, and "
                                     "only one may use it",
-            lock.holder ? fmt::format(" (process {})", lock.holder) : "", folder));
+                            lock.holder ? fmt::format(" (process {})", lock.holder) : "", folder),
+            kAlreadyOpen);
         return false;
     }
     return true;

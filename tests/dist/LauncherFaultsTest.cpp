@@ -90,12 +90,20 @@ TEST(LauncherFaults, AClientThatEndsWithAStatusOfItsOwnIsSaid)
         const ScratchFolder bin;
         fs::copy_file(launcher(), bin.path() + "/vaq-play");
         fs::create_symlink(binFolder() / "vaq-server", bin.path() + "/vaq-server");
-        std::ofstream(bin.path() + "/vaq")
-            << fmt::format("#!/bin/sh\n[ \"$1\" = --message ] && exit 1\nexit {}\n", status);
+        // Its box's text goes to a file.
+        std::ofstream(bin.path() + "/vaq") << fmt::format(
+            "#!/bin/sh\n[ \"$1\" = --message ] && printf %s \"$2\" >\"$(dirname \"$0\")/box\" && exit 1\nexit {}\n",
+            status);
         fs::permissions(bin.path() + "/vaq", fs::perms::owner_all);
         Running run(bin.path() + "/vaq-play", {}, bin.path());
         EXPECT_EQ(run.waitForEnd().value_or("not at all"), fmt::format("with status {}", status));
         EXPECT_THAT(run.output(), HasSubstr(fmt::format(fmt::runtime(said), bin.path())));
+        // Its first line in Thai, for the player, then the detail.
+        EXPECT_EQ(contentOf(bin.path() + "/box"),
+            status == 1 ? ""
+                        : fmt::format("เกมปิดลงกะทันหัน ลองเปิดเกมอีกครั้ง\n\nThe game ended with status 3. Its log is in "
+                                      "{}/state/vaq/logs/tavo.log.",
+                            bin.path()));
     }
 }
 
