@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <pthread.h>
 #include <string_view>
@@ -121,8 +122,12 @@ bool showMessageBox(const std::string& title, const std::string& text)
     if (!hasDesktop())
         return false;
     const ShowingBox showing;
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text, kBoxColumns).c_str(), nullptr)
-        == 0;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text, kBoxColumns).c_str(), nullptr)
+        == 0)
+        return true;
+    // Not fmt::print, which throws when the write fails.
+    std::fprintf(stderr, "vaq: the desktop's box cannot show (%s)\n", SDL_GetError());
+    return false;
 }
 
 std::string wrapForBox(const std::string& text, size_t columns)
