@@ -1,8 +1,11 @@
 #include "base/PackFolder.h"
+#include "base/StandardStreams.h"
 #include "base/Text.h"
 #include "server/LocalServer.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -57,6 +60,7 @@ server::Options readOptions(const std::vector<std::string>& words)
 
 int main(int argc, char** argv)
 {
+    vaq::openClosedStandardStreams();
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (std::ranges::count(words, "--help") > 0) {
         fmt::print(kUsage);
@@ -79,6 +83,9 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         int received = 0;
         sigwait(&stopSignals, &received);
+        // Its log then says why it ended, as the launcher's box points at it. Not fmt::print, which throws when the
+        // write fails.
+        std::fprintf(stderr, "vaq-server: stopped by SIG%s\n", sigabbrev_np(received));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "vaq-server: {}\n", error.what());

@@ -1,5 +1,7 @@
 #include "app/VaqMobile.h"
 
+#include "app/StartupFault.h"
+
 #include "app/Descriptor.h"
 #include "app/SDKControllerDazEdid.h"
 #include "app/Settings.h"
@@ -26,6 +28,7 @@ constexpr double kStartPictureScale = 0.3;
 
 Ref<VaqMobile> VaqMobile::launch()
 {
+    keepLog();
     installDesktopExtensions();
     if (Files::exists(R::MyFont))
         TextField::registerFont(*Files::resolve(R::MyFont));
@@ -35,11 +38,11 @@ Ref<VaqMobile> VaqMobile::launch()
         // Not fmt::print, which throws when the write fails.
         std::fprintf(stderr, "vaq: %s\n", fault->c_str());
         IOManager::addLog(*fault);
-        showMessageBox("Vaq", *fault);
+        showMessageBox("Vaq", faultBoxText(kFontFault, *fault));
     } else if (const auto blank = TextField::blankTextFault(Config::fontName)) {
         Faults::content(*blank); // printed on standard error
         IOManager::addLog(*blank);
-        showMessageBox("Vaq", *blank);
+        showMessageBox("Vaq", faultBoxText(kFontFault, *blank));
     }
     IOManager::addLog("VaqMobile_Default");
     const auto application = make<VaqMobile>();

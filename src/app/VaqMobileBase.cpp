@@ -74,7 +74,6 @@ void VaqMobileBase::onAddedToStage()
 void VaqMobileBase::onDeactivate()
 {
     Game::onDeactivate();
-    saveLog();
     Config::controller->onDeactivate();
 }
 
@@ -99,7 +98,6 @@ void VaqMobileBase::quit()
 
 void VaqMobileBase::realQuit()
 {
-    saveLog();
     Application::instance().exit(0);
     closed.emit();
 }
@@ -110,21 +108,23 @@ void VaqMobileBase::endForFault(const std::string& why)
     // Not fmt::print, which throws when the write fails: the game would not end.
     std::fprintf(stderr, "vaq: %s\n", why.c_str());
     IOManager::addLog(why);
-    saveLog();
     Application::instance().exit(kFailed);
     closed.emit();
 }
 
-void VaqMobileBase::saveLog()
+void VaqMobileBase::keepLog()
 {
-    const std::string lines = IOManager::getLog();
-    if (!lines.empty())
-        Files::replace(logPath(), timeLine() + lines);
+    // Without a state folder there is no log.
+    if (!Files::folders().documents.empty())
+        IOManager::keepLogIn(logPath(), timeLine());
 }
 
-void VaqMobileBase::appendLog(const std::string& lines)
+void VaqMobileBase::appendLog(const std::string& line)
 {
-    Files::append(logPath(), timeLine() + lines);
+    if (IOManager::keepsLog())
+        IOManager::addLog(line);
+    else if (!Files::folders().documents.empty())
+        Files::append(logPath(), timeLine() + line + "\n");
 }
 
 } // namespace vaq

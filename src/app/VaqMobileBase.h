@@ -10,12 +10,15 @@ public:
     /// Emitted on exit, for a host that loaded the application.
     Signal<> closed;
 
-    /// Logs out, writes the log and ends the application.
+    /// Logs out and ends the application.
     void quit();
     /// Says why on standard error and in the log, and ends the application with a failure.
     void endForFault(const std::string& why);
-    /// Adds lines to the end of the log file, leaving in place what another run wrote there.
-    static void appendLog(const std::string& lines);
+    /// Starts the log file of this run, which gets the log's lines as they come.
+    static void keepLog();
+    /// Adds the line to the log: to this run's once it is kept, else to the end of the log file, leaving in place what
+    /// another run wrote there.
+    static void appendLog(const std::string& line);
 
 protected:
     /// Installs the controller and the settings, then joins the stage, which starts everything else.
@@ -33,8 +36,6 @@ private:
     void onKeyDown(int key);
     void onInitOver();
     void realQuit();
-    /// Replaces the log file by the lines collected since the last time, if there are any.
-    static void saveLog();
 };
 
 } // namespace vaq

@@ -5,7 +5,10 @@
 #include "core/Global.h"
 #include "core/Lang.h"
 #include "core/web/Masking.h"
+#include "platform/LogFile.h"
 #include "platform/TraceOutput.h"
+
+#include <memory>
 
 namespace vaq {
 namespace {
@@ -25,6 +28,8 @@ void keepLast(size_t bytes)
         cut = logText.rfind('\n', logText.size() - 2) + 1; // 0 without an earlier line
     logText.erase(0, cut);
 }
+std::unique_ptr<LogFile> logFile;
+
 /// Whether the attempt under way showed the indicator: `isShowLoading` may change before it ends.
 bool attemptShowsLoading = false;
 
@@ -77,10 +82,25 @@ void IOManager::addLog(const std::string& text)
 {
     if (logText.capacity() < kMaxLogBytes + kLogSlackBytes)
         logText.reserve(kMaxLogBytes + kLogSlackBytes);
+    const size_t start = logText.size();
     logText += maskSession(text);
     logText += '\n';
+    if (logFile)
+        logFile->write(std::string_view(logText).substr(start));
     if (logText.size() > kMaxLogBytes + kLogSlackBytes)
         keepLast(kMaxLogBytes);
+}
+
+void IOManager::keepLogIn(const std::string& path, const std::string& firstLine)
+{
+    logFile = std::make_unique<LogFile>(path, kMaxLogBytes / 2);
+    logFile->write(firstLine);
+    logFile->write(logText);
+}
+
+bool IOManager::keepsLog()
+{
+    return logFile && logFile->isOpen();
 }
 
 std::string IOManager::getLog()

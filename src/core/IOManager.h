@@ -26,6 +26,11 @@ public:
     static inline bool isShowLoading = true;
 
     static void addLog(const std::string& text);
+    /// From now on each line of the log also goes to that file as it comes, so that whatever ends the program its
+    /// last lines are there. The file starts anew, with `firstLine` and the lines logged before; on disk the log keeps
+    /// to kMaxLogBytes, in the file and the part before it.
+    static void keepLogIn(const std::string& path, const std::string& firstLine);
+    static bool keepsLog();
     /// Takes the log, each line ended by a line feed, and leaves it empty.
     static std::string getLog();
 };

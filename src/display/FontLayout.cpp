@@ -524,17 +524,24 @@ int inkedPixels(PangoLayout* layout)
 
 std::optional<std::string> blankTextFault(const std::string& family)
 {
-    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    // Every weight that texts are set in: each has a file of its own, which may be the damaged one.
+    constexpr std::pair<PangoWeight, const char*> kWeights[] = {
+        {PANGO_WEIGHT_NORMAL, ""}, {PANGO_WEIGHT_BOLD, "bold "}};
     const std::string families = family.empty() ? kDefaultFonts : family + "," + kDefaultFonts;
-    pango_font_description_set_family(font.get(), families.c_str());
-    pango_font_description_set_absolute_size(font.get(), kLayoutEm * PANGO_SCALE);
-    for (const Sample& sample : kSamples) {
-        const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(sharedContext()));
-        pango_layout_set_font_description(layout.get(), font.get());
-        pango_layout_set_text(layout.get(), sample.text, -1);
-        if (lacksGlyphs(layout.get()) || inkedPixels(layout.get()) == 0)
-            return fmt::format("the font {} draws no letters of the game's {} texts, such as \"{}\": they are blank",
-                fontOf(layout.get()), sample.script, sample.text);
+    for (const auto& [weight, weightName] : kWeights) {
+        const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+        pango_font_description_set_family(font.get(), families.c_str());
+        pango_font_description_set_weight(font.get(), weight);
+        pango_font_description_set_absolute_size(font.get(), kLayoutEm * PANGO_SCALE);
+        for (const Sample& sample : kSamples) {
+            const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(sharedContext()));
+            pango_layout_set_font_description(layout.get(), font.get());
+            pango_layout_set_text(layout.get(), sample.text, -1);
+            if (lacksGlyphs(layout.get()) || inkedPixels(layout.get()) == 0)
+                return fmt::format("the font {} draws no letters of the game's {}{} texts, such as \"{}\": they are "
+                                   "blank",
+                    fontOf(layout.get()), weightName, sample.script, sample.text);
+        }
     }
     return std::nullopt;
 }

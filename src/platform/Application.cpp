@@ -11,6 +11,14 @@ Application& Application::instance()
     return application;
 }
 
+void Application::fail(Farewell farewell)
+{
+    if (exitCode_)
+        return;
+    farewell_ = std::move(farewell);
+    exit(kFailed);
+}
+
 std::string Application::descriptor()
 {
     return fmt::format("<application><id>{}</id><versionNumber>{}</versionNumber></application>", kId, kVersionNumber);

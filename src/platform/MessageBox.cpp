@@ -5,8 +5,13 @@
 #include <SDL.h>
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <pthread.h>
 #include <string_view>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -72,13 +77,57 @@ bool hasDesktop()
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
+// The desktop's library draws the box in a child process of its own, which a signal that ends this one would leave on
+// the screen: while a box shows, a child is made to end with this process.
+pid_t showingFor = 0;
+
+void endWithParent()
+{
+    if (showingFor == 0)
+        return;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != showingFor)
+        ::_exit(1); // the parent ended before the line above
+}
+
+// A signal that ends the program while its box shows ends it, even where the window's library had caught it to
+// close the window: nothing else waits for it then.
+class ShowingBox {
+public:
+    ShowingBox()
+    {
+        static const bool registered = ::pthread_atfork(nullptr, nullptr, &endWithParent) == 0;
+        (void)registered;
+        showingFor = ::getpid();
+        for (size_t at = 0; at < kEnding.size(); ++at)
+            former_[at] = std::signal(kEnding[at], SIG_DFL);
+    }
+    ShowingBox(const ShowingBox&) = delete;
+    ~ShowingBox()
+    {
+        showingFor = 0;
+        for (size_t at = 0; at < kEnding.size(); ++at)
+            std::signal(kEnding[at], former_[at]);
+    }
+
+private:
+    static constexpr std::array kEnding = {SIGTERM, SIGINT, SIGHUP};
+    std::array<void (*)(int), kEnding.size()> former_{};
+};
+
 } // namespace
 
 bool showMessageBox(const std::string& title, const std::string& text)
 {
-    return hasDesktop()
-        && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text, kBoxColumns).c_str(), nullptr)
-        == 0;
+    if (!hasDesktop())
+        return false;
+    const ShowingBox showing;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text, kBoxColumns).c_str(), nullptr)
+        == 0)
+        return true;
+    // Not fmt::print, which throws when the write fails.
+    std::fprintf(stderr, "vaq: the desktop's box cannot show (%s)\n", SDL_GetError());
+    return false;
 }
 
 std::string wrapForBox(const std::string& text, size_t columns)

@@ -3,6 +3,8 @@
 #include "tests/dist/Running.h"
 #include "tests/support/Folders.h"
 
+#include <filesystem>
+
 #include <csignal>
 #include <fmt/format.h>
 #include <fstream>
@@ -58,6 +60,33 @@ TEST(ClientStart, AFaultThatKeepsItFromStartingIsSaidAndLogged)
         if (fault.logged) {
             EXPECT_THAT(contentOf(at + "/state/vaq/logs/tavo.log"), HasSubstr(fault.said.substr(sizeof "vaq:")));
         }
+    }
+}
+
+// Each of the pack's files that the start itself reads, cut short in a copy of the pack made of links to the built
+// one: the game ends saying which file, and what the player can do about it (in the desktop's box where there is one).
+TEST(ClientStart, APackFileThatTheStartReadsDamagedIsSaidWithWhatToDo)
+{
+    const ScratchFolder home;
+    const fs::path pack = home.path() + "/pack";
+    for (const auto& entry : fs::recursive_directory_iterator(packFolder())) {
+        const fs::path copy = pack / fs::relative(entry.path(), packFolder());
+        entry.is_directory() ? (void)fs::create_directories(copy) : fs::create_symlink(entry.path(), copy);
+    }
+    for (const std::string file : {"atfETC/ui/library/library.ui", "atfETC/ui/library/01.atf", "embed/skin.ui",
+             "embed/skin.png", "atfETC/bitmapFont/numFont.xml", "atfETC/bitmapFont/vipFont.atf"}) {
+        SCOPED_TRACE(file);
+        const std::string whole = contentOf(pack / file);
+        fs::remove(pack / file);
+        std::ofstream(pack / file, std::ios::binary) << whole.substr(0, whole.size() / 2);
+        Running client(binFolder() / "vaq", {"--content", pack, kArguments[0], kArguments[1]}, home.path());
+        EXPECT_EQ(client.waitForEnd().value_or("not at all"), "with status 1");
+        EXPECT_THAT(client.output(),
+            HasSubstr(fmt::format(
+                "so the game cannot start: install the game again, or check the pack's folder {}\n", pack.string())));
+        EXPECT_THAT(client.output(), HasSubstr(file));
+        fs::remove(pack / file);
+        fs::create_symlink(packFolder() + "/" + file, pack / file);
     }
 }
 

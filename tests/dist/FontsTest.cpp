@@ -19,7 +19,9 @@ using testing::Not;
 const std::vector<std::string> kArguments = {"--zones", "http://127.0.0.1:9/mxserver/main.php"};
 constexpr std::string_view kNoFont = "cannot find the font Laksaman, nor any other font: every text is blank";
 constexpr std::string_view kBlankThai = "draws no letters of the game's Thai texts";
+constexpr std::string_view kBlankBoldThai = "draws no letters of the game's bold Thai texts";
 const std::filesystem::path kLaksaman = "/usr/share/fonts/truetype/tlwg/Laksaman.ttf";
+const std::filesystem::path kLaksamanBold = "/usr/share/fonts/truetype/tlwg/Laksaman-Bold.ttf";
 const std::filesystem::path kFallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
 std::string contentOf(const std::string& path)
@@ -56,6 +58,9 @@ TEST(Fonts, AClientThatFindsNoFontSaysSo)
 struct FontDamage {
     const char* name;
     std::function<void(std::string&)> spoil;
+    /// Of the bold face, beside a whole regular one, after a run has had fontconfig cache it whole: cut at once, the
+    /// file would be taken for another font, and bold texts set in the regular face.
+    bool bold = false;
 };
 
 // Fills the table of the glyphs' outlines with zeros, which leaves the font listed and every letter empty.
@@ -79,6 +84,7 @@ void blankOutlines(std::string& font)
 const FontDamage kFontDamages[] = {
     {"CutTo30Percent", [](std::string& font) { font.resize(font.size() * 3 / 10); }},
     {"OutlinesBlank", &blankOutlines},
+    {"BoldCutTo30PercentOnceCached", [](std::string& font) { font.resize(font.size() * 3 / 10); }, true},
     {"Whole", [](std::string&) {}},
 };
 
@@ -86,26 +92,38 @@ class DamagedFont : public testing::TestWithParam<FontDamage> {};
 
 TEST_P(DamagedFont, IsNamedWhenItDrawsNoLetters)
 {
-    if (!std::filesystem::exists(kLaksaman) || !std::filesystem::exists(kFallback))
+    if (!std::filesystem::exists(kLaksaman) || !std::filesystem::exists(kLaksamanBold)
+        || !std::filesystem::exists(kFallback))
         GTEST_SKIP() << "the fonts are not installed where Debian puts them";
     const ScratchFolder home;
     const std::string fonts = home.path() + "/fonts";
     std::filesystem::create_directories(fonts);
     std::filesystem::copy_file(kFallback, fonts + "/" + kFallback.filename().string());
-    std::string font = contentOf(kLaksaman);
-    GetParam().spoil(font);
-    std::ofstream(fonts + "/Laksaman.ttf", std::ios::binary) << font;
+    const std::filesystem::path& spoiled = GetParam().bold ? kLaksamanBold : kLaksaman;
+    const std::filesystem::path& whole = GetParam().bold ? kLaksaman : kLaksamanBold;
+    std::filesystem::copy_file(whole, fonts + "/" + whole.filename().string());
     const std::string config = home.path() + "/fonts.conf";
     std::ofstream(config) << fmt::format(
         "<?xml version=\"1.0\"?>\n<fontconfig><dir>{0}</dir><cachedir>{0}/cache</cachedir></fontconfig>\n", fonts);
+    std::string font = contentOf(spoiled);
+    if (GetParam().bold) {
+        std::filesystem::copy_file(spoiled, fonts + "/" + spoiled.filename().string());
+        std::filesystem::create_directories(fonts + "/cache");
+        runClient(home.path(), {"FONTCONFIG_FILE=" + config});
+    }
+    GetParam().spoil(font);
+    // In place, where it is cached already: the folder's time stays, so that its cache is still taken for true.
+    std::ofstream(fonts + "/" + spoiled.filename().string(), std::ios::binary) << font;
 
     const std::string output = runClient(home.path(), {"FONTCONFIG_FILE=" + config});
-    const std::string named = fmt::format("vaq: the font Laksaman ({}/Laksaman.ttf) {}", fonts, kBlankThai);
+    const std::string named = GetParam().bold
+        ? fmt::format("vaq: the font Laksaman ({}/Laksaman-Bold.ttf) {}", fonts, kBlankBoldThai)
+        : fmt::format("vaq: the font Laksaman ({}/Laksaman.ttf) {}", fonts, kBlankThai);
     if (std::string_view(GetParam().name) == "Whole") {
         EXPECT_THAT(output, Not(HasSubstr("draws no letters")));
     } else {
         EXPECT_THAT(output, HasSubstr(named));
-        EXPECT_THAT(contentOf(home.path() + "/state/vaq/logs/tavo.log"), HasSubstr(kBlankThai));
+        EXPECT_THAT(contentOf(home.path() + "/state/vaq/logs/tavo.log"), HasSubstr(named.substr(sizeof "vaq:")));
     }
 }
 

@@ -2,6 +2,7 @@
 // own that fails before the game can start, in words that name what failed and where to look.
 #include "tests/dist/Launch.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fmt/format.h>
 #include <fstream>
@@ -31,6 +32,15 @@ std::string unsanitizedFaults()
     return fmt::format("ASAN_OPTIONS={}handle_segv=0", options && *options ? std::string(options) + ":" : "");
 }
 
+// The client's log line as it starts the game.
+constexpr const char* kLaunchLogged = "\nVaqMobile_Default\n";
+
+std::string contentOf(const std::string& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 struct ClientEnding {
     int signal;
     std::string said; ///< empty for nothing at all
@@ -52,8 +62,13 @@ TEST(LauncherFaults, AClientThatEndsByASignalIsSaidWithItsLogAndAPlayersQuitIsNo
         ASSERT_TRUE(launch.waitUntilUp()) << launch.output();
         ::kill(launch.client(), ending.signal);
         EXPECT_EQ(launch.waitForEnd().value_or("not at all"), ending.launcherEnds);
+        // The log that the box names holds the run that ended.
+        const std::string logs = launch.home() + "/state/vaq/logs/";
+        EXPECT_THAT(contentOf(logs + "tavo.log"), HasSubstr(kLaunchLogged));
         if (ending.said.empty()) {
             EXPECT_THAT(launch.output(), Not(HasSubstr("vaq-play:")));
+            EXPECT_TRUE(waitFor([&] { return !runs(launch.server()); }, kEndPatience));
+            EXPECT_THAT(contentOf(logs + "server.log"), testing::EndsWith("vaq-server: stopped by SIGTERM\n"));
         } else {
             EXPECT_THAT(launch.output(),
                 HasSubstr(fmt::format("{} Its log is in {}/state/vaq/logs/tavo.log.\n", ending.said, launch.home())));
@@ -75,12 +90,20 @@ TEST(LauncherFaults, AClientThatEndsWithAStatusOfItsOwnIsSaid)
         const ScratchFolder bin;
         fs::copy_file(launcher(), bin.path() + "/vaq-play");
         fs::create_symlink(binFolder() / "vaq-server", bin.path() + "/vaq-server");
-        std::ofstream(bin.path() + "/vaq")
-            << fmt::format("#!/bin/sh\n[ \"$1\" = --message ] && exit 1\nexit {}\n", status);
+        // Its box's text goes to a file.
+        std::ofstream(bin.path() + "/vaq") << fmt::format(
+            "#!/bin/sh\n[ \"$1\" = --message ] && printf %s \"$2\" >\"$(dirname \"$0\")/box\" && exit 1\nexit {}\n",
+            status);
         fs::permissions(bin.path() + "/vaq", fs::perms::owner_all);
         Running run(bin.path() + "/vaq-play", {}, bin.path());
         EXPECT_EQ(run.waitForEnd().value_or("not at all"), fmt::format("with status {}", status));
         EXPECT_THAT(run.output(), HasSubstr(fmt::format(fmt::runtime(said), bin.path())));
+        // Its first line in Thai, for the player, then the detail.
+        EXPECT_EQ(contentOf(bin.path() + "/box"),
+            status == 1 ? ""
+                        : fmt::format("เกมปิดลงกะทันหัน ลองเปิดเกมอีกครั้ง\n\nThe game ended with status 3. Its log is in "
+                                      "{}/state/vaq/logs/tavo.log.",
+                            bin.path()));
     }
 }
 
@@ -204,6 +227,78 @@ TEST(LauncherFaults, AReadOnlyDataFolderIsSaid)
     EXPECT_THAT(run.output(),
         HasSubstr(fmt::format(
             "vaq-play: the game cannot keep its data: the folder {}/data/vaq cannot be written to", home.path())));
+}
+
+// What a descriptor of a running program is open on; empty when it is closed.
+std::string openOn(pid_t pid, int descriptor)
+{
+    std::error_code error;
+    return fs::read_symlink(fmt::format("/proc/{}/fd/{}", pid, descriptor), error).string();
+}
+
+// Besides standard input, output and error.
+std::vector<std::string> otherOpenOn(pid_t pid)
+{
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fmt::format("/proc/{}/fd", pid), error)) {
+        if (std::stoi(entry.path().filename()) > STDERR_FILENO)
+            files.push_back(fs::read_symlink(entry.path(), error).string());
+    }
+    return files;
+}
+
+// Started with its output and error closed, as some desktops start a program: each has them open on /dev/null rather
+// than on the first file that it opened, where a line of output would go; and no program holds the launcher's end of
+// the server's address.
+TEST(LauncherFaults, ClosedStandardStreamsAreOpenedOnNothingAndTheLaunchersDescriptorsStayItsOwn)
+{
+    const ScratchFolder home;
+    const std::string log = home.path() + "/state/vaq/logs/tavo.log";
+    Running run("/bin/bash", {"-c", "exec \"$0\" >&- 2>&-", launcher()}, home.path());
+    ASSERT_TRUE(waitFor([&] { return contentOf(log).find(kLaunchLogged) != std::string::npos; }, kStartPatience))
+        << run.output();
+    const pid_t client = runningChild(run.pid(), "vaq");
+    const pid_t server = runningChild(run.pid(), "vaq-server");
+    ASSERT_TRUE(client && server);
+    for (const pid_t program : {run.pid(), client}) {
+        EXPECT_EQ(openOn(program, STDOUT_FILENO), "/dev/null");
+        EXPECT_EQ(openOn(program, STDERR_FILENO), "/dev/null");
+    }
+    for (const pid_t program : {client, server}) {
+        EXPECT_THAT(otherOpenOn(program), testing::Each(Not(HasSubstr("/vaq-play.")))) << "the address's pipe";
+    }
+    ::kill(client, SIGTERM);
+    EXPECT_EQ(run.waitForEnd().value_or("not at all"), "with status 0");
+}
+
+// The same of each program started alone.
+TEST(LauncherFaults, ProgramsStartedAloneOpenTheirClosedStandardStreamsOnNothing)
+{
+    const ScratchFolder home;
+    const std::string db = home.path() + "/alone.db";
+    const std::vector<std::vector<std::string>> programs = {
+        {binFolder() / "vaq", "--zones", "http://127.0.0.1:9/mxserver/main.php"},
+        {binFolder() / "vaq-server", "--port", "0", "--db", db},
+    };
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program[0]);
+        std::vector<std::string> arguments = {"-c", "exec \"$@\" <&- >&- 2>&-", "closed"};
+        arguments.insert(arguments.end(), program.begin(), program.end());
+        Running run("/bin/bash", arguments, home.path());
+        // Once it has opened its own files.
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const auto files = otherOpenOn(run.pid());
+                return std::ranges::any_of(
+                    files, [&](const std::string& file) { return file.ends_with("client.lock") || file == db; });
+            },
+            kStartPatience));
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            EXPECT_EQ(openOn(run.pid(), stream), "/dev/null") << stream;
+        ::kill(run.pid(), SIGTERM);
+        EXPECT_TRUE(run.waitForEnd());
+    }
 }
 
 // A launcher copied away from the programs it runs.

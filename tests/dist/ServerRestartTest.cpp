@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <fmt/format.h>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -93,6 +94,12 @@ TEST(ServerRestart, AKilledServerComesBackOnItsPortAndASecondEndWithinAMinuteEnd
     EXPECT_EQ(launch.waitForEnd().value_or("not at all"), "with status 1");
     EXPECT_THAT(launch.output(), HasSubstr("the server ended again (by signal KILL) within a minute of its restart"));
     EXPECT_THAT(launch.output(), HasSubstr(launch.home() + "/state/vaq/logs/server.log"));
+    // The log that the box points at says how each of them ended, which they could not say themselves.
+    std::ifstream log(launch.home() + "/state/vaq/logs/server.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_THAT(logged,
+        testing::ContainsRegex("vaq-play: the server ended by signal KILL\n(.|\n)*"
+                               "vaq-play: the server ended by signal KILL\n$"));
     EXPECT_TRUE(waitFor([&] { return !runs(client); }, kEndPatience)) << "the client is left";
     EXPECT_EQ(runningChild(launch.launcher(), "vaq-server"), 0) << "started a third time";
 }

@@ -182,20 +182,19 @@ TEST_F(CoreJourney, NothingWrittenHoldsThePasswordOrTheSession)
     EXPECT_THAT(written, Not(AnyOf(HasSubstr(kPassword), HasSubstr(Global::session))));
 }
 
-TEST_F(CoreJourney, GoingToTheBackgroundStopsTheStageAndWritesTheNewLogLines)
+// The log is on disk as it goes, from the start of the run: nothing waits for the game to go to the background.
+TEST_F(CoreJourney, GoingToTheBackgroundStopsTheStageAndTheLogIsOnDiskAsItGoes)
 {
+    EXPECT_THAT(logFile(), Optional(AllOf(StartsWith("时间:"), HasSubstr("\nVaqMobile_Default\n"))));
+    IOManager::addLog("new");
+    EXPECT_THAT(logFile(), Optional(EndsWith("\nnew\n")));
+
     Application& life = Application::instance();
     life.deactivated.emit();
     EXPECT_FALSE(Stage::instance().isStarted());
-    EXPECT_THAT(logFile(), Optional(HasSubstr("\nVaqMobile_Default\n")));
     life.activated.emit();
     EXPECT_TRUE(Stage::instance().isStarted());
-
-    Clock::advance(60'000 - Clock::epoch() % 60'000 + 3045);
-    IOManager::addLog("new");
-    life.deactivated.emit();
-    life.deactivated.emit();
-    EXPECT_EQ(logFile(), "时间:202615 12:1:45\nnew\n");
+    EXPECT_THAT(logFile(), Optional(AllOf(HasSubstr("\nVaqMobile_Default\n"), EndsWith("\nnew\n"))));
 }
 
 } // namespace

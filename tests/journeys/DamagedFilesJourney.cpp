@@ -2,6 +2,7 @@
 // or, with none to go on from, the game ends with a failure.
 #include "platform/Application.h"
 #include "platform/Files.h"
+#include "platform/TraceOutput.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/Battles.h"
 
@@ -126,7 +127,8 @@ TEST(DamagedFilesJourney, AScreenThatCannotOpenLeavesThePlayerWhereTheyWere)
     GameDriver game({.pack = pack.path()});
     game.enterAs();
     Global::viewManager->show(Screen::BagView);
-    game.confirm("bagView/01.atf");
+    // What the player can do follows the file's name.
+    game.confirm("bagView/01.atf\nลองติดตั้งเกมใหม่ หรือตรวจดูโฟลเดอร์ข้อมูลของเกม");
     game.settle();
     EXPECT_TRUE(game.isOn(Screen::HomeView));
     EXPECT_FALSE(Application::instance().exitCode());
@@ -158,8 +160,8 @@ TEST(DamagedFilesJourney, AScreenDamagedBeforeItsSecondOpeningLeavesThePlayerWhe
     EXPECT_THAT(takeFaults(), testing::Contains(testing::HasSubstr("bagView/01.atf")));
 }
 
-// The fight's own pictures (its units, effects and background) spoiled: one box names one of them, and the fight
-// goes on to its end without them; the next fight says it no more.
+// The fight's own pictures (its units, effects and background) spoiled: one box names one of them, each is traced,
+// and the fight goes on to its end without them; the next fight says it no more.
 TEST(DamagedFilesJourney, AFightWithDamagedPicturesSaysSoAndGoesOn)
 {
     const DamagedPack pack;
@@ -169,10 +171,16 @@ TEST(DamagedFilesJourney, AFightWithDamagedPicturesSaysSoAndGoesOn)
                 pack.spoil(fs::relative(entry.path(), pack.path()), kDamages[1]);
         }
     }
+    pack.spoil("atfETC/PM/azi.xml", kDamages[0]);
     GameDriver game({.pack = pack.path()});
     game.enterAs();
+    // Shared: the listener outlives the test.
+    const auto traced = std::make_shared<std::string>();
+    TraceOutput::written().connect([traced](const std::string& line) { *traced += line + "\n"; });
     playFight(game, fightMonsters(game, "701260"));
     game.confirm("atfETC/");
+    EXPECT_THAT(*traced, testing::HasSubstr("皮肤XML资源载入错误:atfETC/PM/azi.xml\n"));
+    EXPECT_THAT(*traced, testing::HasSubstr("皮肤资源载入错误:atfETC/warBack/"));
     game.waitUntil([&] { return static_cast<bool>(game.find("WinView")); }, "the fight", kFightMs);
     EXPECT_FALSE(game.find("Alert"));
     const auto second = playFight(game, fightMonsters(game, "701260"));

@@ -4,12 +4,14 @@
 #include "core/Config.h"
 #include "core/IOManager.h"
 #include "core/Lang.h"
+#include "core/Service.h"
 #include "core/So.h"
 #include "data/player/Player.h"
 #include "display/Scroller.h"
 #include "features/lobby/MenuBar.h"
 #include "features/login/AccountPanel.h"
 #include "features/login/LoginControl.h"
+#include "features/login/LoginResultControl.h"
 #include "features/login/LoginView.h"
 #include "features/login/RegisterControl.h"
 #include "features/login/SavedLogin.h"
@@ -214,6 +216,33 @@ TEST(EntryJourney, FailedLoginsLeaveTheScreenUsableAndAreNotRememberedByAFaceboo
     EXPECT_FALSE(game.isOn(Screen::SelectLoginControl));
     EXPECT_FALSE(Secrets::load(kVeteran));
     EXPECT_EQ(SavedLogin::currentName(), "");
+}
+
+// The step stays through a refusal and through a login of another kind, and runs at each of the account panel's.
+TEST(EntryJourney, TheStepAfterASuccessIsKeptAndRunsForTheAccountPanelsLoginsOnly)
+{
+    GameDriver game;
+    WirePlayer(game.world(), kVeteran);
+    LoginResultControl& handler = LoginResultControl::Instance();
+    int runs = 0;
+    handler.successCallback = [&runs] { ++runs; };
+    const auto logInAs = [&](const std::string& password, bool byAccountPanel) {
+        Service::Instance().account_login(
+            [&handler, byAccountPanel](const std::string& text) {
+                byAccountPanel ? handler.accountLoginCallback(text) : handler.loginCallback(text);
+            },
+            kVeteran, password, "yor5", "");
+        game.settle();
+    };
+    logInAs("wrong", true);
+    game.confirm(getLang("functions.login.LoginResultControl_1"));
+    EXPECT_EQ(runs, 0);
+    logInAs(kPassword, false);
+    EXPECT_EQ(runs, 0);
+    logInAs(kPassword, true);
+    logInAs(kPassword, true);
+    EXPECT_EQ(runs, 2);
+    handler.successCallback = nullptr;
 }
 
 TEST(EntryJourney, AnotherPlayerWhoLogsInAfterALostSessionSeesTheirOwnHome)

@@ -68,13 +68,14 @@ void LoginControl::login()
         return;
     }
     password_->clearFocus();
-    // Set only when this very login is answered, so that no other login remembers these texts.
-    const auto onReply = then([this, name, password](const std::string& text) {
-        LoginResultControl& handler = LoginResultControl::Instance();
+    LoginResultControl& handler = LoginResultControl::Instance();
+    // The mark as it is when the answer comes, with the texts of this very login. Kept by the handler for good, so it
+    // does not keep the panel.
+    handler.successCallback = whileAlive([this, name, password] {
         if (isChecked() && !name.empty())
-            handler.successCallback = [name, password] { SavedLogin::remember(name, password); };
-        handler.loginCallback(text);
+            SavedLogin::remember(name, password);
     });
+    const auto onReply = handler.then(&LoginResultControl::accountLoginCallback);
     Config::controller->login(onReply, name, password);
 }
 

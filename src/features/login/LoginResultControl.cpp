@@ -37,7 +37,16 @@ LoginResultControl& LoginResultControl::Instance()
 
 void LoginResultControl::loginCallback(const std::string& text)
 {
-    const Callback onSuccess = std::exchange(successCallback, nullptr);
+    handle(text, false);
+}
+
+void LoginResultControl::accountLoginCallback(const std::string& text)
+{
+    handle(text, true);
+}
+
+void LoginResultControl::handle(const std::string& text, bool byAccountPanel)
+{
     IOManager::addLog("LoginControl:" + maskSession(text));
     const MsgTable reply = Parser::parseMsg(text);
     if (Global::isServerClosed)
@@ -46,7 +55,8 @@ void LoginResultControl::loginCallback(const std::string& text)
     if (reply.containsKey(kLoggedIn)) {
         admit(reply.at(kLoggedIn));
         route();
-        call(onSuccess);
+        if (byAccountPanel)
+            call(successCallback);
     }
     if (reply.containsKey(kWrongPassword))
         refuse(getLang("functions.login.LoginResultControl_1"));

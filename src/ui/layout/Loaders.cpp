@@ -13,6 +13,8 @@
 #include "platform/Files.h"
 #include "platform/Loop.h"
 
+#include <fmt/format.h>
+
 namespace vaq {
 
 void ImageLoader::load(const std::string& path, Done callBack)
@@ -95,6 +97,9 @@ std::string textureFolder()
 }
 
 namespace {
+// Said in the desktop's box before the first screen, when the pack's language table may be the file that is damaged.
+constexpr const char* kCannotStartForAFile = "เกมเริ่มไม่ได้ เพราะอ่านไฟล์ของเกมไม่ได้ ลองติดตั้งเกมใหม่ หรือตรวจดูโฟลเดอร์ข้อมูลของเกม";
+
 struct Unreadables {
     std::string last;
     int boxesOpen = 0;
@@ -127,8 +132,11 @@ void reportUnreadable(const std::string& path)
         // that cannot be read, they would cover its box.
         EventLanch::lanchEventInitOver.emit();
         Global::viewManager->alert(replaceFirst(getLang("utils.Loaders_0"), "%s", path), false, &onUnreadableBoxClosed);
-    } else if (!Application::instance().exitCode()) {
-        Application::instance().exit(1);
+    } else {
+        Application::instance().fail({kCannotStartForAFile,
+            fmt::format("the content pack's {} is missing or damaged, so the game cannot start: install the game "
+                        "again, or check the pack's folder {}",
+                path, Files::folders().application)});
     }
 }
 

@@ -27,6 +27,9 @@ constexpr double kSubstituteFps = 18;
 constexpr double kSubstituteScale = 2;
 // Effect pages from this size on wait on disk until their action comes near.
 constexpr std::size_t kEvictableBytes = 4 * 1024 * 1024;
+// The traces of a file that a fight cannot read, followed by its path.
+constexpr const char* kUnreadableDescription = "皮肤XML资源载入错误:";
+constexpr const char* kUnreadableTexture = "皮肤资源载入错误:";
 
 struct Cache {
     std::map<std::string, Xml> descriptions;
@@ -171,7 +174,7 @@ private:
         if (auto description = bytes ? Xml::parse(*bytes) : std::nullopt)
             cache.descriptions[path] = std::move(*description);
         else
-            sayUnreadable(path);
+            sayUnreadable(path, kUnreadableDescription);
         finishStep();
     }
 
@@ -189,7 +192,7 @@ private:
                 texture->evict();
             cache.textures.put(path, texture);
         } else
-            sayUnreadable(path);
+            sayUnreadable(path, kUnreadableTexture);
         finishStep();
     }
 
@@ -199,7 +202,7 @@ private:
             texture->prepare();
             cache.background = texture->region(kBackgroundRegion, {}, "b_00");
         } else
-            sayUnreadable(path);
+            sayUnreadable(path, kUnreadableTexture);
         finishWhenAllIsIn();
     }
 
@@ -225,15 +228,14 @@ private:
         call(callback_);
     }
 
-    // The fight goes on without what it could not read. One box a run tells the player: a campaign's waves and the
-    // fights after would bring it back each time.
-    void sayUnreadable(const std::string& path)
+    // The fight goes on without what it could not read, and traces each file. One box a run tells the player: a
+    // campaign's waves and the fights after would bring it back each time.
+    void sayUnreadable(const std::string& path, const char* trace)
     {
         static bool hasSaid = false;
+        Debug::Trace(trace + path);
         if (!unnamed_.contains(path) && !std::exchange(hasSaid, true))
             reportUnreadable(path);
-        else
-            Debug::Trace("战斗资源载入错误:" + path);
     }
 
     Callback callback_;

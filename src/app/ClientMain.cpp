@@ -3,6 +3,7 @@
 #include "app/VaqMobile.h"
 #include "app/VaqMobileBase.h"
 #include "base/Faults.h"
+#include "base/StandardStreams.h"
 #include "core/web/Masking.h"
 #include "display/MainLoop.h"
 #include "platform/Application.h"
@@ -38,7 +39,8 @@ bool holdDataFolder()
     } else if (lock.outcome == FolderLock::Outcome::HeldByAnother) {
         sayStartupFault(fmt::format("the game is already running: another vaq{} is running on the data folder {}, and "
                                     "only one may use it",
-            lock.holder ? fmt::format(" (process {})", lock.holder) : "", folder));
+                            lock.holder ? fmt::format(" (process {})", lock.holder) : "", folder),
+            kAlreadyOpen);
         return false;
     }
     return true;
@@ -70,6 +72,9 @@ int run(const CommandLine& line)
     runMainLoop();
     Audio::close();
     Window::close();
+    // Said once the window has gone, so that the box is not behind it.
+    if (const auto& farewell = Application::instance().farewell())
+        sayStartupFault(farewell->detail, farewell->headline);
     return *Application::instance().exitCode();
 }
 
@@ -77,6 +82,7 @@ int run(const CommandLine& line)
 
 int main(int argc, char** argv)
 {
+    openClosedStandardStreams();
     // A write past the limit of a file's size then fails as a full disk does, and is said where it matters, rather
     // than ending the client: the sound library's shared memory is such a file, and the sound goes quiet.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -1,0 +1,31 @@
+// A log that reaches the disk line by line, so that whatever ends the program, a crash too, its last lines are in the
+// file. It stays within a bound by turning over: at the size of a part the file becomes "<path>.1", in place of the
+// part before, and starts again.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vaq {
+
+class LogFile {
+public:
+    /// Starts the file anew, making its folder. An error leaves it closed: its writes do nothing then.
+    LogFile(std::string path, size_t partBytes);
+    LogFile(const LogFile&) = delete;
+    ~LogFile();
+
+    bool isOpen() const { return file_ >= 0; }
+    /// Whole lines: a part is turned over only before a write, never within one.
+    void write(std::string_view lines);
+
+private:
+    void open();
+
+    std::string path_;
+    size_t partBytes_;
+    size_t size_ = 0;
+    int file_ = -1;
+};
+
+} // namespace vaq
