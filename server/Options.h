@@ -1,6 +1,7 @@
 // How a local server is set up.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,6 +24,9 @@ struct Options {
     std::function<int64_t()> steadyClock = steadyTime;
     /// The weakest password hashing, so that a test's login takes no time.
     bool cheapHashes = false;
+    /// Loopback peers send a whole request at once; one that has not within this time of its connection, however it
+    /// trickles, is dropped and gives up its worker.
+    std::chrono::milliseconds wholeRequestWithin{2000};
 };
 
 } // namespace vaq::server

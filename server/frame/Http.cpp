@@ -22,9 +22,6 @@ constexpr size_t kFewestWorkers = 8;
 // While every worker is held, up to this many times the fewest may be started.
 constexpr size_t kWorkersGrowBy = 4;
 using Clock = std::chrono::steady_clock;
-// Loopback peers send a whole request at once; one that has not within this time of its connection, however it
-// trickles, is dropped and gives up its worker.
-constexpr auto kWholeRequestWithin = std::chrono::seconds(2);
 // Each write of a reply may wait this long for the peer to take some.
 constexpr auto kWriteWithin = std::chrono::seconds(5);
 // No route takes a body, and the client sends none.
@@ -196,9 +193,9 @@ void dropRangeFields(std::string& head, size_t end)
 // library's own waits are for each read, so a peer that trickles would hold its worker for good.
 class Connection final : public httplib::Stream {
 public:
-    Connection(socket_t socket, Clock::time_point acceptedAt)
+    Connection(socket_t socket, Clock::time_point requestDeadline)
         : socket_(socket)
-        , requestDeadline_(acceptedAt + kWholeRequestWithin)
+        , requestDeadline_(requestDeadline)
     {
     }
 
@@ -352,7 +349,8 @@ WaitingAside::~WaitingAside()
         static_cast<Workers*>(pool_)->takeBack();
 }
 
-Http::Http()
+Http::Http(std::chrono::milliseconds wholeRequestWithin)
+    : wholeRequestWithin_(wholeRequestWithin)
 {
     new_task_queue = [] { return new Workers(); };
     set_tcp_nodelay(true);
@@ -371,7 +369,7 @@ bool Http::deepenBacklog()
 // One request a connection: a connection kept idle after its reply would hold a worker, and hold up stopping.
 bool Http::process_and_close_socket(socket_t socket)
 {
-    Connection connection(socket, Workers::acceptedAt());
+    Connection connection(socket, Workers::acceptedAt() + wholeRequestWithin_);
     bool isClosed = false;
     const bool isServed = svr_sock_ != INVALID_SOCKET && process_request(connection, true, isClosed, ignoreRanges);
     shutdown(socket, SHUT_RDWR);

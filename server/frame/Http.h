@@ -2,13 +2,15 @@
 // its size, so that no peer can take the workers or the memory from the others.
 #pragma once
 
+#include <chrono>
 #include <httplib.h>
 
 namespace vaq::server {
 
 class Http final : public httplib::Server {
 public:
-    Http();
+    /// A request that has not come whole within `wholeRequestWithin` of its connection is dropped.
+    explicit Http(std::chrono::milliseconds wholeRequestWithin);
 
     /// After binding: the library's own backlog of 5 drops a burst of connections, which then wait a second to try
     /// again.
@@ -16,6 +18,8 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override;
+
+    const std::chrono::milliseconds wholeRequestWithin_;
 };
 
 } // namespace vaq::server

@@ -56,9 +56,10 @@ Value zoneList(const LocalServer& server)
 } // namespace
 
 struct LocalServer::Parts {
-    explicit Parts(Options options)
+    explicit Parts(const Options& options)
         : port(options.port)
-        , world(std::move(options))
+        , world(options)
+        , http(options.wholeRequestWithin)
     {
     }
 

@@ -1,6 +1,8 @@
 // The built programs, run for real: headless, in a session of their own, with their files in a folder of the test's.
 #pragma once
 
+#include "tests/support/Patience.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,9 +14,9 @@
 namespace vaq::test {
 
 // A start takes a second or two; more under the sanitizers, and where the fonts' cache is cold.
-constexpr auto kStartPatience = std::chrono::seconds(60);
+constexpr auto kStartPatience = kHangPatience;
 // Above the launcher's own grace for a program that does not end when asked.
-constexpr auto kEndPatience = std::chrono::seconds(10);
+constexpr auto kEndPatience = kHangPatience;
 // The client's trace of its first request, for the zone list: by then its loop runs.
 constexpr std::string_view kClientIsUp = "/mxserver/main.php?";
 

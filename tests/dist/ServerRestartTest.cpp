@@ -18,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-constexpr auto kAnsweredWithin = std::chrono::seconds(10);
-
 fs::path launcher()
 {
     return binFolder() / "vaq-play";
@@ -39,7 +37,7 @@ bool answersTheZoneList(int port)
     try {
         const LoopbackPeer peer(port);
         peer.send(getRequest("/mxserver/main.php"));
-        return peer.readToEnd(kAnsweredWithin).value_or("").starts_with("HTTP/1.1 200");
+        return peer.readToEnd(kHangPatience).value_or("").starts_with("HTTP/1.1 200");
     } catch (const std::exception&) {
         return false;
     }

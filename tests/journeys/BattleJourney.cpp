@@ -430,29 +430,38 @@ TEST_F(BattleJourney, LargeEffectsComeFromDiskOneActionAhead)
 }
 
 // A fight left while its pages are still being read: the pages that come late are let go, and the next fight loads
-// them all anew.
+// them all anew. A fight whose pages all came within one frame, as they may when the frames of a loaded machine are
+// slow, is played out, and another is tried.
 TEST_F(BattleJourney, AFightLeftWhileItsPagesAreReadLeavesNothingBehind)
 {
+    constexpr int kMostFights = 10;
     game.enterAs();
     const Value record = recordOfSteps(Value::array({step(0, kSwordSkill, hitEntry(4, 1, 8))}));
     const auto level = [] { return std::pair(Node::liveCount() - NumberValue::spareCount(), Texture::livePages()); };
-    const auto playOut = [&] {
-        play(record);
+    const auto finish = [&] {
         waitForResult();
         game.tap("img_SubmitkBtn");
         game.advance(11'000);
     };
-    playOut();
-    const auto before = level();
     play(record);
-    game.waitsForIo = false;
-    while (game.find("LoaderBarWar") && Loop::pendingIo() == 0)
-        game.step();
-    ASSERT_GT(Loop::pendingIo(), 0);
+    finish();
+    const auto before = level();
+    for (int fight = 0; fight < kMostFights; ++fight) {
+        play(record);
+        game.waitsForIo = false;
+        while (game.find("LoaderBarWar") && Loop::pendingIo() == 0)
+            game.step();
+        if (Loop::pendingIo() > 0)
+            break;
+        game.waitsForIo = true;
+        finish();
+    }
+    ASSERT_GT(Loop::pendingIo(), 0) << "no fight was left while its pages were read";
     Global::viewManager->removePopUp(Screen::WarScene);
     game.waitsForIo = true;
     game.advance(11'000);
-    playOut();
+    play(record);
+    finish();
     EXPECT_EQ(level(), before);
     EXPECT_THAT(takeFaults(), testing::IsEmpty());
 }

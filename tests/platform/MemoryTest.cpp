@@ -1,4 +1,5 @@
 #include "platform/Memory.h"
+#include "tests/support/Patience.h"
 
 #include <chrono>
 #include <cstdint>
@@ -22,7 +23,7 @@ using namespace std::chrono_literals;
 constexpr std::size_t kPicture = 2043 * 2046 * 2;
 constexpr std::size_t kDriverAsks = 4096 * 2048;
 
-bool waitFor(int count, std::chrono::milliseconds patience = 3s)
+bool waitFor(int count, std::chrono::milliseconds patience = kHangPatience)
 {
     const auto until = std::chrono::steady_clock::now() + patience;
     while (Memory::setAsideCount() != count) {
@@ -46,6 +47,10 @@ bool isResident(void* block, std::size_t bytes)
     return true;
 }
 
+// A block goes back once its lifetime is over, which starts after it was asked for: a round that a loaded machine held
+// up that long from its first ask tells nothing of the blocks, and is played again.
+constexpr int kMostRounds = 20;
+
 struct MemoryTest : testing::Test {
     // Each test starts and ends with nothing set aside.
     MemoryTest() { drain(); }
@@ -54,7 +59,20 @@ struct MemoryTest : testing::Test {
     {
         while (void* block = Memory::takeSetAside(64, kDriverAsks))
             std::free(block);
-        EXPECT_TRUE(waitFor(0, Memory::kSetAsideLifetime * 2));
+        EXPECT_TRUE(waitFor(0, Memory::kSetAsideLifetime + kHangPatience));
+    }
+
+    // What `round` found in the first of its plays that ended within the lifetime of the blocks it asked for.
+    template <typename Round>
+    static auto withinLifetime(const Round& round)
+    {
+        for (int played = 1;; ++played) {
+            const auto asked = std::chrono::steady_clock::now();
+            auto found = round();
+            if (std::chrono::steady_clock::now() - asked < Memory::kSetAsideLifetime || played == kMostRounds)
+                return found;
+            drain();
+        }
     }
 };
 
@@ -65,34 +83,62 @@ TEST_F(MemoryTest, TheDriversRequestTakesTheTouchedBlockSetAsideForItsPicture)
     EXPECT_FALSE(isResident(fresh, kPicture));
     std::free(fresh);
 
-    Memory::setAside(kPicture);
-    ASSERT_TRUE(waitFor(1));
-    void* block = nullptr;
-    ASSERT_EQ(posix_memalign(&block, 64, kDriverAsks), 0);
-    EXPECT_EQ(Memory::setAsideCount(), 0);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 64, 0u);
-    EXPECT_TRUE(isResident(block, kPicture));
-    std::memset(block, 0, kDriverAsks);
-    std::free(block);
+    struct Found {
+        bool isSetAside = false;
+        int leftAside = -1;
+        bool isAligned = false;
+        bool isResident = false;
+    };
+    const Found found = withinLifetime([] {
+        Found found;
+        Memory::setAside(kPicture);
+        found.isSetAside = waitFor(1);
+        void* block = nullptr;
+        if (posix_memalign(&block, 64, kDriverAsks) != 0)
+            return found;
+        found.leftAside = Memory::setAsideCount();
+        found.isAligned = reinterpret_cast<std::uintptr_t>(block) % 64 == 0;
+        found.isResident = isResident(block, kPicture);
+        std::memset(block, 0, kDriverAsks);
+        std::free(block);
+        return found;
+    });
+    ASSERT_TRUE(found.isSetAside);
+    EXPECT_EQ(found.leftAside, 0);
+    EXPECT_TRUE(found.isAligned);
+    EXPECT_TRUE(found.isResident);
 }
 
 TEST_F(MemoryTest, ARequestTakesOnlyABlockThatItWouldNearlyFill)
 {
-    Memory::setAside(kPicture);
-    ASSERT_TRUE(waitFor(1));
     const struct {
         std::size_t alignment;
         std::size_t size;
     } others[] = {{64, kPicture / 2}, {64, kPicture * 3 / 2}, {8192, kDriverAsks}, {64, 512 * 1024}};
-    for (const auto& other : others) {
-        void* block = nullptr;
-        ASSERT_EQ(posix_memalign(&block, other.alignment, other.size), 0);
-        EXPECT_EQ(Memory::setAsideCount(), 1) << other.size << " aligned to " << other.alignment;
+    struct Found {
+        bool isSetAside = false;
+        std::vector<int> leftAside; // after each of the others
+        bool isTaken = false;
+    };
+    const Found found = withinLifetime([&] {
+        Found found;
+        Memory::setAside(kPicture);
+        found.isSetAside = waitFor(1);
+        for (const auto& other : others) {
+            void* block = nullptr;
+            found.leftAside.push_back(
+                posix_memalign(&block, other.alignment, other.size) == 0 ? Memory::setAsideCount() : -1);
+            std::free(block);
+        }
+        void* block = Memory::takeSetAside(64, kPicture);
+        found.isTaken = block != nullptr;
         std::free(block);
-    }
-    void* block = Memory::takeSetAside(64, kPicture);
-    EXPECT_NE(block, nullptr);
-    std::free(block);
+        return found;
+    });
+    ASSERT_TRUE(found.isSetAside);
+    for (size_t at = 0; at < std::size(others); ++at)
+        EXPECT_EQ(found.leftAside[at], 1) << others[at].size << " aligned to " << others[at].alignment;
+    EXPECT_TRUE(found.isTaken);
 }
 
 TEST_F(MemoryTest, BlocksAreBoundedInNumberAndTimeAndSmallPicturesGetNone)
@@ -101,32 +147,54 @@ TEST_F(MemoryTest, BlocksAreBoundedInNumberAndTimeAndSmallPicturesGetNone)
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(Memory::setAsideCount(), 0);
 
-    for (int at = 0; at < Memory::kMostSetAside + 2; ++at)
-        Memory::setAside(kPicture);
-    ASSERT_TRUE(waitFor(Memory::kMostSetAside));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(Memory::setAsideCount(), Memory::kMostSetAside);
+    struct Found {
+        bool isSetAside = false;
+        int aside = -1; // a while after
+    };
+    const Found found = withinLifetime([] {
+        Found found;
+        for (int at = 0; at < Memory::kMostSetAside + 2; ++at)
+            Memory::setAside(kPicture);
+        found.isSetAside = waitFor(Memory::kMostSetAside);
+        std::this_thread::sleep_for(50ms);
+        found.aside = Memory::setAsideCount();
+        return found;
+    });
+    ASSERT_TRUE(found.isSetAside);
+    EXPECT_EQ(found.aside, Memory::kMostSetAside);
     // None taken: all go back.
-    EXPECT_TRUE(waitFor(0, Memory::kSetAsideLifetime * 2));
+    EXPECT_TRUE(waitFor(0, Memory::kSetAsideLifetime + kHangPatience));
 }
 
 TEST_F(MemoryTest, AForkedProcessAllocatesWhileItsParentKeepsItsBlock)
 {
-    Memory::setAside(kPicture);
-    ASSERT_TRUE(waitFor(1));
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        void* block = nullptr;
-        const bool made = posix_memalign(&block, 64, kDriverAsks) == 0 && Memory::setAsideCount() == 0;
-        if (made)
-            std::memset(block, 1, kDriverAsks);
-        _exit(made ? 0 : 1);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(Memory::setAsideCount(), 1);
+    struct Found {
+        bool isSetAside = false;
+        bool childAllocates = false;
+        int aside = -1; // after the child
+    };
+    const Found found = withinLifetime([] {
+        Found found;
+        Memory::setAside(kPicture);
+        found.isSetAside = waitFor(1);
+        const pid_t child = fork();
+        if (child < 0)
+            return found;
+        if (child == 0) {
+            void* block = nullptr;
+            const bool made = posix_memalign(&block, 64, kDriverAsks) == 0 && Memory::setAsideCount() == 0;
+            if (made)
+                std::memset(block, 1, kDriverAsks);
+            _exit(made ? 0 : 1);
+        }
+        int status = -1;
+        found.childAllocates = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        found.aside = Memory::setAsideCount();
+        return found;
+    });
+    ASSERT_TRUE(found.isSetAside);
+    EXPECT_TRUE(found.childAllocates);
+    EXPECT_EQ(found.aside, 1);
 }
 
 } // namespace

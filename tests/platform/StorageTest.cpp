@@ -3,6 +3,7 @@
 #include "platform/Loop.h"
 #include "platform/Store.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Patience.h"
 
 #include <chrono>
 #include <csignal>
@@ -60,7 +61,7 @@ TEST_F(StorageTest, ReadsAsideCompleteOnLaterTurnsInTheOrderAsked)
     EXPECT_TRUE(arrived.empty());
     EXPECT_EQ(Loop::pendingIo(), ioBefore + 4);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + kHangPatience;
     while (arrived.size() < 4 && std::chrono::steady_clock::now() < deadline) {
         Loop::turn();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

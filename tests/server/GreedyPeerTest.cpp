@@ -2,19 +2,21 @@
 #include "server/LocalServer.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/Memory.h"
+#include "tests/support/Patience.h"
 #include "tests/support/WirePlayer.h"
 
 #include <gtest/gtest.h>
 
 namespace vaq::test {
 namespace {
-using namespace std::chrono_literals;
 
 constexpr size_t kMegabyte = size_t{1} << 20;
 constexpr size_t kGreedy = 400 * kMegabyte;
 constexpr size_t kMostGrowth = 64 * kMegabyte;
-constexpr auto kRefusedWithin = 5s;
-constexpr auto kAnsweredWithin = 2s;
+// A greedy peer is cut off by the bound on a request's size long before it has sent all, or by the bound on its
+// time; only a hang waits for these.
+constexpr auto kRefusedWithin = kHangPatience;
+constexpr auto kAnsweredWithin = kHangPatience;
 
 struct Greed {
     const char* what;
@@ -66,7 +68,7 @@ TEST(GreedyPeers, AreRefusedUnreadWhileOthersAreAnswered)
         const LoopbackPeer honest(server.port());
         honest.send(getRequest("/mxserver/main.php"));
         const auto zones = honest.readToEnd(kAnsweredWithin);
-        ASSERT_TRUE(zones) << "the zone list was not answered in time";
+        ASSERT_TRUE(zones) << "the zone list was not answered";
         EXPECT_TRUE(zones->starts_with("HTTP/1.1 200")) << zones->substr(0, zones->find('\r'));
     }
 }

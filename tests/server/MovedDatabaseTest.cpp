@@ -4,6 +4,7 @@
 #include "server/frame/Hold.h"
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/WirePlayer.h"
 
@@ -19,9 +20,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The pack is read at the start, slowly under the sanitizers.
-constexpr auto kStartPatience = 60s;
+constexpr auto kStartPatience = kHangPatience;
 // Waiting for what the server does by itself, with no request: how long says nothing of how soon it is done.
-constexpr auto kWritePatience = 60s;
+constexpr auto kWritePatience = kHangPatience;
 constexpr auto kPoll = 50ms;
 constexpr int kLoggedIn = 110;
 constexpr int kAccounts = 10;

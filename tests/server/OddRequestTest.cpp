@@ -7,6 +7,7 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/LoopbackPlayer.h"
 #include "tests/support/Memory.h"
+#include "tests/support/Patience.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ constexpr int kRangedPeers = 80;
 // As many as a head line of the library's longest takes.
 constexpr int kRangesEach = 2'700;
 constexpr size_t kMostGrowth = 64 * kMegabyte;
-constexpr auto kReadWithin = 5s;
+constexpr auto kReadWithin = kHangPatience;
 constexpr int kGoods = 200101;
 constexpr int kWithCoins = 1;
 constexpr int kBought = 1506;
@@ -82,7 +83,7 @@ TEST(RangedPeers, TakeNoMoreThanTheirWholeRepliesAndHoldUpNobody)
         peers.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(ranged);
 
     // Answered before any peer reads its reply: workers held by replies that wait to be read would leave it
-    // unanswered until then. The time is only told.
+    // unanswered until their writes gave up, and those replies would then be cut. The time is only told.
     const Clock::time_point start = Clock::now();
     const auto info = other.send("player_getInfo", {0});
     const auto took = Clock::now() - start;

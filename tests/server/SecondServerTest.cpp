@@ -3,6 +3,7 @@
 // killed server leaves nothing that holds it.
 #include "server/World.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/WirePlayer.h"
 
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The pack is read at the start, slowly under the sanitizers.
-constexpr auto kStartPatience = 60s;
+constexpr auto kStartPatience = kHangPatience;
 constexpr int kLoggedIn = 110;
 
 std::string login(const std::string& account)
@@ -188,7 +189,7 @@ TEST(SecondServer, LeavesALinkBesideTheDatabaseAlone)
 
 // The build before held a database by a lock on this file beside it, by the path that it was given.
 constexpr const char* kOldLockBeside = "-lock";
-constexpr auto kOldBuildPatience = 10s;
+constexpr auto kOldBuildPatience = kHangPatience;
 
 // Whether a server of the build before could hold the database now: as it did, it makes the file, following a link.
 bool oldBuildCouldHold(const std::string& database)

@@ -3,6 +3,7 @@
 #include "server/LocalServer.h"
 #include "tests/support/Gate.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/WirePlayer.h"
 
 #include <filesystem>
@@ -18,9 +19,9 @@ using Clock = LoopbackPeer::Clock;
 using namespace std::chrono_literals;
 
 constexpr int kSlowPeers = 20;
-constexpr auto kLongestDelay = 2s;
-// A peer that stops halfway is let go within a few seconds.
-constexpr auto kLongestHold = 4s;
+// Where the order of events is the verdict, the server waits this long for a whole request, so that however loaded
+// the machine, no peer is let go by its bound before what is compared with it has come.
+constexpr auto kLongRequestBound = std::chrono::minutes(10);
 constexpr int kLoggedIn = 110;
 constexpr const char* kHalfLine = "GET /mxserver/main.php HT";
 // More than all the workers the server starts on up to 29 cores, so that there they would all be held.
@@ -33,9 +34,11 @@ constexpr size_t kMostTrickled = 12;
 constexpr int kWaitingRequests = 300;
 // Longer than a request may take to arrive.
 constexpr auto kWorldHeld = 3s;
-constexpr auto kAnsweredWithin = 5s;
 // Peers that connect and send nothing, many more than the server has workers.
 constexpr int kIdlePeers = 400;
+// Held up by them, another request waits until they are overdue, about one bound on a request's arrival. Behind a
+// limit of descriptors that takes a few of them at a time it would wait a bound for each few: more than ten.
+constexpr int kMostBoundsWaited = 5;
 // What the server may take, at a low limit, besides the descriptors that it holds already.
 constexpr rlim_t kServersShare = 40;
 constexpr std::string_view kTrickled = "GET /mxserver/main.php?trickle HTTP/1.1\r\nHost: 127.0.0.1\r\n";
@@ -51,12 +54,12 @@ Value bodyOf(const std::string& reply)
     return Value::parse(body).value_or(Value());
 }
 
-void expectZoneList(int port, Clock::duration within)
+void expectZoneList(int port, Clock::duration within = kHangPatience)
 {
     const LoopbackPeer zones(port);
     zones.send(getRequest("/mxserver/main.php"));
     const auto zoneList = zones.readToEnd(within);
-    ASSERT_TRUE(zoneList) << "the zone list was not answered in time";
+    ASSERT_TRUE(zoneList) << "the zone list was not answered";
     EXPECT_EQ(bodyOf(*zoneList).items().size(), 2U);
 }
 
@@ -85,8 +88,8 @@ private:
 };
 
 // Runs in a process of its own, whose descriptors the server's limit does not count: holds `count` connections open
-// without sending, then asks for the zone list. Whether that was answered in time is its exit status.
-[[noreturn]] void holdThenAsk(int port, int count)
+// without sending, then asks for the zone list. Whether that was answered within `within` is its exit status.
+[[noreturn]] void holdThenAsk(int port, int count, Clock::duration within)
 {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
@@ -96,40 +99,59 @@ private:
         std::vector<std::unique_ptr<LoopbackPeer>> idle;
         for (int i = 0; i < count; ++i)
             idle.emplace_back(std::make_unique<LoopbackPeer>(port));
+        const Clock::time_point start = Clock::now();
         const LoopbackPeer zones(port);
         zones.send(getRequest("/mxserver/main.php"));
-        const auto zoneList = zones.readToEnd(kAnsweredWithin);
-        _exit(zoneList && zoneList->starts_with("HTTP/1.1 200") ? 0 : 1);
+        const auto zoneList = zones.readToEnd(kHangPatience);
+        _exit(zoneList && zoneList->starts_with("HTTP/1.1 200") && Clock::now() - start < within ? 0 : 1);
     } catch (...) {
         _exit(2);
     }
 }
 
-server::Options anyPort()
+server::Options anyPort(std::chrono::milliseconds wholeRequestWithin = server::Options().wholeRequestWithin)
 {
     server::Options options = serverOptions();
     options.port = 0;
+    options.wholeRequestWithin = wholeRequestWithin;
     return options;
 }
 
+using Peers = std::vector<std::unique_ptr<LoopbackPeer>>;
+
+Peers halfwayPeers(int port)
+{
+    Peers slow;
+    for (int i = 0; i < kSlowPeers; ++i)
+        slow.emplace_back(std::make_unique<LoopbackPeer>(port))->send(kHalfLine);
+    return slow;
+}
+
+size_t letGo(const Peers& peers)
+{
+    return static_cast<size_t>(std::ranges::count_if(peers, [](const auto& peer) { return peer->hasHeard(); }));
+}
+
+// Whole requests are answered while every peer that stopped halfway still holds its connection: were they to wait
+// for a worker that one of those holds, they would come only once the bound on a request had let it go. At the bound
+// that the server keeps, a peer that stopped halfway is let go.
 TEST(SlowPeers, PeersThatStopHalfwayHoldUpNoWholeRequest)
 {
+    {
+        const server::LocalServer server(anyPort(kLongRequestBound));
+        const Peers slow = halfwayPeers(server.port());
+        expectZoneList(server.port());
+        const LoopbackPeer player(server.port());
+        player.send(getRequest("/zone1/qeb_server/main.php?method=account_login~somchai~open-sesame~yor5~&flag=1"));
+        const auto login = player.readToEnd(kHangPatience);
+        ASSERT_TRUE(login) << "the login was not answered";
+        EXPECT_FALSE(recordOf(bodyOf(*login), kLoggedIn)["sessionid"].toText().empty());
+        EXPECT_EQ(letGo(slow), 0U) << "peers that stopped halfway were let go before the whole requests were answered";
+        // They are closed by the test, so that the server stops at once.
+    }
     const server::LocalServer server(anyPort());
-    std::vector<std::unique_ptr<LoopbackPeer>> slow;
-    for (int i = 0; i < kSlowPeers; ++i)
-        slow.emplace_back(std::make_unique<LoopbackPeer>(server.port()))->send(kHalfLine);
-
-    expectZoneList(server.port(), kLongestDelay);
-
-    const LoopbackPeer player(server.port());
-    player.send(getRequest("/zone1/qeb_server/main.php?method=account_login~somchai~open-sesame~yor5~&flag=1"));
-    const auto login = player.readToEnd(kLongestDelay);
-    ASSERT_TRUE(login) << "the login was not answered in time";
-    EXPECT_FALSE(recordOf(bodyOf(*login), kLoggedIn)["sessionid"].toText().empty());
-
-    const auto dropped = slow.front()->readToEnd(kLongestHold);
-    ASSERT_TRUE(dropped) << "a peer that stopped halfway still holds its connection";
-    // The rest are closed by the test, so that the server stops at once.
+    const Peers slow = halfwayPeers(server.port());
+    ASSERT_TRUE(slow.front()->readToEnd(kHangPatience)) << "a peer that stopped halfway is never let go";
 }
 
 // A connection that found no room in the server's backlog is tried again after a second; that counts as resent.
@@ -146,7 +168,8 @@ TEST(SlowPeers, ABurstOfConnectionsIsTakenAtOnce)
 }
 
 // Each connection held open takes a descriptor of the server's for as long as a request may take to arrive; at the
-// process's limit the others would wait unaccepted behind them, and only a few are let go each time.
+// process's limit the others would wait unaccepted behind them, and only a few are let go each time. The wait is
+// counted in the server's own bound, which no load stretches.
 TEST(SlowPeers, PeersThatHoldManyConnectionsLeaveRoomForAnother)
 {
     const LowDescriptorLimit low(descriptorsInUse() + kServersShare);
@@ -155,12 +178,13 @@ TEST(SlowPeers, PeersThatHoldManyConnectionsLeaveRoomForAnother)
     const pid_t peer = fork();
     ASSERT_GE(peer, 0);
     if (peer == 0)
-        holdThenAsk(server.port(), kIdlePeers);
+        holdThenAsk(server.port(), kIdlePeers, kMostBoundsWaited * anyPort().wholeRequestWithin);
     int status = 0;
     ASSERT_EQ(waitpid(peer, &status, 0), peer); // the peer's own wait has its deadline
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 2) << "the peer could not connect";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the zone list was not answered in time";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the zone list was not answered within " << kMostBoundsWaited
+                                      << " bounds on a request's arrival";
 }
 
 // Requests that came whole, but waited longer than a request may take to arrive while the world was busy, are
@@ -183,7 +207,7 @@ TEST(SlowPeers, WholeRequestsThatWaitForAWorkerAreAnswered)
     busy.open();
     holder.join();
 
-    const Clock::time_point deadline = Clock::now() + kAnsweredWithin;
+    const Clock::time_point deadline = Clock::now() + kHangPatience;
     int unanswered = 0;
     for (const auto& peer : waiting) {
         const auto reply = peer->readToEnd(std::max<Clock::duration>(deadline - Clock::now(), 0s));

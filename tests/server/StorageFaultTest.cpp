@@ -10,6 +10,7 @@
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
 #include "tests/support/LoopbackPlayer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ServerProcess.h"
 
 #include <fcntl.h>
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The pack is read at the start, slowly under the sanitizers.
-constexpr auto kStartPatience = 60s;
+constexpr auto kStartPatience = kHangPatience;
 constexpr int kLoggedIn = 110;
 constexpr int kPlayerInfo = 201;
 constexpr int kGoods = 200101;
@@ -159,7 +160,7 @@ TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
 
 // A folder's permissions refuse root nothing, so the file is opened by a child that is not.
 constexpr uid_t kNobody = 65534;
-constexpr auto kOpenPatience = 10s;
+constexpr auto kOpenPatience = kHangPatience;
 constexpr const char* kNotUnprivileged = "cannot run unprivileged";
 
 // What opening the database at `path` says, as a server opens it; nothing when it had not within a while.

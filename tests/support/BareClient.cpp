@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Loop.h"
 #include "platform/Secrets.h"
+#include "tests/support/Patience.h"
 
 #include <chrono>
 
@@ -37,7 +38,7 @@ BareClient::BareClient()
 
 void BareClient::settle()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + kHangPatience;
     // A request that has just been given up is noticed by the server one turn later.
     for (int quietTurns = 0; quietTurns < 2;) {
         Loop::turn();

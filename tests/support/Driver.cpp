@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Gl.h"
 #include "platform/Loop.h"
+#include "tests/support/Patience.h"
 #include "tests/support/ScreenQuery.h"
 #include "ui/widgets/PacedRows.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kRealPatience = 60s;
 constexpr auto kIoPollInterval = 200us;
 constexpr int kDragSteps = 6;
 constexpr int kRestFrames = 4;
@@ -73,7 +73,7 @@ Driver::Driver(int width, int height)
 
 void Driver::settle()
 {
-    const auto deadline = std::chrono::steady_clock::now() + kRealPatience;
+    const auto deadline = std::chrono::steady_clock::now() + kHangPatience;
     for (Loop::turn(); Loop::hasPosted() || (waitsForIo && Loop::pendingIo() > 0); Loop::turn()) {
         if (std::chrono::steady_clock::now() > deadline)
             fail("posted work or I/O never came to an end");

@@ -1,6 +1,8 @@
 // Holds threads until the test lets them go, so that a test can act while work on another thread is under way.
 #pragma once
 
+#include "tests/support/Patience.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -41,8 +43,7 @@ public:
         return changed_.wait_for(lock, patience, [this] { return open_; });
     }
 
-    // Far longer than any work under test takes, short enough that a fault shows as a failure, not a hang.
-    static constexpr std::chrono::milliseconds kPatience{5000};
+    static constexpr std::chrono::milliseconds kPatience = kHangPatience;
 
 private:
     mutable std::mutex mutex_;

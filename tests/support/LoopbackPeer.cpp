@@ -51,6 +51,12 @@ int LoopbackPeer::resent() const
     return static_cast<int>(info.tcpi_total_retrans);
 }
 
+bool LoopbackPeer::hasHeard() const
+{
+    pollfd wanted{.fd = socket_, .events = POLLIN | POLLRDHUP, .revents = 0};
+    return poll(&wanted, 1, 0) == 1;
+}
+
 LoopbackPeer::~LoopbackPeer()
 {
     close(socket_);

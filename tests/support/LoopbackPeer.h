@@ -37,6 +37,8 @@ public:
     /// Sends `head`, then `filler` over and over, `total` bytes in all, reading what the server answers meanwhile;
     /// stops when the server closes the connection or `within` is over. Holds no more than `filler` in memory.
     Upload stream(std::string_view head, std::string_view filler, size_t total, Clock::duration within) const;
+    /// Whether the server has sent anything on the connection, or closed it, by now.
+    bool hasHeard() const;
     /// Segments sent again on the connection so far, the connecting one among them: a peer that the server had no
     /// room for is tried again after a second.
     int resent() const;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "server/LocalServer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/WirePlayer.h"
 
 #include <chrono>
@@ -10,16 +11,13 @@
 
 namespace vaq::test {
 
-/// The client gives up on a request after this long.
-constexpr std::chrono::seconds kClientPatience{5};
-
 /// One request without a session, such as a login; nothing when no reply came within `within`.
 std::optional<Value> askOverLoopback(const server::LocalServer& server, const std::string& method,
-    const std::vector<Value>& arguments, std::chrono::milliseconds within = kClientPatience);
+    const std::vector<Value>& arguments, std::chrono::milliseconds within = kHangPatience);
 
 /// This very query, "method=name~...&flag=1", as the client sends it and sends it again.
 std::optional<Value> askExactly(
-    const server::LocalServer& server, const std::string& query, std::chrono::milliseconds within = kClientPatience);
+    const server::LocalServer& server, const std::string& query, std::chrono::milliseconds within = kHangPatience);
 
 class LoopbackPlayer {
 public:

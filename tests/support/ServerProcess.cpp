@@ -2,6 +2,7 @@
 
 #include "tests/support/Folders.h"
 #include "tests/support/LoopbackPeer.h"
+#include "tests/support/Patience.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -15,8 +16,6 @@ namespace vaq::test {
 namespace {
 using namespace std::chrono_literals;
 
-constexpr auto kEndPatience = 10s;
-constexpr auto kReplyPatience = 5s;
 constexpr auto kPollInterval = 20ms;
 constexpr std::string_view kPortMark = "127.0.0.1:";
 
@@ -71,9 +70,9 @@ ServerProcess::~ServerProcess()
 {
     if (!end(0s)) {
         kill(SIGTERM);
-        if (!end(kEndPatience)) {
+        if (!end(kHangPatience)) {
             kill(SIGKILL);
-            end(kEndPatience);
+            end(kHangPatience);
         }
     }
     close(out_);
@@ -108,7 +107,7 @@ Value ServerProcess::ask(const std::string& query) const
 {
     const LoopbackPeer peer(port_);
     peer.send(getRequest("/zone1/qeb_server/main.php?" + query));
-    const std::string reply = peer.readToEnd(kReplyPatience).value_or("");
+    const std::string reply = peer.readToEnd(kHangPatience).value_or("");
     const size_t body = reply.find("\r\n\r\n");
     return body == std::string::npos ? Value() : Value::parse(reply.substr(body + 4)).value_or(Value());
 }

@@ -6,12 +6,23 @@
 #include "tests/support/Driver.h"
 
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace vaq::test {
 namespace {
 
 constexpr double kRowHeight = 100;
+
+// The rows' clock, which only the building of a row moves: a machine that is slow that day builds no fewer rows a
+// frame here than it would in play on a quick one.
+std::chrono::steady_clock::time_point rowsNow;
+
+struct PacedRowsTest : testing::Test {
+    PacedRowsTest()
+    {
+        PacedRows::useClock([] { return rowsNow; });
+    }
+    ~PacedRowsTest() override { PacedRows::useClock(); }
+};
 
 struct Built {
     std::vector<double> tops;
@@ -22,7 +33,7 @@ struct Built {
         return [this](int at, double top) {
             EXPECT_EQ(at, static_cast<int>(tops.size()));
             tops.push_back(top);
-            std::this_thread::sleep_for(cost);
+            rowsNow += cost;
             return kRowHeight;
         };
     }
@@ -41,7 +52,7 @@ std::vector<size_t> framesUntilDone(Node& host, const PacedRows& rows, const Bui
     return perFrame;
 }
 
-TEST(PacedRowsTest, SlowRowsComeOverTheFirstFramesTopDownAndNoFrameBuildsMany)
+TEST_F(PacedRowsTest, SlowRowsComeOverTheFirstFramesTopDownAndNoFrameBuildsMany)
 {
     const auto host = make<Sprite>();
     PacedRows rows;
@@ -75,7 +86,7 @@ TEST(PacedRowsTest, SlowRowsComeOverTheFirstFramesTopDownAndNoFrameBuildsMany)
     EXPECT_TRUE(host->enterFrame.empty());
 }
 
-TEST(PacedRowsTest, QuickRowsAreAllBuiltAtOnce)
+TEST_F(PacedRowsTest, QuickRowsAreAllBuiltAtOnce)
 {
     const auto host = make<Sprite>();
     PacedRows rows;
@@ -86,7 +97,7 @@ TEST(PacedRowsTest, QuickRowsAreAllBuiltAtOnce)
     EXPECT_TRUE(host->enterFrame.empty());
 }
 
-TEST(PacedRowsTest, ARestartDropsTheRowsStillToComeOfTheListBefore)
+TEST_F(PacedRowsTest, ARestartDropsTheRowsStillToComeOfTheListBefore)
 {
     const auto first = make<Sprite>();
     const auto second = make<Sprite>();
@@ -111,7 +122,7 @@ TEST(PacedRowsTest, ARestartDropsTheRowsStillToComeOfTheListBefore)
 
 // As a picture shows the screen: the first view of each list on the stage is filled at once, and the rest still comes
 // in the frames.
-TEST(PacedRowsTest, FillingTheViewsBuildsTheFirstViewOfTheListsOnTheStage)
+TEST_F(PacedRowsTest, FillingTheViewsBuildsTheFirstViewOfTheListsOnTheStage)
 {
     const Driver driver;
     const auto shown = Stage::instance().add<Sprite>();
@@ -144,7 +155,7 @@ TEST(PacedRowsTest, FillingTheViewsBuildsTheFirstViewOfTheListsOnTheStage)
 }
 
 // A window that grows makes the list's view taller: the rows down to its new foot come first, as in a list built there.
-TEST(PacedRowsTest, AViewMadeTallerIsFilledFirst)
+TEST_F(PacedRowsTest, AViewMadeTallerIsFilledFirst)
 {
     const Driver driver;
     const auto shown = Stage::instance().add<Sprite>();

@@ -18,6 +18,8 @@ std::vector<PacedRows*>& lists()
 }
 } // namespace
 
+PacedRows::Now PacedRows::now_ = &std::chrono::steady_clock::now;
+
 PacedRows::PacedRows()
 {
     lists().push_back(this);
@@ -54,15 +56,20 @@ void PacedRows::onFrame()
 
 void PacedRows::buildFor(std::chrono::microseconds time)
 {
-    const auto until = std::chrono::steady_clock::now() + time;
+    const auto until = now_() + time;
     do
         buildNext();
-    while (!isDone() && std::chrono::steady_clock::now() < until);
+    while (!isDone() && now_() < until);
 }
 
 void PacedRows::buildNext()
 {
     bottom_ += build_(built_++, bottom_);
+}
+
+void PacedRows::useClock(Now now)
+{
+    now_ = now;
 }
 
 void PacedRows::fillViews()

@@ -30,8 +30,13 @@ public:
     // For a picture of the screen as it will be: the first view of every list on the stage, at once.
     static void fillViews();
 
+    // What a frame's time is read on: the steady clock, or a test's own.
+    using Now = std::chrono::steady_clock::time_point (*)();
+    static void useClock(Now now = &std::chrono::steady_clock::now);
+
 private:
     void buildFor(std::chrono::microseconds time);
+    static Now now_;
     void buildNext();
     void onFrame();
 
