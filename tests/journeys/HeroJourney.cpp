@@ -357,6 +357,8 @@ TEST_F(HeroJourney, ASkillShortOfABookIsRaisedAfterShopping)
     EXPECT_THAT(lastArguments("champion_skillLvUp"), ElementsAre("600005", "300013", "1"));
     EXPECT_EQ(storedHero(kBaiFeng).skills[300013], 3);
     EXPECT_EQ(stored(Currency::Cash), gold - 30);
+    EXPECT_EQ(Global::player->cash, gold - 30);
+    EXPECT_EQ(Global::player->coin, stored(Currency::Coin));
     EXPECT_TRUE(sees("Lv3"));
 }
 
