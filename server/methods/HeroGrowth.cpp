@@ -67,18 +67,22 @@ Value raiseSkill(Call& call)
         throw Refusal(kSkillAtTop);
 
     Bag(call).takeAll(skill["lvUpNeedSth"].toText(), kSkillLacksBooks);
-    Role(call).pay(Currency::Coin, skill["lvUpNeedCoin"].toInt(), kSkillLacksCoins);
+    Role role(call);
+    role.pay(Currency::Coin, skill["lvUpNeedCoin"].toInt(), kSkillLacksCoins);
     const Odds odds{skill["lvUpSuccessRate"].numberOr(), skill["superPracticeRateAdt"].numberOr(),
         skill["superPracticeNeed"].toInt()};
     const bool isRaised = attempt(call, odds, kSkillLacksGold);
     did(call, {"skillAttempt", 1, skillId});
+    // Charged either way.
+    Value reply = record(isRaised ? kSkillRaised : kSkillFailed,
+        {{"nowCoin", role.amount(Currency::Coin)}, {"nowCash", role.amount(Currency::Cash)}});
     if (!isRaised)
-        return record(kSkillFailed);
+        return reply;
 
     hero.skills[skillId] = level + 1;
     heroes.save(hero);
     did(call, {"skillLevelUp", 1, skillId});
-    return record(kSkillRaised, {{"info", heroes.row(hero)}});
+    return reply.set("info", heroes.row(hero));
 }
 
 // A hero leaves its former form behind, so there is one at most.

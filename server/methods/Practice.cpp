@@ -54,7 +54,7 @@ Value practise(Call& call)
     hero.stateEnd = call.now + next["needTime"].toInt64();
     heroes.save(hero);
     did(call, {"practiceStarted", 1, hero.id});
-    return record(kStarted, {{"time", next["needTime"]}});
+    return record(kStarted, {{"time", next["needTime"]}, {"nowCoin", role.amount(Currency::Coin)}});
 }
 
 Value fillExp(Call& call)
@@ -62,10 +62,11 @@ Value fillExp(Call& call)
     Heroes heroes(call);
     Hero hero = heroes.get(call.number("championId"));
     const int missing = std::max(0, nextLevelOf(call, hero)["needExp"].toInt() - hero.exp);
-    Role(call).pay(Currency::Cash, PracticePrices::fillExp(missing));
+    Role role(call);
+    role.pay(Currency::Cash, PracticePrices::fillExp(missing));
     hero.addExp(call.tables, missing);
     heroes.save(hero);
-    return record(kExpFilled, {{"info", heroes.row(hero)}});
+    return record(kExpFilled, {{"info", heroes.row(hero)}, {"nowCash", role.amount(Currency::Cash)}});
 }
 
 Value speedUp(Call& call)
@@ -100,7 +101,7 @@ Value speedUp(Call& call)
     else
         heroes.save(hero);
     did(call, {"practiceSpedUp", 1, hero.id});
-    return record(kSpedUp, {{"info", heroes.row(hero)}});
+    return record(kSpedUp, {{"info", heroes.row(hero)}, {"nowCash", role.amount(Currency::Cash)}});
 }
 
 // The experience is kept and the coins are lost. A job or a deployment is not ended this way.
@@ -132,7 +133,7 @@ Value buyRoom(Call& call)
     role.pay(Currency::Cash, call.tables.where("champion_room_level", {{"level", kRoomForSale}})["needCash"].toInt());
     role.addPracticeRoom();
     did(call, {"roomBought"});
-    return record(kRoomBought);
+    return record(kRoomBought, {{"nowCash", role.amount(Currency::Cash)}});
 }
 
 const Method kPractise("champion_practice", {"championId", "state", "isCost"}, &practise);

@@ -97,9 +97,10 @@ Value sell(Call& call)
 
     const int64_t coins = prop["sellCoin"].toInt64() * num;
     bag.take(propId, num, kNotAllowed);
-    Role(call).give(Currency::Coin, coins);
+    Role role(call);
+    role.give(Currency::Coin, coins);
     did(call, {"soldProp", num, propId});
-    return outcome(kDone).set("num", num).set("coin", coins);
+    return outcome(kDone).set("num", num).set("coin", coins).set("nowCoin", role.amount(Currency::Coin));
 }
 
 const Method kUse("prop_use", {"propId"}, &use);

@@ -134,6 +134,9 @@ TEST_F(HeroJourney, FillsTheExperiencePractisesAndSpeedsUp)
     EXPECT_EQ(storedHero(kLing).level, 17);
     EXPECT_EQ(stored(Currency::Cash), gold - 23 - 50);
     EXPECT_EQ(stored(Currency::Coin), coins - 10240); // 40 x 16 x 16, the practice for level 17
+    // The player sees what each step charged, without waiting for the next player record.
+    EXPECT_EQ(Global::player->cash, gold - 23 - 50);
+    EXPECT_EQ(Global::player->coin, coins - 10240);
 }
 
 TEST_F(HeroJourney, TheSpeedUpOffersFollowTheTimeLeft)
@@ -219,6 +222,7 @@ TEST_F(HeroJourney, BuysARoomPractisesAndBreaksOff)
     tap("AlertCost/child_3");
     waitFor(getLang("functions.roomPractice.RoomPractice_3"));
     EXPECT_EQ(stored(Currency::Cash), gold - 100);
+    EXPECT_EQ(Global::player->cash, gold - 100);
     tapHero(600013);
     tap("RoomPractice/img_6");
     waitFor(getLang("functions.roomPractice.RoomPractice_9"));
@@ -353,6 +357,8 @@ TEST_F(HeroJourney, ASkillShortOfABookIsRaisedAfterShopping)
     EXPECT_THAT(lastArguments("champion_skillLvUp"), ElementsAre("600005", "300013", "1"));
     EXPECT_EQ(storedHero(kBaiFeng).skills[300013], 3);
     EXPECT_EQ(stored(Currency::Cash), gold - 30);
+    EXPECT_EQ(Global::player->cash, gold - 30);
+    EXPECT_EQ(Global::player->coin, stored(Currency::Coin));
     EXPECT_TRUE(sees("Lv3"));
 }
 

@@ -2,6 +2,7 @@
 #include "base/Durations.h"
 #include "core/Parser.h"
 #include "data/manager/ManagerHero.h"
+#include "data/player/Player.h"
 #include "features/job/JobSelect.h"
 #include "features/lobby/MenuBar.h"
 #include "server/model/Heroes.h"
@@ -61,6 +62,7 @@ TEST(BoardJourney, JobsAreOpenedStartedStoppedAssignedAndCollected)
     game.confirm(getLang("data.template.JobItemTemplate_2"));
     game.waitFor(getLang("functions.job.JobItem_2"));
     game.onServer([&](Call& call) { EXPECT_EQ(Role(call).amount(Currency::Cash), gold - 100); });
+    EXPECT_EQ(Global::player->cash, gold - 100);
 
     // One hero, started and stopped.
     game.tapText(kEmptySlot);

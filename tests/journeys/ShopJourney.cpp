@@ -253,6 +253,7 @@ TEST_F(ShopJourney, BuysCoinsThenABatchThenUsesAndSells)
     tap("sellBox/child_11");
     confirm(getLang("functions.bagview.SellPropBox_3") + "400");
     EXPECT_TRUE(sees("X5"));
+    expectMoney(50, 24400);
 
     tap("prop_203002");
     tap("BagView/child_1/child_7");
@@ -261,6 +262,7 @@ TEST_F(ShopJourney, BuysCoinsThenABatchThenUsesAndSells)
     confirm();
     EXPECT_FALSE(find("prop_203002"));
     EXPECT_FALSE(node("BagView/child_1/child_7")->parent()->touchable());
+    expectMoney(50, 25400);
     refreshPlayer();
     expectMoney(50, 25400);
 }

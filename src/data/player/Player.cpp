@@ -92,6 +92,14 @@ void Player::fromJSON(const Value& info)
     dailyReceived.emit(info["daily"]);
 }
 
+void Player::takeBalance(const Value& reply)
+{
+    if (reply.has("nowCoin"))
+        coin = reply["nowCoin"].toInt64();
+    if (reply.has("nowCash"))
+        cash = reply["nowCash"].toInt64();
+}
+
 void Player::takeBaseStats(int maxExpAtTop)
 {
     const auto next = getNextLevel();

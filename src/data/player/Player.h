@@ -94,6 +94,8 @@ public:
 
     /// Takes the `info` of the player record.
     void fromJSON(const Value& info);
+    /// Where a reply that charged the player tells the balance after it (nowCoin, nowCash), that is the balance.
+    void takeBalance(const Value& reply);
 
     // Each answers whether a whole period has been added.
     bool recoverSp();

@@ -5,6 +5,7 @@
 #include "core/Service.h"
 #include "data/IncomeManager.h"
 #include "data/manager/ManagerProp.h"
+#include "data/player/Player.h"
 #include "features/bag/PropList.h"
 #include "ui/layout/Parts.h"
 #include "ui/layout/UI.h"
@@ -65,6 +66,7 @@ void SellPropBox::onSold(int propId, const std::string& reply)
         return;
     switch (result["state"].toInt()) {
     case kSold:
+        Global::player->takeBalance(result);
         propList_->showRemainder(propId, ManagerProp::deleteProp(propId, result["num"].toInt()));
         Global::viewManager->alert(getLang("functions.bagview.SellPropBox_3") + result["coin"].toText()
             + getLang("functions.bagview.SellPropBox_4"));

@@ -10,6 +10,7 @@
 #include "data/NeedPropManager.h"
 #include "data/manager/ManagerProp.h"
 #include "data/manager/ManagerSkill.h"
+#include "data/player/Player.h"
 #include "display/Scroller.h"
 #include "features/growth/HeroLooks.h"
 #include "features/hero/GroupEffectControl.h"
@@ -232,6 +233,8 @@ void HeroSkill::realPracticeSkill(bool isPaid)
 void HeroSkill::onAttemptReply(const Ref<HeroData>& hero, bool isPaid, const Value& reply)
 {
     const auto toast = [](const char* key) { Global::viewManager->floatTip(getLang(key)); };
+    // A try is charged whether or not it raises the skill.
+    Global::player->takeBalance(reply);
     switch (reply["msg"].toInt()) {
     case kRaised:
         Config::controller->onEventSuccess(kAttemptEvent, true);

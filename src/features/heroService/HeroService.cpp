@@ -9,6 +9,7 @@
 #include "core/Service.h"
 #include "data/manager/ManagerSkill.h"
 #include "data/player/HeroData.h"
+#include "data/player/Player.h"
 #include "features/quickBuy/QuickBuyManager.h"
 
 #include <algorithm>
@@ -61,6 +62,7 @@ void HeroService::practice_faster(
         if (record["msg"].toInt() == kSpedUp) {
             Config::controller->onEventSuccess(kSpeedUpEvent, true);
             Config::controller->onGaBuy("90006", "quickPractice", 1);
+            Global::player->takeBalance(record);
             importIfHero(*heroData, record["info"]);
             if (heroData->stateEndTime() == 0) {
                 heroData->level = satSub(heroData->level, 1);

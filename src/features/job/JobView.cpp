@@ -6,6 +6,7 @@
 #include "data/Income.h"
 #include "data/IncomeManager.h"
 #include "data/manager/ManagerHero.h"
+#include "data/player/Player.h"
 #include "features/job/JobItem.h"
 #include "features/quickBuy/QuickBuyManager.h"
 #include "ui/boxes/GetView.h"
@@ -251,8 +252,12 @@ void JobView::unlock(const Ref<JobItem>& slot)
     Global::viewManager->alert(row->getStr_2(), true, then([row] {
         Service::Instance().job_unlock(
             [row](const std::string& text) {
-                const int code = Parser::parse(text)["msg"].toInt();
+                const Value reply = Parser::parse(text);
+                const int code = reply["msg"].toInt();
                 if (code == kUnlocked) {
+                    // The balance after the slot's price.
+                    if (reply.has("cash"))
+                        Global::player->cash = reply["cash"].toInt64();
                     RefShow();
                     return toast(getLang("functions.job.JobItem_2"));
                 }

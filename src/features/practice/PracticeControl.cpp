@@ -9,6 +9,7 @@
 #include "data/Entries.h"
 #include "data/PracticePrices.h"
 #include "data/manager/ManagerHero.h"
+#include "data/player/Player.h"
 #include "features/heroService/HeroService.h"
 #include "features/practice/HeroFast.h"
 #include "features/quickBuy/QuickBuyManager.h"
@@ -88,6 +89,7 @@ void PracticeControl::onStartReply(const Ref<HeroData>& hero, const Value& reply
     case kStarted:
         Config::controller->onEventSuccess(kPracticeEvent, true);
         ManagerHero::isActiveDataDirty = true;
+        Global::player->takeBalance(reply);
         views.floatTip(getLang(texts_.started));
         hero->state = Const::STATE_PRACTICE;
         hero->setStateEndTime(reply["time"].numberOr());
@@ -135,6 +137,7 @@ void PracticeControl::onFillReply(const Ref<HeroData>& hero, const Value& reply)
 
     Config::controller->onEventSuccess(kFillEvent, true);
     Config::controller->onGaBuy("90004", "FullExp", 1);
+    Global::player->takeBalance(reply);
     HeroService::importIfHero(*hero, reply["info"]);
     // The rooms would choose another hero if they drew themselves again.
     if (place_ == Place::Rooms)

@@ -205,8 +205,10 @@ void RoomPractice::buyRoom()
 void RoomPractice::onRoomReply(const std::string& reply)
 {
     ViewManager& views = *Global::viewManager;
-    switch (const int code = Parser::parse(reply)["msg"].toInt()) {
+    const Value record = Parser::parse(reply);
+    switch (const int code = record["msg"].toInt()) {
     case kRoomBought:
+        Global::player->takeBalance(record);
         Config::controller->onEventSuccess(kRoomEvent, true);
         Config::controller->onGaBuy("90011", "buyPracticeRoom", 300);
         views.floatTip(getLang("functions.roomPractice.RoomPractice_3"));
