@@ -385,8 +385,10 @@ TEST_F(BridgesTest, OnlyTheServersWordThatItIsCreditedConsumesAPurchase)
         {"a closed session", R"([{"msg":4}])"},
         {"no reply", nullptr},
     };
-    for (const auto& [name, reply] : cases) {
-        SCOPED_TRACE(name);
+    // Named, not bound: a lambda may not capture a structured binding in every compiler of the build.
+    for (const auto& each : cases) {
+        const char* const reply = each.reply;
+        SCOPED_TRACE(each.name);
         const ScratchFolder device;
         Files::folders().storage = device.path() + "/storage";
         EXPECT_EQ(runApart([&] {
@@ -470,8 +472,11 @@ TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
         {"waiting receipts that cannot be read", Value(), R"([1,{"player":42,"zone":"1","json":"{}"}])", 0},
         {"a list of waiting receipts that is none", Value(), R"({"json":"{}"})", 0},
     };
-    for (const auto& [name, owned, waiting, sentAtStart] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto& each : cases) {
+        const Value& owned = each.owned;
+        const char* const waiting = each.waiting;
+        const size_t sentAtStart = each.sentAtStart;
+        SCOPED_TRACE(each.name);
         const ScratchFolder device;
         Files::folders().storage = device.path() + "/storage";
         std::filesystem::create_directories(Files::folders().storage);
