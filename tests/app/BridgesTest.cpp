@@ -86,6 +86,17 @@ struct BridgesTest : Test, BareClient {
         return status;
     }
     static std::string box(const char* key) { return "alert " + getLang(key); }
+    /// A start that has nothing waiting to send: what an answered or set-aside purchase leaves.
+    void expectNothingSentAtTheNextStart()
+    {
+        EXPECT_EQ(runApart([&] {
+            start();
+            logIn(kPlayer, "1");
+            EXPECT_EQ(deliveries(), 0u);
+        }),
+            0);
+    }
+
     /// Two starts after a run that ended before the server answered its purchase: the first delivers it, the second
     /// nothing.
     void expectDeliveredAtTheNextStartOnly()
@@ -315,12 +326,7 @@ TEST_F(BridgesTest, APurchaseAfterTheDiskFilledIsNotMadeAndTheOneBeforeStaysDeli
         setrlimit(RLIMIT_FSIZE, &room);
     }),
         0);
-    EXPECT_EQ(runApart([&] {
-        start();
-        logIn(kPlayer, "1");
-        EXPECT_EQ(deliveries(), 0u);
-    }),
-        0);
+    expectNothingSentAtTheNextStart();
 }
 
 // A run that ends before the server has answered: killed as the store has recorded the purchase and before the client
@@ -363,12 +369,7 @@ TEST_F(BridgesTest, AStoreWhoseFileIsSpoiledStillSells)
         EXPECT_THAT(views->take(), Not(Contains(StartsWith("alert"))));
     }),
         0);
-    EXPECT_EQ(runApart([&] {
-        start();
-        logIn(kPlayer, "1");
-        EXPECT_EQ(deliveries(), 0u);
-    }),
-        0);
+    expectNothingSentAtTheNextStart();
 }
 
 // Only the server's word that the order is credited, now or before, consumes a purchase: a server error (a full disk
@@ -411,12 +412,7 @@ TEST_F(BridgesTest, OnlyTheServersWordThatItIsCreditedConsumesAPurchase)
             EXPECT_EQ(deliveries(), 2u);
         }),
             0);
-        EXPECT_EQ(runApart([&] {
-            start();
-            logIn(kPlayer, "1");
-            EXPECT_EQ(deliveries(), 0u);
-        }),
-            0);
+        expectNothingSentAtTheNextStart();
     }
 }
 
@@ -503,12 +499,7 @@ TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
             EXPECT_THAT((*bought)["orderId"].toText(), StartsWith("TEST."));
         }),
             0);
-        EXPECT_EQ(runApart([&] {
-            start();
-            logIn(kPlayer, "1");
-            EXPECT_EQ(deliveries(), 0u);
-        }),
-            0);
+        expectNothingSentAtTheNextStart();
     }
 }
 
