@@ -74,6 +74,7 @@ void VaqMobileBase::onAddedToStage()
 void VaqMobileBase::onDeactivate()
 {
     Game::onDeactivate();
+    saveLog();
     Config::controller->onDeactivate();
 }
 
@@ -98,6 +99,7 @@ void VaqMobileBase::quit()
 
 void VaqMobileBase::realQuit()
 {
+    saveLog();
     Application::instance().exit(0);
     closed.emit();
 }
@@ -117,6 +119,11 @@ void VaqMobileBase::keepLog()
     // Without a state folder there is no log.
     if (!Files::folders().documents.empty())
         IOManager::keepLogIn(logPath(), timeLine());
+}
+
+void VaqMobileBase::saveLog()
+{
+    IOManager::saveLog();
 }
 
 void VaqMobileBase::appendLog(const std::string& line)

@@ -19,6 +19,9 @@ public:
     /// Adds the line to the log: to this run's once it is kept, else to the end of the log file, leaving in place what
     /// another run wrote there.
     static void appendLog(const std::string& line);
+    /// The log's lines reach the file as they come; at a deactivate and a quit they are also put on the disk itself,
+    /// since a system may end a program in the background without a word.
+    static void saveLog();
 
 protected:
     /// Installs the controller and the settings, then joins the stage, which starts everything else.

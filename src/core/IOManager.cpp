@@ -98,6 +98,12 @@ void IOManager::keepLogIn(const std::string& path, const std::string& firstLine)
     logFile->write(logText);
 }
 
+void IOManager::saveLog()
+{
+    if (logFile)
+        logFile->sync();
+}
+
 bool IOManager::keepsLog()
 {
     return logFile && logFile->isOpen();

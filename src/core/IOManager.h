@@ -31,6 +31,8 @@ public:
     /// to kMaxLogBytes, in the file and the part before it.
     static void keepLogIn(const std::string& path, const std::string& firstLine);
     static bool keepsLog();
+    /// Puts the kept log's lines on the disk itself: for the moments after which the program may be ended unasked.
+    static void saveLog();
     /// Takes the log, each line ended by a line feed, and leaves it empty.
     static std::string getLog();
 };

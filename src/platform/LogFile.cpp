@@ -55,4 +55,10 @@ void LogFile::write(std::string_view lines)
     }
 }
 
+void LogFile::sync()
+{
+    if (file_ >= 0)
+        ::fdatasync(file_);
+}
+
 } // namespace vaq

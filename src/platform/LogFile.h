@@ -18,6 +18,8 @@ public:
     bool isOpen() const { return file_ >= 0; }
     /// Whole lines: a part is turned over only before a write, never within one.
     void write(std::string_view lines);
+    /// Waits until what was written is on the disk itself, so that it outlasts the machine too.
+    void sync();
 
 private:
     void open();
