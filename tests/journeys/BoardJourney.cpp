@@ -132,6 +132,7 @@ TEST(BoardJourney, AQuizARewardAndAFightWithASlotChanged)
     EXPECT_THAT(game.lastArguments("champion_toggleActive"), ElementsAre(_, "4"));
     game.tap("btnFight");
     watchBattle(game);
+    expectBalanceHeld(game); // what the fight won
     leaveResult(game);
     game.confirm("ท่าน");
     EXPECT_THAT(MeetManager::eventId, ElementsAre(AnyOf(1800003, 1800005), AnyOf(1800013, 1800014)));
@@ -175,6 +176,7 @@ TEST(BoardJourney, StaminaAChoiceExperienceTheWheelAndATrap)
     game.tapText("หมุนเลย!");
     game.waitForScreen(Screen::ErnieBox);
     game.waitUntilGone(Screen::ErnieAnimation);
+    expectBalanceHeld(game); // the prize
     game.tap("ErnieBox/child_6");
     game.tapText("ออก");
     game.waitForScreen(Screen::MeetView);

@@ -15,6 +15,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/support/ScreenQuery.h"
+#include "tools/lab/BalanceWatch.h"
 #include "tools/lab/LoopWatch.h"
 #include "tools/lab/Saboteur.h"
 #include "ui/boxes/Loading.h"
@@ -156,7 +157,10 @@ public:
             enter();
         if (plan.isHostile) {
             saboteur_ = make<Saboteur>(game_, chance_.bits(), startsAtTheDoor(plan.seed));
-            saboteur_->struck.connect([this](const std::string& what) { note("  (" + what + ")"); });
+            saboteur_->struck.connect([this](const std::string& what) {
+                note("  (" + what + ")");
+                balanceWatch_.excuse();
+            });
         }
         Faults::reported().connect([this](Faults::Kind, const std::string& message) {
             note("  fault: " + message);
@@ -175,6 +179,7 @@ public:
             failOnLoop();
             lookAround();
             failOnLoop();
+            balanceWatch_.check(step_);
             if (game_.wire.requests().size() - requestsBefore > kMostRequestsAStep)
                 game_.fail("an endless series of requests");
             if (!fault_.empty())
@@ -408,6 +413,7 @@ private:
     GameDriver game_;
     // Hears each request before the saboteur does, so that its stall goes first.
     LoopWatch loopWatch_;
+    BalanceWatch balanceWatch_{game_};
     Ref<Saboteur> saboteur_;
     std::map<std::string, int> taps_;
     std::set<Screen> reached_;
