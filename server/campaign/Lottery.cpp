@@ -52,7 +52,8 @@ Value prizeList(Call& call)
     return record(kLottery, {{"list", lottery["prizes"]}, {"lotcount", countOf(lottery)}, {"cost", priceOf(lottery)}});
 }
 
-// The client takes the price off its own gold, so the reply carries no balance.
+// The client takes the price off its own gold when it shows the prize, and takes the balance that the reply tells
+// with the price added back until then.
 Value spin(Call& call)
 {
     Value& lottery = openLottery(call);

@@ -1,5 +1,6 @@
 // The dice board by touch: the list, the dice, the walk, every kind of event, the wheel and the end of a board.
 #include "data/player/Player.h"
+#include "features/ernie/ErnieView.h"
 #include "features/lobby/MenuBar.h"
 #include "features/meet/MeetFight.h"
 #include "features/meet/MeetManager.h"
@@ -169,6 +170,17 @@ TEST(BoardJourney, StaminaAChoiceExperienceTheWheelAndATrap)
     passTitleCard(game);
     game.confirm(getLang("functions.meet.MeetView_2"));
 
+    // Every prize of the wheel is coins, which the prize box shows held.
+    game.wire.received.connect([&game](const ScriptedServer::Request& request) {
+        if (request.method != "lottery_prizeList")
+            return;
+        game.onServer([](Call& call) {
+            Value coins = Value::array();
+            for (int place = 0; place < ErnieView::kSlots; ++place)
+                coins.push("coin#500");
+            call.state("lottery2").set("prizes", coins).set("left", coins);
+        });
+    });
     putPieceOn(game, kBeforeShrine);
     throwRed(game, 1);
     passTitleCard(game);

@@ -3,6 +3,7 @@
 
 #include "base/Faults.h"
 #include "core/Lang.h"
+#include "core/Parser.h"
 #include "data/player/Player.h"
 #include "platform/Clock.h"
 #include "tests/support/FaultWatch.h"
@@ -13,6 +14,12 @@
 #include <sys/wait.h>
 
 namespace vaq::test {
+
+/// A reply that tells this balance, as any reply may, whichever screen asked.
+inline void replyWithBalance(int64_t gold, int64_t coins)
+{
+    Parser::parse(fmt::format(R"([{{"msg":203,"coin":{},"cash":{}}}])", coins, gold));
+}
 
 /// Once the answers are in, the client holds the coins and gold that the server does.
 inline void expectBalanceHeld(GameDriver& game)
