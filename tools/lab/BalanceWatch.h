@@ -14,7 +14,8 @@ public:
     {
     }
 
-    /// A reply was spoiled: the client may not have heard what it changed, until the two agree again.
+    /// Replies were spoiled: the client may not have heard what they changed, or heard nonsense, until the two agree
+    /// again.
     void excuse() { isExcused_ = true; }
     /// Fails the run, naming the step, the screens on show and the requests since the two last agreed.
     void check(int step);

@@ -157,10 +157,7 @@ public:
             enter();
         if (plan.isHostile) {
             saboteur_ = make<Saboteur>(game_, chance_.bits(), startsAtTheDoor(plan.seed));
-            saboteur_->struck.connect([this](const std::string& what) {
-                note("  (" + what + ")");
-                balanceWatch_.excuse();
-            });
+            saboteur_->struck.connect([this](const std::string& what) { note("  (" + what + ")"); });
         }
         Faults::reported().connect([this](Faults::Kind, const std::string& message) {
             note("  fault: " + message);
@@ -179,6 +176,8 @@ public:
             failOnLoop();
             lookAround();
             failOnLoop();
+            if (saboteur_ && std::exchange(spoiledBefore_, saboteur_->spoiled()) != saboteur_->spoiled())
+                balanceWatch_.excuse();
             balanceWatch_.check(step_);
             if (game_.wire.requests().size() - requestsBefore > kMostRequestsAStep)
                 game_.fail("an endless series of requests");
@@ -419,6 +418,7 @@ private:
     std::set<Screen> reached_;
     std::string fault_;
     int step_ = 0;
+    int spoiledBefore_ = 0; ///< the saboteur's count when the balance was last checked
     int lastIdle_ = 0;
     int lastFree_ = 0;
     int lastOutside_ = 0;
