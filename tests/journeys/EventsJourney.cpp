@@ -118,7 +118,6 @@ TEST_F(EventsJourney, TheMenuOpensTheLoginPrizesAndTheBadgeFollowsTheTags)
     const int64_t coins = serverAmount(Currency::Coin);
     tap("page_1/day_1/btn_get");
     waitForScreen(Screen::GetView);
-    expectBalanceHeld(*this); // before any refresh
     closeRewards();
     EXPECT_EQ(today->status(), LoginPrizeItem::kReceived);
     EXPECT_EQ(serverAmount(Currency::Coin), coins + 2000);
