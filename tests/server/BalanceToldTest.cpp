@@ -62,5 +62,23 @@ TEST(BalanceTold, EveryReplyThatChangedTheBalanceTellsIt)
     EXPECT_EQ(player.send("test_paid", {kUnpaid}), Value::array({record(kDone)})) << "nothing changed, nothing told";
 }
 
+// The client takes the wheel's price itself, so it needs the balance even when a prize of gold made up the price.
+TEST(BalanceTold, TheWheelTellsTheBalanceWhenThePrizeMadeUpThePrice)
+{
+    World world(serverOptions());
+    WirePlayer player(world, "somchai");
+    constexpr int kSecondSpinPrice = 10;
+    int64_t cash = 0;
+    player.edit([&](Call& call) {
+        const Value prizes = Value::array({"cash#10"});
+        call.state("lottery1") = Value::object({{"prizes", prizes}, {"left", prizes}, {"spins", 1}});
+        cash = Role(call).amount(Currency::Cash);
+    });
+    const Value reply = player.send("lottery_getPrize", {1, 0, 1});
+    EXPECT_EQ(reply["got"].toText(), "cash#10");
+    EXPECT_EQ(reply["nowCash"].toInt64(), cash + 10 - kSecondSpinPrice);
+    EXPECT_TRUE(reply.has("nowCoin"));
+}
+
 } // namespace
 } // namespace vaq::test
