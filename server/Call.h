@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <variant>
@@ -120,6 +121,8 @@ public:
     /// Sets `key` of `holder`, a value within a part that the call has read, and keeps it so even when the request is
     /// refused: for what is mended in passing, as a clock error brought back, which is no change of the request's own.
     void setThroughRefusal(Value& holder, std::string_view key, const Value& value);
+    /// The player's part as it was stored before the request, or nothing when the request has not read it.
+    std::optional<Value> stateBefore(const std::string& part) const;
     /// Runs `work` with state() and playerId() meaning another player of the zone.
     void asPlayer(int64_t otherId, const std::function<void()>& work);
     /// Whether the id is that of a player of this zone.

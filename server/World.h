@@ -29,6 +29,10 @@ public:
     /// Throws when the account does not exist.
     void edit(const std::string& account, const std::function<void(Call&)>& work, int zone = 1);
 
+    /// That player's part as it is stored, or null: for watching a player in tests. It is no request, so it leaves
+    /// the server's dice as they were.
+    Value stored(int64_t playerId, const std::string& part);
+
     const Tables& tables() const { return tables_; }
 
 private:

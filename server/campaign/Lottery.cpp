@@ -52,7 +52,8 @@ Value prizeList(Call& call)
     return record(kLottery, {{"list", lottery["prizes"]}, {"lotcount", countOf(lottery)}, {"cost", priceOf(lottery)}});
 }
 
-// The client takes the price off its own gold, so the reply carries no balance.
+// The client takes the price off its own gold when it shows the prize, and takes the balance that the reply tells
+// with the price added back until then: so the reply tells it always, even when a prize of gold made up the price.
 Value spin(Call& call)
 {
     Value& lottery = openLottery(call);
@@ -69,8 +70,10 @@ Value spin(Call& call)
     lottery.set("spins", lottery["spins"].toInt() + 1);
     grant(call, prize);
     did(call, {"lotterySpin"});
+    const Role role(call);
     return record(kPrizeDrawn,
-        {{"got", prize}, {"lotcount", countOf(lottery)}, {"nextCost", priceOf(lottery)}, {"canchoose", 0}});
+        {{"got", prize}, {"lotcount", countOf(lottery)}, {"nextCost", priceOf(lottery)}, {"canchoose", 0},
+            {"nowCoin", role.amount(Currency::Coin)}, {"nowCash", role.amount(Currency::Cash)}});
 }
 
 Value close(Call& call)

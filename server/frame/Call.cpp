@@ -496,6 +496,14 @@ bool Call::isVeteran() const
     return !account_.empty() && !options_.veteran.empty() && nameKey(account_) == nameKey(options_.veteran);
 }
 
+std::optional<Value> Call::stateBefore(const std::string& part) const
+{
+    const auto found = parts_.find({playerId_, part});
+    if (found == parts_.end())
+        return std::nullopt;
+    return Value::parse(found->second.stored).value_or(Value());
+}
+
 Value& Call::load(int64_t owner, const std::string& part)
 {
     const std::pair<int64_t, std::string> key{owner, part};

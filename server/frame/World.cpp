@@ -10,6 +10,7 @@
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
 #include "server/frame/Turns.h"
+#include "server/model/Records.h"
 #include "server/pvp/Ladder.h"
 
 #include <algorithm>
@@ -226,6 +227,8 @@ Value World::invoke(const Request& request, int zone, const PasswordCheck* passw
     database_->query("SAVEPOINT method");
     try {
         Value reply = method.handler(call);
+        if (caller != nullptr)
+            tellBalance(call, reply);
         call.save();
         database_->query("RELEASE method");
         return reply;
@@ -264,6 +267,13 @@ void World::storeFailures()
         database_->query(
             "UPDATE accounts SET last_request_hash = ?, last_reply = NULL WHERE id = ?", {requestHash, playerId});
     }
+}
+
+Value World::stored(int64_t playerId, const std::string& part)
+{
+    const Turns::Turn turn(*turns_, fmt::format("watch {}", playerId));
+    const Value row = database_->query("SELECT json FROM state WHERE owner = ? AND part = ?", {playerId, part})[0];
+    return row.isMissing() ? Value() : Value::parse(row[0].toText()).value_or(Value());
 }
 
 void World::edit(const std::string& account, const std::function<void(Call&)>& work, int zone)

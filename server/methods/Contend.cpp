@@ -129,7 +129,8 @@ Value getWinnerInfo(Call& call)
         const std::string avatar = row["avatar"].toText();
         info.set("avatar", avatar.empty() || avatar.find('/') != std::string::npos ? kDefaultAvatar : avatar);
     }
-    return info;
+    // Read by code: a list, so that a bet paid on the way carries the balance after it.
+    return Value::array({info});
 }
 
 Value getBattleInfo(Call& call)

@@ -5,6 +5,8 @@
 #include "server/model/Role.h"
 #include "server/model/Stats.h"
 
+#include <algorithm>
+
 namespace vaq::server {
 namespace {
 
@@ -97,6 +99,30 @@ Value balanceRecord(Call& call)
 {
     const Role role(call);
     return record(kBalance, {{"coin", role.amount(Currency::Coin)}, {"cash", role.amount(Currency::Cash)}});
+}
+
+void tellBalance(Call& call, Value& reply)
+{
+    const std::optional<Value> before = call.stateBefore("role");
+    if (!before)
+        return;
+    const Role role(call);
+    const int64_t coin = role.amount(Currency::Coin);
+    const int64_t cash = role.amount(Currency::Cash);
+    if ((*before)["coin"].toInt64() == coin && (*before)["cash"].toInt64() == cash)
+        return;
+    if (reply.isObject()) {
+        reply.set("nowCoin", coin).set("nowCash", cash);
+        return;
+    }
+    if (!reply.isArray() || !std::ranges::all_of(reply.items(), [](const Value& item) { return item.has("msg"); }))
+        return;
+    Value::Items& records = reply.editItems();
+    const auto told = std::ranges::find_if(records, [](const Value& item) { return item["msg"].toInt() == kBalance; });
+    if (told != records.end())
+        *told = balanceRecord(call);
+    else
+        records.push_back(balanceRecord(call));
 }
 
 Value incomeRecord(const std::string& rewardText)

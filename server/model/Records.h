@@ -18,8 +18,13 @@ using OnLogin = Hook<struct LoginTag, Value&>;
 Value playerRecord(Call& call, int64_t newsSince);
 /// Record 202: the stamina, energy and challenges.
 Value meterRecord(Call& call);
-/// Record 203, which sets the client's coins and gold. Leave it out where the screen adds the reward itself.
+/// Record 203, which sets the client's coins and gold. The frame adds it to every list of records that changed the
+/// balance (tellBalance), so a screen that reads such a reply never adds the reward to the balance itself.
 Value balanceRecord(Call& call);
+/// Where the request changed the player's coins or gold, the reply says the balance after it: a list of records
+/// ends with record 203 (or has its own 203 set to it), and a reply read as one object takes `nowCoin` and `nowCash`.
+/// Any other list, of rows rather than records, is left as it is.
+void tellBalance(Call& call, Value& reply);
 /// Record 1101, which becomes the client's pending reward.
 Value incomeRecord(const std::string& rewardText);
 /// Record 1701: the unlocked features.

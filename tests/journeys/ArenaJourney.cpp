@@ -240,6 +240,7 @@ TEST(ArenaJourney, TheTournamentRunsByItselfAndPaysTheBet)
     game.advance(ContendGroupView::kRefetchMs + 1000);
     game.waitFor("ผู้ชนะกลุ่ม");
     EXPECT_EQ(stored(game, server::Currency::Coin) > coins - 10000, betWon) << "a right bet pays";
+    expectBalanceHeld(game);
 
     skipTo(game, Tournament::kOver + Tournament::kSecond);
     game.advance(ContendGroupView::kRefetchMs + 1000);

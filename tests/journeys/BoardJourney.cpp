@@ -1,5 +1,6 @@
 // The dice board by touch: the list, the dice, the walk, every kind of event, the wheel and the end of a board.
 #include "data/player/Player.h"
+#include "features/ernie/ErnieView.h"
 #include "features/lobby/MenuBar.h"
 #include "features/meet/MeetFight.h"
 #include "features/meet/MeetManager.h"
@@ -132,6 +133,7 @@ TEST(BoardJourney, AQuizARewardAndAFightWithASlotChanged)
     EXPECT_THAT(game.lastArguments("champion_toggleActive"), ElementsAre(_, "4"));
     game.tap("btnFight");
     watchBattle(game);
+    expectBalanceHeld(game); // what the fight won
     leaveResult(game);
     game.confirm("ท่าน");
     EXPECT_THAT(MeetManager::eventId, ElementsAre(AnyOf(1800003, 1800005), AnyOf(1800013, 1800014)));
@@ -168,6 +170,17 @@ TEST(BoardJourney, StaminaAChoiceExperienceTheWheelAndATrap)
     passTitleCard(game);
     game.confirm(getLang("functions.meet.MeetView_2"));
 
+    // Every prize of the wheel is coins, which the prize box shows held.
+    game.wire.received.connect([&game](const ScriptedServer::Request& request) {
+        if (request.method != "lottery_prizeList")
+            return;
+        game.onServer([](Call& call) {
+            Value coins = Value::array();
+            for (int place = 0; place < ErnieView::kSlots; ++place)
+                coins.push("coin#500");
+            call.state("lottery2").set("prizes", coins).set("left", coins);
+        });
+    });
     putPieceOn(game, kBeforeShrine);
     throwRed(game, 1);
     passTitleCard(game);
@@ -175,6 +188,7 @@ TEST(BoardJourney, StaminaAChoiceExperienceTheWheelAndATrap)
     game.tapText("หมุนเลย!");
     game.waitForScreen(Screen::ErnieBox);
     game.waitUntilGone(Screen::ErnieAnimation);
+    expectBalanceHeld(game); // the prize
     game.tap("ErnieBox/child_6");
     game.tapText("ออก");
     game.waitForScreen(Screen::MeetView);

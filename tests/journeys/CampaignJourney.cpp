@@ -97,6 +97,7 @@ TEST(CampaignJourney, ANewPlayerGoesFromNamingThroughTheComicToTheSecondHero)
     }
     EXPECT_EQ(game.sent("adv_startRound"), 0);
     watchBattle(game);
+    expectBalanceHeld(game); // the win's coins, before the refresh that leaving brings
     leaveResult(game);
     game.waitForScreen(Screen::AdventureScene);
     EXPECT_THAT(readTalk(game), HasSubstr("เมฆน้อย"));
@@ -156,6 +157,7 @@ TEST(CampaignJourney, TheLineUpIsFilledChangedAndSentToPractise)
     game.tap("btn_practice");
     game.waitFor(getLang("functions.adventure.PracticeBox_2") + "1/1");
     EXPECT_FALSE(game.node<ToggleButton>("PracticeBox/ToggleTextButton")->enabled()) << "nobody is left to send";
+    expectBalanceHeld(game); // the practice's price
     game.tap("PracticeBox/btn_back");
     EXPECT_THAT(ownNames(game), Not(Contains("หลิงเอ๋อ")));
 }

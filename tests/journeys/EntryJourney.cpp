@@ -23,6 +23,7 @@
 #include "platform/Secrets.h"
 #include "server/model/Inbox.h"
 #include "server/model/Role.h"
+#include "tests/journeys/Journey.h"
 #include "tests/support/GameDriver.h"
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/ViewUnlockManager.h"
@@ -463,6 +464,7 @@ TEST(EntryJourney, MailIsOpenedTakenAndDeleted)
     game.waitFor(getLang("functions.message.MailItem_0"));
     game.tap("Alert/child_2");
     game.tap("MailItem/content/child_1");
+    expectBalanceHeld(game); // what the attachment brought
     game.tap("GetView/child_5");
     game.tapText("Parcel");
     game.tap("MailItem/content/child_4");

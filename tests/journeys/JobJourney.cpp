@@ -119,6 +119,7 @@ TEST(BoardJourney, JobsAreOpenedStartedStoppedAssignedAndCollected)
     game.tap("JobView/btn_all");
     game.waitForScreen(Screen::FastGetView);
     EXPECT_TRUE(game.sees("Exp:"));
+    expectBalanceHeld(game); // what the jobs earned
     game.tap("FastGetView/btn_ok");
     game.waitFor(kEmptySlot);
     EXPECT_EQ(busyHeroes(game), 0);

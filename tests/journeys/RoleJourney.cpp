@@ -179,6 +179,10 @@ TEST_F(RoleJourney, RefiningFeedsResetsAndLevelsUpAtBothRates)
     tap("btn_refine");
     waitForScreen(Screen::EquipLevelUp);
     EXPECT_EQ(textAt("EquipLevelUp/txt_exp"), "740/800");
+    const int64_t coins = Global::player->coin;
+    replyWithBalance(goldBefore, coins + 1);
+    EXPECT_EQ(textAt("EquipLevelUp/txt_coin"), std::to_string(coins + 1)) << "the coins held follow the balance";
+    replyWithBalance(goldBefore, coins);
     EXPECT_FALSE(isEnabled("btn_levelUp"));
     EXPECT_FALSE(isEnabled("btn_feed"));
 

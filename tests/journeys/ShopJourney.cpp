@@ -54,7 +54,7 @@ protected:
     void expectMoney(int64_t gold, int64_t coins)
     {
         settle();
-        EXPECT_EQ(std::pair(Global::player->cash, Global::player->coin), std::pair(gold, coins));
+        EXPECT_EQ(std::pair(int64_t{Global::player->cash}, int64_t{Global::player->coin}), std::pair(gold, coins));
         onServer([&](server::Call& call) {
             const server::Role role(call);
             EXPECT_EQ(std::pair(role.amount(Currency::Cash), role.amount(Currency::Coin)), std::pair(gold, coins));
@@ -340,6 +340,36 @@ TEST_F(ShopJourney, ARefillShortOfGoldLeadsToRechargeAndVipPrizes)
     EXPECT_TRUE(isTold);
     EXPECT_GT(Global::player->sp, staminaBefore);
     expectMoney(1180, 65000);
+}
+
+// Gold bought in the recharge pop-up shows on the screen beneath it as soon as the purchase is confirmed, with no
+// other tab or show of that screen in between.
+TEST_F(ShopJourney, GoldBoughtOverTheShopShowsThereOnceThePopUpCloses)
+{
+    openShop([] {});
+    EXPECT_EQ(textAt("ShopView/txt_cash"), "0");
+    tap("ShopView/btn_recharge");
+    tap("gold_1100/child_8");
+    confirm("1230");
+    tap("Recharge/child_7");
+    EXPECT_FALSE(isOn(Screen::Recharge));
+    EXPECT_EQ(textAt("ShopView/txt_cash"), "1230");
+    expectMoney(1230, 50000); // the first recharge's prize brings coins too
+}
+
+TEST_F(ShopJourney, GoldBoughtOverHomeShowsThereOnceThePopUpCloses)
+{
+    enterWith(0, 0);
+    show(Screen::BagView);
+    tap(MenuBar::home);
+    waitUntil([&] { return find("HomeView/child_31") && textAt("HomeView/child_31") == "0"; }, "home's gold");
+    popUp(Screen::Recharge);
+    tap("gold_1100/child_8");
+    confirm("1230");
+    tap("Recharge/child_7");
+    EXPECT_EQ(textAt("HomeView/child_31"), "1230");
+    EXPECT_EQ(textAt("HomeView/child_32"), "50000"); // the first recharge's prize
+    expectMoney(1230, 50000);
 }
 
 // A disk without room for the test store's record of a purchase (a folder stands where it is written): the purchase

@@ -243,12 +243,13 @@ TEST_F(TournamentServer, ABetPaysWhenThePlayerComesBackOnlyInALaterRound)
     nextRound();
     nextRound();
     at(Tournament::kStart + Tournament::kSecond);
-    player.send("battle_getWinnerInfo");
+    const Value entry = player.send("battle_getWinnerInfo");
     player.send("battle_getWinnerInfo");
     int64_t coins = 0;
     player.edit([&](Call& call) { coins = Role(call).amount(Currency::Coin); });
     EXPECT_GT(coins, 0);
     EXPECT_LE(coins, 40'000) << "paid once";
+    EXPECT_EQ(recordOf(entry, 203)["coin"].toInt64(), coins) << "the entry that paid tells the balance";
 }
 
 TEST_F(TournamentServer, AnUnwatchedRoundStillCrownsItsChampion)

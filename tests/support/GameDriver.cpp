@@ -75,6 +75,11 @@ void GameDriver::logIn()
     settle();
 }
 
+Value GameDriver::storedOnServer(const std::string& part)
+{
+    return world().stored(Global::playerID, part);
+}
+
 bool GameDriver::isOn(Screen screen) const
 {
     const auto view = Global::viewManager->instanceOf(screen);

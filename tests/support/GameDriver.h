@@ -37,6 +37,8 @@ public:
     void enterAs(const std::string& account = kVeteran, const std::function<void(server::Call&)>& prepare = {});
     /// Reads or changes the logged-in player on the server.
     void onServer(const std::function<void(server::Call&)>& work) { world().edit(account_, work); }
+    /// The client's player's part as the server has stored it, read without a request.
+    Value storedOnServer(const std::string& part);
     /// For a player who logged in by touch.
     void setAccount(const std::string& account) { account_ = account; }
     /// Logs in as that account without touching the entry screens, and leaves the player as the server has it: a

@@ -15,6 +15,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/support/ScreenQuery.h"
+#include "tools/lab/BalanceWatch.h"
 #include "tools/lab/LoopWatch.h"
 #include "tools/lab/Saboteur.h"
 #include "ui/boxes/Loading.h"
@@ -175,6 +176,9 @@ public:
             failOnLoop();
             lookAround();
             failOnLoop();
+            if (saboteur_ && std::exchange(spoiledBefore_, saboteur_->spoiled()) != saboteur_->spoiled())
+                balanceWatch_.excuse();
+            balanceWatch_.check(step_);
             if (game_.wire.requests().size() - requestsBefore > kMostRequestsAStep)
                 game_.fail("an endless series of requests");
             if (!fault_.empty())
@@ -408,11 +412,13 @@ private:
     GameDriver game_;
     // Hears each request before the saboteur does, so that its stall goes first.
     LoopWatch loopWatch_;
+    BalanceWatch balanceWatch_{game_};
     Ref<Saboteur> saboteur_;
     std::map<std::string, int> taps_;
     std::set<Screen> reached_;
     std::string fault_;
     int step_ = 0;
+    int spoiledBefore_ = 0; ///< the saboteur's count when the balance was last checked
     int lastIdle_ = 0;
     int lastFree_ = 0;
     int lastOutside_ = 0;

@@ -85,6 +85,7 @@ void Saboteur::onRequest(const ScriptedServer::Request& request)
     const std::string spoiled = spoil(honest);
     otherReply_ = honest;
     game_.wire.replyOnce(request.method, spoiled);
+    ++spoiled_;
     const std::string again = chance_.percent(kRepeatedPercent) ? keepSaying(request.method, spoiled) : "";
     struck.emit(request.method + " answered " + (change_.empty() ? textPrefix(spoiled, kShownBytes) : change_) + again);
 }
@@ -97,6 +98,7 @@ bool Saboteur::isOnTheWayIn(bool isEntry) const
 void Saboteur::fail(const std::string& method, int kind)
 {
     ScriptedServer& wire = game_.wire;
+    ++spoiled_;
     switch (kind) {
     case 0: wire.dropOnce(method); return struck.emit(method + " dropped");
     case 1: wire.loseReplyOnce(method); return struck.emit(method + " lost its reply");
@@ -118,6 +120,7 @@ bool Saboteur::repeats(const ScriptedServer::Request& request)
     }
     game_.world().answer(request.query);
     game_.wire.replyOnce(request.method, repeat.reply);
+    ++spoiled_;
     return true;
 }
 

@@ -13,8 +13,10 @@ class Saboteur : public Object {
 public:
     Saboteur(GameDriver& game, uint64_t seed, bool failsTheWayIn = false);
 
-    /// What it has done to a reply.
+    /// What it has done to a reply; a reply said again is counted but not told.
     Signal<const std::string&> struck;
+    /// The replies that it has spoiled, dropped or held, said again ones too.
+    int spoiled() const { return spoiled_; }
     bool isResting = false;
 
 private:
@@ -44,6 +46,7 @@ private:
     std::map<std::string, Repeat> repeats_;
     bool failsTheWayIn_;
     std::int64_t firstHourEnds_;
+    int spoiled_ = 0;
 };
 
 } // namespace vaq::test

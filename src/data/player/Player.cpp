@@ -92,6 +92,13 @@ void Player::fromJSON(const Value& info)
     dailyReceived.emit(info["daily"]);
 }
 
+Money& Money::operator=(int64_t amount)
+{
+    if (std::exchange(amount_, amount) != amount)
+        Player::balanceChanged.emit();
+    return *this;
+}
+
 void Player::takeBalance(const Value& reply)
 {
     if (reply.has("nowCoin"))

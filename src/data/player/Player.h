@@ -12,12 +12,28 @@ namespace vaq {
 
 struct HeroData;
 
+/// An amount of the player's money. Setting it to another amount says so (Player::balanceChanged), so that every
+/// figure of it on show follows, whichever reply or screen set it.
+class Money {
+public:
+    Money() = default;
+    Money(const Money&) = default;
+    Money& operator=(const Money& other) { return *this = other.amount_; }
+    Money& operator=(int64_t amount);
+    operator int64_t() const { return amount_; }
+
+private:
+    int64_t amount_ = 0;
+};
+
 class Player : public Object {
 public:
     static constexpr const char* kDefaultAvatar = "boy_1.png";
 
     /// The `daily` of each player record: the refills left today.
     static inline Signal<const Value&> dailyReceived;
+    /// The coins or the gold have changed: by a reply, a refresh or the client's own reckoning.
+    static inline Signal<> balanceChanged;
 
     int64_t playerId = 0;
     std::string showId;
@@ -26,8 +42,8 @@ public:
     int level = 1;
     int exp = 0;
     int maxExp = 0; ///< needed for the next level; at the top -1, or 0 straight after reaching it
-    int64_t coin = 0;
-    int64_t cash = 0; ///< gold
+    Money coin;
+    Money cash; ///< gold
     int recruitCard = 0;
     int fightPosition = 0; ///< the line-up slot, 1 to 4; 0 outside it
     int championRoom = 0; ///< practice rooms owned

@@ -308,7 +308,7 @@ void ActTaskList::onFastCompleted(const std::string& reply)
     case -1: return;
     case kSucceeded:
         // The server sends no balance with it: the price comes off here.
-        Global::player->cash = satSub(Global::player->cash, fastPrice_);
+        Global::player->cash = satSub(int64_t{Global::player->cash}, fastPrice_);
         showRewards(income);
         return show();
     case kLacking: return QuickBuyManager::quickBuy(QuickBuyManager::SHOP_TYPE_CHIP);

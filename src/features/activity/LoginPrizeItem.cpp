@@ -7,6 +7,7 @@
 #include "data/handover/HeroReveal.h"
 #include "data/handover/IconData.h"
 #include "data/manager/ManagerHero.h"
+#include "data/player/Player.h"
 #include "features/activity/ActivityView.h"
 #include "ui/boxes/GetView.h"
 #include "ui/cells/CornerManager.h"
@@ -92,6 +93,8 @@ void LoginPrizeItem::claim()
 void LoginPrizeItem::onClaimed(const std::string& text)
 {
     const MsgTable records = Parser::parseMsg(text);
+    if (records.containsKey(kClaimed))
+        Global::player->takeBalance(records.at(kClaimed)); // what the day's prize brought
     if (records.containsKey(kHeroCards)) {
         const Value& hero = records.at(kHeroCards)["list"][0];
         const int heroId = hero["champId"].toInt();

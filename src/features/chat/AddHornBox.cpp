@@ -42,13 +42,19 @@ void AddHornBox::showUI(const Ref<UI>& group)
     }
     makeTextButton(skin, "child_9", "child_8")->tapped.connect(this, &AddHornBox::buy);
     makeTextButton(skin, "child_13", "child_11")->tapped.connect(this, [this] { setVisible(false); });
+    Player::balanceChanged.connect(this, &AddHornBox::showGold);
 }
 
 void AddHornBox::show(const ViewData&)
 {
     select(selected_);
-    skin->text("child_16")->setText(std::to_string(Global::player->cash));
+    showGold();
     setVisible(true);
+}
+
+void AddHornBox::showGold()
+{
+    skin->text("child_16")->setText(std::to_string(Global::player->cash));
 }
 
 void AddHornBox::select(size_t pack)
@@ -77,7 +83,7 @@ void AddHornBox::onBought(const std::string& text)
         player.horn = reply["info"]["horn"].toInt();
         player.cash = reply["info"]["cash"].toInt64();
         Config::controller->onEventSuccess(kSpendEvent, true);
-        Config::controller->onGaBuy("90003", "buyHorn", static_cast<double>(satSub(goldBefore, player.cash)));
+        Config::controller->onGaBuy("90003", "buyHorn", static_cast<double>(satSub(goldBefore, int64_t{player.cash})));
     } else if (code == ShopMsg::kOfferNoGold) {
         QuickBuyManager::quickBuy(QuickBuyManager::SHOP_TYPE_CHIP);
     } else {

@@ -12,6 +12,7 @@ public:
 
 private:
     void select(size_t pack);
+    void showGold();
     void buy();
     void onBought(const std::string& text);
 

@@ -21,7 +21,7 @@ void ErnieBox::showUI(const Ref<UI>& group)
 void ErnieBox::show(const ViewData& data)
 {
     record_ = data.record<ErnieViewData>();
-    Global::player->cash = satSub(Global::player->cash, std::exchange(record_->paid, 0));
+    Global::player->cash = satSub(int64_t{Global::player->cash}, std::exchange(record_->paid, 0));
     prize_->clear();
     Global::viewManager->addPopUp(Screen::ErnieAnimation, then(&ErnieBox::revealPrize));
 }

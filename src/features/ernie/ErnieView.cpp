@@ -1,9 +1,11 @@
 #include "features/ernie/ErnieView.h"
 
+#include "base/Saturating.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
 #include "data/handover/IconData.h"
+#include "data/player/Player.h"
 #include "display/Tween.h"
 #include "features/quickBuy/QuickBuyManager.h"
 #include "platform/Random.h"
@@ -157,6 +159,11 @@ void ErnieView::enableSpinning(bool enabled)
 void ErnieView::takeDraw(const Value& reply)
 {
     record_->paid = costGroup_->visible() ? record_->cost : 0;
+    // The balance after the draw, with its prize; its price comes off only when the prize box shows.
+    Player& player = *Global::player;
+    player.takeBalance(reply);
+    if (reply.has("nowCash"))
+        player.cash = satAdd(int64_t{player.cash}, int64_t{record_->paid});
     record_->got = reply["got"].toText();
     record_->lotcount = reply["lotcount"].toInt();
     record_->cost = reply["nextCost"].toInt();

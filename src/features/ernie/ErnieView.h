@@ -21,6 +21,9 @@ public:
     /// Without data, the record of the showing before.
     void show(const ViewData& data) override;
     void onResize(double width, double height) override;
+    /// The gold that the server took for the draw on the wheel and that the player's record gives up only when the
+    /// prize is shown.
+    int untakenPrice() const { return record_ ? record_->paid : 0; }
 
 private:
     Ref<ToggleButtonEffect> makeWheelButton(const char* groupName, const char* label);

@@ -28,6 +28,7 @@ void FeedView::showUI(const Ref<UI>& group)
     levelUpBtn_->released.connect(this, &FeedView::onLevelUp);
     makeTextButton(skin, "txt_reset", "btn_reset")->released.connect(this, &FeedView::onReset);
     makeTextButton(skin, "txt_back", "btn_back")->released.connect(this, &FeedView::onBack);
+    Player::balanceChanged.connect(this, &FeedView::showOwnCoins);
 }
 
 void FeedView::addLvUpBox(const Ref<LvUpBox>& box)
@@ -54,6 +55,11 @@ void FeedView::showExp(int exp, int need)
 void FeedView::showCoins(int64_t needed)
 {
     needCoin_->setText(std::to_string(needed));
+    showOwnCoins();
+}
+
+void FeedView::showOwnCoins()
+{
     skin->text("txt_coin")->setText(std::to_string(Global::player->coin));
 }
 

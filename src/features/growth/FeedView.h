@@ -37,6 +37,7 @@ protected:
     Ref<ToggleTextButton> levelUpBtn_;
 
 private:
+    void showOwnCoins();
     Ref<Progress> bar_;
     Ref<UI> boxGroup_;
 };

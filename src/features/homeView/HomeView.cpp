@@ -64,6 +64,7 @@ void HomeView::showUI(const Ref<UI>& group)
     showBadges();
     addUserCenter();
     Config::controller->showFloatButton();
+    Player::balanceChanged.connect(this, &HomeView::showMoney);
 }
 
 void HomeView::buildPanel()
@@ -183,6 +184,12 @@ void HomeView::onClose()
     animation_->stop();
 }
 
+void HomeView::showMoney()
+{
+    panel_->text("child_32")->setText(std::to_string(Global::player->coin));
+    panel_->text("child_31")->setText(std::to_string(Global::player->cash));
+}
+
 void HomeView::realShow()
 {
     const Player& player = *Global::player;
@@ -191,8 +198,7 @@ void HomeView::realShow()
     panel_->text("child_1")->setText(std::to_string(player.level));
     panel_->text("child_4")->setText("ID:" + player.showId);
     panel_->text("child_30")->setText(player.vipLev > 0 ? "VIP" + std::to_string(player.vipLev) : "VIP");
-    panel_->text("child_32")->setText(std::to_string(player.coin));
-    panel_->text("child_31")->setText(std::to_string(player.cash));
+    showMoney();
     panel_->text("child_2")->setText(std::to_string(player.recruitCard));
 
     if (const auto next = player.getNextLevel()) {

@@ -36,6 +36,7 @@ private:
     void buildAnimation();
     void addUserCenter();
     void showBadges();
+    void showMoney();
     void registerGuideTargets();
 
     Ref<UI> panel_;

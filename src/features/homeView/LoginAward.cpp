@@ -4,6 +4,7 @@
 #include "core/Parser.h"
 #include "core/Service.h"
 #include "data/IncomeManager.h"
+#include "data/player/Player.h"
 #include "ui/ViewBase.h"
 #include "ui/cells/CellArt.h"
 #include "ui/cells/GridStuff.h"
@@ -88,6 +89,7 @@ private:
         const Value reply = Parser::parse(text);
         switch (reply["msg"].toInt()) {
         case kReceived:
+            Global::player->takeBalance(reply); // what the day's prize brought
             setState(State::Taken);
             announce(*IncomeManager::unpackIncome(reply["income"].toText()));
             break;

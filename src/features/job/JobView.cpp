@@ -287,6 +287,10 @@ void JobView::collectAll()
         // An error is not a reward: only a reply that carries what was earned opens the pop-up.
         if (!reply.has("coinInc") && !reply.has("expInc") && !reply.has("objInc"))
             return;
+        // The coins after what was earned; gold that a job brought comes as the balance after it.
+        if (reply.has("coin"))
+            Global::player->coin = reply["coin"].toInt64();
+        Global::player->takeBalance(reply);
         Global::viewManager->addPopUp(Screen::FastGetView, reply);
     });
 }

@@ -45,6 +45,7 @@ void MeetBuy::showUI(const Ref<UI>& group)
     redDice_ = make<BuyItemControl>(skin->group("child_1"), then(&MeetBuy::refreshPrice));
     makeTextButton(skin, "txt_confirm", "img_confirm")->released.connect(this, &MeetBuy::buy);
     makeTextButton(skin, "txt_cancel", "img_cancel")->released.connect(this, &MeetBuy::close);
+    Player::balanceChanged.connect(this, &MeetBuy::showGold);
 }
 
 void MeetBuy::show(const ViewData& data)
@@ -60,6 +61,11 @@ void MeetBuy::refreshPrice()
     skin->text("txt_cost")
         ->setText(
             std::to_string(dice_->num() * MeetManager::actionPrice + redDice_->num() * MeetManager::superActionPrice));
+    showGold();
+}
+
+void MeetBuy::showGold()
+{
     skin->text("txt_has")->setText(std::to_string(Global::player->cash));
 }
 

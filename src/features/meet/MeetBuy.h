@@ -28,6 +28,7 @@ public:
 
 private:
     void refreshPrice();
+    void showGold();
     void buy();
 
     Ref<BuyItemControl> dice_;

@@ -5,6 +5,7 @@
 #include "core/Parser.h"
 #include "core/Service.h"
 #include "data/handover/FightViewData.h"
+#include "data/player/Player.h"
 #include "features/meet/MeetView.h"
 #include "features/war/WarData.h"
 #include "platform/Clock.h"
@@ -54,6 +55,8 @@ void MeetManager::processEvent(int question, int choice)
 void MeetManager::onAnswer(const std::string& text)
 {
     const Value reply = Parser::parse(text);
+    // What the event paid or charged.
+    Global::player->takeBalance(reply);
     setEventId(reply["eventId"]);
     if (reply["type"].toInt() == kFightAnswer) {
         if (reply["movedPos"].isArray()) {

@@ -3,6 +3,7 @@
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
+#include "data/player/Player.h"
 #include "features/message/MailItem.h"
 #include "features/message/SnatchMsgItem.h"
 #include "ui/boxes/GetView.h"
@@ -126,6 +127,7 @@ void MessageView::take(const Ref<Mail>& mail)
         const Value reply = Parser::parse(text);
         if (reply["msg"].toInt() != kAttachmentTaken)
             return;
+        Global::player->takeBalance(reply); // what the attachment brought
         Global::viewManager->addPopUp(Screen::GetView, RewardList{dropsOf(reply["income"].toText())});
         refresh();
     };

@@ -91,8 +91,10 @@ void PracticeBox::practise()
 
 void PracticeBox::onPractice(const std::string& text, const Ref<HeroData>& hero)
 {
-    switch (Parser::parse(text)["msg"].toInt()) {
+    const Value reply = Parser::parse(text);
+    switch (reply["msg"].toInt()) {
     case kPracticeStarted:
+        Global::player->takeBalance(reply);
         ManagerHero::playerActiveHero.remove(satSub(hero->state, 1));
         hero->state = Const::STATE_PRACTICE;
         ManagerHero::playerHero.put(hero->championId, hero);

@@ -72,7 +72,8 @@ void FastBuyCoin::onBought(const Value& info)
     const int64_t goldBefore = std::exchange(player.cash, info["cash"].toInt64());
     player.coin = info["coin"].toInt64();
     Config::controller->onEventSuccess(kCoinEvent, true);
-    Config::controller->onGaBuy("90012", "buyCoinWithCash", static_cast<double>(satSub(goldBefore, player.cash)), 1);
+    Config::controller->onGaBuy(
+        "90012", "buyCoinWithCash", static_cast<double>(satSub(goldBefore, int64_t{player.cash})), 1);
     Global::viewManager->floatTip(getLang("functions.shop.tBuyCoin_0") + std::to_string(player.coin));
 }
 

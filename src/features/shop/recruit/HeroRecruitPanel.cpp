@@ -47,6 +47,7 @@ HeroRecruitPanel::HeroRecruitPanel(const Ref<UI>& view)
     swipe_ = make<ScrollControl>(
         this, [this](int step) { move(step < 0); }, false);
     HardGuideManager::registerTarget(kRecruitStep, cards_.back()->btn_recruit->getGuidePatch());
+    Player::balanceChanged.connect(this, &HeroRecruitPanel::refreshCash);
 }
 
 void HeroRecruitPanel::addCard(const Ref<UI>& view, int slot)
