@@ -10,7 +10,7 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
-#include "platform/MessageBox.h"
+#include "app/DesktopBox.h"
 #include "platform/Window.h"
 
 #include <csignal>

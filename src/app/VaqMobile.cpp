@@ -13,7 +13,7 @@
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "platform/Files.h"
-#include "platform/MessageBox.h"
+#include "app/DesktopBox.h"
 #include "platform/extensions/DesktopExtensions.h"
 
 #include <cstdio>

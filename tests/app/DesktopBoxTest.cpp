@@ -1,0 +1,48 @@
+#include "app/DesktopBox.h"
+#include "tests/support/InkLines.h"
+
+#include <gtest/gtest.h>
+
+namespace vaq::test {
+namespace {
+
+// Past the box's frame, which is as dark as its ink.
+constexpr int kFrameMargin = 10;
+
+TEST(DesktopBoxPicture, DrawsThaiMarksOnTheirLetters)
+{
+    // The second line is the first without its vowel and tone marks: drawn on their letters, they add no width.
+    PixelArea button;
+    const Bitmap picture = drawMessageBox("เกมเริ่มไม่ได้\n\nเกมเริ่มไม่ได้\nเกมเรมไมได", button);
+    const std::vector<InkBand> lines = inkBands(picture, kFrameMargin);
+    ASSERT_EQ(lines.size(), 3U);
+    const InkBand& marked = lines[1];
+    const InkBand& bare = lines[2];
+    EXPECT_NEAR(marked.width(), bare.width(), bare.width() / 20.0);
+    EXPECT_GT(marked.pixels, bare.pixels * 11 / 10) << "the marks are drawn";
+}
+
+TEST(DesktopBoxPicture, BreaksALongPathAndWordWithinItsPaperAboveItsButton)
+{
+    const std::string path = "/home/somebody/.local/share/vaq/" + std::string(8, 'a') + "/a/folder/that/is/deep/"
+        + "and/deeper/still/and/then/some/more/tavo.log";
+    const std::string word(120, 'w');
+    for (const std::string& text : {path, "ไฟล์ " + path + " อ่านไม่ได้", word}) {
+        SCOPED_TRACE(text);
+        PixelArea button;
+        const Bitmap picture = drawMessageBox("เกมเริ่มไม่ได้\n\n" + text, button);
+        const std::vector<InkBand> lines = inkBands(picture, kFrameMargin);
+        ASSERT_GE(lines.size(), 3U) << "the headline, then the text on two lines or more";
+        for (const InkBand& line : lines) {
+            EXPECT_GT(line.left, kFrameMargin + 8);
+            EXPECT_LT(line.right, picture.size.width - kFrameMargin - 8);
+        }
+        EXPECT_GT(button.y, lines.back().bottom);
+        EXPECT_LE(button.y + button.height, picture.size.height - kFrameMargin);
+        EXPECT_GT(button.x, 0);
+        EXPECT_LT(button.x + button.width, picture.size.width);
+    }
+}
+
+} // namespace
+} // namespace vaq::test

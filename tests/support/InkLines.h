@@ -1,0 +1,56 @@
+// The lines of dark text in a picture, as bands of rows with ink in them, for checks of how text was drawn.
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vaq::test {
+
+struct InkBand {
+    int top = 0;
+    int bottom = 0; // past its last row
+    int left = 0;
+    int right = 0; // past its last column
+    int pixels = 0; // of ink
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+/// Ink: a dark pixel of little colour, the edge of a thin stroke too. Coloured parts, such as a red button, are not.
+inline constexpr int kInkBelow = 150;
+inline constexpr int kInkSpread = 60; // between its strongest channel and its weakest
+/// Rows of ink this close belong to one line: a Thai mark stands a little apart from its letter.
+inline constexpr int kMarkGap = 4;
+
+/// The bands of ink within `margin` pixels of the picture's edges, top to bottom.
+inline std::vector<InkBand> inkBands(const Bitmap& picture, int margin)
+{
+    std::vector<InkBand> bands;
+    for (int y = margin; y < picture.size.height - margin; ++y) {
+        int left = picture.size.width;
+        int right = 0;
+        int pixels = 0;
+        for (int x = margin; x < picture.size.width - margin; ++x) {
+            const std::uint32_t color = picture.colorAt(x, y);
+            const auto [weakest, strongest] = std::minmax({color >> 16 & 255, color >> 8 & 255, color & 255});
+            if (strongest < kInkBelow && strongest - weakest < kInkSpread) {
+                left = std::min(left, x);
+                right = x + 1;
+                ++pixels;
+            }
+        }
+        if (right == 0)
+            continue;
+        if (!bands.empty() && y - bands.back().bottom <= kMarkGap) {
+            InkBand& band = bands.back();
+            band = {band.top, y + 1, std::min(band.left, left), std::max(band.right, right), band.pixels + pixels};
+        } else {
+            bands.push_back({y, y + 1, left, right, pixels});
+        }
+    }
+    return bands;
+}
+
+} // namespace vaq::test
