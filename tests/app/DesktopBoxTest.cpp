@@ -11,9 +11,9 @@ constexpr int kFrameMargin = 10;
 
 TEST(DesktopBoxPicture, DrawsThaiMarksOnTheirLetters)
 {
-    // The second line is the first without its vowel and tone marks: drawn on their letters, they add no width.
+    // The last line is the one before without its vowel and tone marks: drawn on their letters, they add no width.
     PixelArea button;
-    const Bitmap picture = drawMessageBox("เกมเริ่มไม่ได้\n\nเกมเริ่มไม่ได้\nเกมเรมไมได", button);
+    const Bitmap picture = drawMessageBox("เกมเริ่มไม่ได้\n\nเกมเริ่มไม่ได้\n\nเกมเรมไมได", button);
     const std::vector<InkBand> lines = inkBands(picture, kFrameMargin);
     ASSERT_EQ(lines.size(), 3U);
     const InkBand& marked = lines[1];

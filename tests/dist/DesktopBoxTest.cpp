@@ -1,10 +1,16 @@
 // On a desktop (a virtual one here) what ends the game shows in a box, and the box goes with the program that showed
-// it: a launcher ended while its box, or the client's, shows leaves nothing on the screen.
+// it: a launcher ended while its box, or the client's, shows leaves nothing on the screen. The box draws Thai as the
+// game does, and shows above the game's window.
+#include "app/DesktopBox.h"
+#include "base/Text.h"
 #include "tests/dist/Launch.h"
+#include "tests/support/InkLines.h"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -17,6 +23,42 @@ namespace fs = std::filesystem;
 
 constexpr const char* kVirtualDesktop = "/usr/bin/Xvfb";
 constexpr const char* kWindowLister = "/usr/bin/xwininfo";
+constexpr const char* kPropertyLister = "/usr/bin/xprop";
+// The lister's line of a window of the game's title, with its class and where it lies on the screen.
+constexpr const char* kGameTitle = "\"Vaq\": (";
+constexpr std::string_view kGameClass = "\"vaq\" \"vaq\"";
+
+// A window of the game's title, as the lister shows it.
+struct Shown {
+    std::string windowId;
+    std::string windowClass;
+    PixelArea place;
+};
+
+std::string outputOf(const std::string& command)
+{
+    const std::unique_ptr<FILE, int (*)(FILE*)> listing(::popen(command.c_str(), "r"), &::pclose);
+    std::string output;
+    std::array<char, 512> line{};
+    while (listing && std::fgets(line.data(), line.size(), listing.get()))
+        output += line.data();
+    return output;
+}
+
+std::string contentOf(const fs::path& path)
+{
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// A number of the X window dump's header, which is written most significant byte first.
+std::uint32_t headerField(std::string_view dump, size_t index)
+{
+    std::uint32_t value = 0;
+    for (size_t at = index * 4; at < index * 4 + 4; ++at)
+        value = value << 8 | static_cast<std::uint8_t>(dump.at(at));
+    return value;
+}
 
 // The first display number from which on one is free, as far as the locks of running displays tell.
 int freeDisplay()
@@ -33,7 +75,8 @@ class Desktop {
 public:
     Desktop()
         : display_(fmt::format(":{}", freeDisplay()))
-        , run_(kVirtualDesktop, {display_, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, folder_.path())
+        , run_(kVirtualDesktop, {display_, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-fbdir", folder_.path()},
+              folder_.path())
     {
         ready_ = waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + display_.substr(1)); }, kStartPatience);
     }
@@ -41,16 +84,66 @@ public:
     bool ready() const { return ready_; }
     const std::string& display() const { return display_; }
 
-    /// The game's boxes on it: windows of its title that belong to no class, as its own window does.
+    /// The windows of the game's title, the topmost first.
+    std::vector<Shown> windows() const
+    {
+        std::vector<Shown> found;
+        const std::string listing =
+            outputOf(fmt::format("{} -display {} -root -children 2>/dev/null", kWindowLister, display_));
+        for (const std::string& line : split(listing, "\n")) {
+            const size_t title = line.find(kGameTitle);
+            const size_t classEnd = line.find(')', title);
+            if (title == std::string::npos || classEnd == std::string::npos)
+                continue;
+            Shown window;
+            window.windowId = trim(line.substr(0, title));
+            window.windowClass =
+                line.substr(title + std::strlen(kGameTitle), classEnd - title - std::strlen(kGameTitle));
+            PixelArea& place = window.place;
+            if (std::sscanf(
+                    line.c_str() + classEnd + 1, " %dx%d%*d%*d +%d+%d", &place.width, &place.height, &place.x, &place.y)
+                == 4)
+                found.push_back(window);
+        }
+        return found;
+    }
+
+    /// The game's boxes on it: windows of its title that are not of the game's class.
     int boxes() const
     {
-        const std::string command = fmt::format("{} -display {} -root -tree 2>/dev/null", kWindowLister, display_);
-        const std::unique_ptr<FILE, int (*)(FILE*)> listing(::popen(command.c_str(), "r"), &::pclose);
-        int found = 0;
-        std::array<char, 512> line{};
-        while (listing && std::fgets(line.data(), line.size(), listing.get()))
-            found += std::string_view(line.data()).find("\"Vaq\": ()") != std::string_view::npos;
-        return found;
+        return static_cast<int>(
+            std::ranges::count_if(windows(), [](const Shown& window) { return window.windowClass != kGameClass; }));
+    }
+
+    /// The window's properties, as the lister shows them.
+    std::string properties(const Shown& window) const
+    {
+        return outputOf(fmt::format("{} -display {} -id {} 2>/dev/null", kPropertyLister, display_, window.windowId));
+    }
+
+    /// What the screen shows there, from the dump of its memory that the virtual desktop keeps.
+    Bitmap capture(const PixelArea& area) const
+    {
+        const std::string dump = contentOf(folder_.path() + "/Xvfb_screen0");
+        constexpr size_t kHeaderSize = 0, kByteOrder = 7, kBytesPerLine = 12, kColours = 19;
+        constexpr size_t kColourSize = 12;
+        const size_t start = headerField(dump, kHeaderSize) + headerField(dump, kColours) * kColourSize;
+        const size_t lineBytes = headerField(dump, kBytesPerLine);
+        const bool leastFirst = headerField(dump, kByteOrder) == 0;
+        Bitmap picture({area.width, area.height});
+        for (int y = 0; y < area.height; ++y) {
+            for (int x = 0; x < area.width; ++x) {
+                const size_t at = start + static_cast<size_t>(area.y + y) * lineBytes + (area.x + x) * 4;
+                const auto byte = [&](int index) { return static_cast<std::uint8_t>(dump.at(at + index)); };
+                // Red, green, blue of a 24-bit screen's pixel, in the dump's order.
+                const std::array<std::uint8_t, 3> color =
+                    leastFirst ? std::array{byte(2), byte(1), byte(0)} : std::array{byte(1), byte(2), byte(3)};
+                std::uint8_t* pixel = &picture.pixels[static_cast<size_t>(y * area.width + x) * 4];
+                std::copy(color.begin(), color.end(), pixel);
+                pixel[3] = 255;
+            }
+        }
+        return picture;
     }
 
 private:
@@ -59,12 +152,6 @@ private:
     Running run_;
     bool ready_ = false;
 };
-
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
 
 // A copy of the built pack, made of links to its files, with one file cut short.
 void packWithACutFile(const fs::path& pack, const std::string& file)
@@ -110,6 +197,43 @@ TEST(DesktopBox, TheLaunchersBoxAndTheStartsEndWithTheLauncher)
         EXPECT_EQ(run.waitForEnd().value_or("not at all"), fmt::format("by signal {}", SIGTERM));
         EXPECT_TRUE(waitFor([&] { return desktop.boxes() == 0; }, kEndPatience)) << "the box is left on the screen";
     }
+}
+
+TEST(DesktopBox, DrawsThaiMarksOnTheirLettersAboveTheGamesWindow)
+{
+    if (!fs::exists(kVirtualDesktop) || !fs::exists(kWindowLister) || !fs::exists(kPropertyLister))
+        GTEST_SKIP() << "no virtual desktop here";
+    const Desktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    const std::vector<std::string> onTheDesktop = {"DISPLAY=" + desktop.display(), "SDL_VIDEODRIVER=x11"};
+    const ScratchFolder home;
+    // The game's window is there first, as one started while a box shows would be.
+    Running game(binFolder() / "vaq", {}, home.path(), onTheDesktop);
+    ASSERT_TRUE(waitFor([&] { return desktop.windows().size() == 1; }, kStartPatience)) << game.output();
+
+    // The last line is the one before without its vowel and tone marks: drawn on their letters, they add no width.
+    const std::string text = "เกมเริ่มไม่ได้\n\nเกมเริ่มไม่ได้\n\nเกมเรมไมได";
+    Running box(binFolder() / "vaq", {"--message", text}, home.path(), onTheDesktop);
+    std::vector<Shown> shown;
+    ASSERT_TRUE(
+        waitFor([&] { return (shown = desktop.windows()).size() == 2 && desktop.boxes() == 1; }, kStartPatience))
+        << box.output();
+    const Shown& boxWindow = shown[0];
+    EXPECT_NE(boxWindow.windowClass, kGameClass) << "the box is above the game's window";
+    EXPECT_THAT(desktop.properties(boxWindow), testing::HasSubstr("_NET_WM_STATE_ABOVE"))
+        << "a desktop keeps the box above the windows opened after it";
+
+    // Read once the box has drawn its lines: the headline and the two.
+    Bitmap picture;
+    EXPECT_TRUE(
+        waitFor([&] { return inkBands(picture = desktop.capture(boxWindow.place), 10).size() >= 3; }, kStartPatience));
+    const std::vector<InkBand> lines = inkBands(picture, 10);
+    ASSERT_GE(lines.size(), 3U);
+    EXPECT_NEAR(lines[1].width(), lines[2].width(), lines[2].width() / 20.0) << "the marks stand beside their letters";
+    EXPECT_GT(lines[1].pixels, lines[2].pixels * 11 / 10) << "the marks are drawn";
+    PixelArea button;
+    const Bitmap drawn = drawMessageBox(text, button);
+    EXPECT_TRUE(picture.size == drawn.size && picture.pixels == drawn.pixels) << "the box shows the game's picture";
 }
 
 } // namespace

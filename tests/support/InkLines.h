@@ -1,9 +1,10 @@
-// The lines of dark text in a picture, as bands of rows with ink in them, for checks of how text was drawn.
+// The lines of text in a picture, as bands of rows with ink in them, for checks of how text was drawn.
 #pragma once
 
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace vaq::test {
@@ -18,15 +19,23 @@ struct InkBand {
     int height() const { return bottom - top; }
 };
 
-/// Ink: a dark pixel of little colour, the edge of a thin stroke too. Coloured parts, such as a red button, are not.
-inline constexpr int kInkBelow = 150;
+/// Ink: a pixel of little colour that stands out from the background by this much in brightness, the edge of a thin
+/// stroke too. Coloured parts, such as a red button, are not ink.
+inline constexpr int kInkContrast = 60;
 inline constexpr int kInkSpread = 60; // between its strongest channel and its weakest
 /// Rows of ink this close belong to one line: a Thai mark stands a little apart from its letter.
 inline constexpr int kMarkGap = 4;
 
-/// The bands of ink within `margin` pixels of the picture's edges, top to bottom.
+inline int brightness(std::uint32_t color)
+{
+    return static_cast<int>((color >> 16 & 255) + (color >> 8 & 255) + (color & 255)) / 3;
+}
+
+/// The bands of ink within `margin` pixels of the picture's edges, top to bottom, on the background that the corner
+/// of that part shows.
 inline std::vector<InkBand> inkBands(const Bitmap& picture, int margin)
 {
+    const int background = brightness(picture.colorAt(margin, margin));
     std::vector<InkBand> bands;
     for (int y = margin; y < picture.size.height - margin; ++y) {
         int left = picture.size.width;
@@ -35,7 +44,7 @@ inline std::vector<InkBand> inkBands(const Bitmap& picture, int margin)
         for (int x = margin; x < picture.size.width - margin; ++x) {
             const std::uint32_t color = picture.colorAt(x, y);
             const auto [weakest, strongest] = std::minmax({color >> 16 & 255, color >> 8 & 255, color & 255});
-            if (strongest < kInkBelow && strongest - weakest < kInkSpread) {
+            if (std::abs(brightness(color) - background) > kInkContrast && strongest - weakest < kInkSpread) {
                 left = std::min(left, x);
                 right = x + 1;
                 ++pixels;
