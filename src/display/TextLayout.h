@@ -1,4 +1,5 @@
-// A text broken into lines for a box, ready to be measured and drawn. TextField uses it; screens do not.
+// A text broken into lines for a box, ready to be measured and drawn. TextField uses it, and the desktop's box its
+// picture; screens do not.
 #pragma once
 
 #include "display/TextField.h"

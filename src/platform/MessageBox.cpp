@@ -19,6 +19,7 @@ namespace {
 constexpr std::array kDesktopDrivers = {std::string_view("x11"), std::string_view("wayland")};
 // The class that a desktop tells the box from the game's window by, where the box opens the display itself.
 constexpr const char* kBoxClass = "vaq-box";
+constexpr const char* kClassVariable = "SDL_VIDEO_X11_WMCLASS";
 
 bool isSet(const char* name)
 {
@@ -52,11 +53,19 @@ class Display {
 public:
     Display()
     {
-        if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
-            ::setenv("SDL_VIDEO_X11_WMCLASS", kBoxClass, 0);
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+            open_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            return;
         }
+        // Both are read as the display opens, and left as they were for a window that the program opens later.
+        const bool classNamed = isSet(kClassVariable);
+        if (!classNamed)
+            ::setenv(kClassVariable, kBoxClass, 1);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         open_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+        if (!classNamed)
+            ::unsetenv(kClassVariable);
     }
     Display(const Display&) = delete;
     ~Display()
@@ -159,6 +168,8 @@ bool showPictureBox(const std::string& title, const Bitmap& picture, const Pixel
     SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
     SDL_ShowWindow(window.get());
     SDL_RaiseWindow(window.get());
+    // Focused too, so that Enter and Escape reach it even where the desktop would leave the keys with the game.
+    SDL_SetWindowInputFocus(window.get());
     SDL_BlitSurface(pixels.get(), nullptr, SDL_GetWindowSurface(window.get()), nullptr);
     SDL_UpdateWindowSurface(window.get());
     waitForDismissal(window.get(), pixels.get(), button);
