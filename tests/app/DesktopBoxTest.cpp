@@ -6,15 +6,12 @@
 namespace vaq::test {
 namespace {
 
-// Past the box's frame, which is as dark as its ink.
-constexpr int kFrameMargin = 10;
-
 TEST(DesktopBoxPicture, DrawsThaiMarksOnTheirLetters)
 {
     // The last line is the one before without its vowel and tone marks: drawn on their letters, they add no width.
     PixelArea button;
     const Bitmap picture = drawMessageBox("เกมเริ่มไม่ได้\n\nเกมเริ่มไม่ได้\n\nเกมเรมไมได", button);
-    const std::vector<InkBand> lines = inkBands(picture, kFrameMargin);
+    const std::vector<InkBand> lines = inkBands(picture, kBoxFrameMargin);
     ASSERT_EQ(lines.size(), 3U);
     const InkBand& marked = lines[1];
     const InkBand& bare = lines[2];
@@ -31,14 +28,14 @@ TEST(DesktopBoxPicture, BreaksALongPathAndWordWithinItsPaperAboveItsButton)
         SCOPED_TRACE(text);
         PixelArea button;
         const Bitmap picture = drawMessageBox("เกมเริ่มไม่ได้\n\n" + text, button);
-        const std::vector<InkBand> lines = inkBands(picture, kFrameMargin);
+        const std::vector<InkBand> lines = inkBands(picture, kBoxFrameMargin);
         ASSERT_GE(lines.size(), 3U) << "the headline, then the text on two lines or more";
         for (const InkBand& line : lines) {
-            EXPECT_GT(line.left, kFrameMargin + 8);
-            EXPECT_LT(line.right, picture.size.width - kFrameMargin - 8);
+            EXPECT_GT(line.left, kBoxFrameMargin + 8);
+            EXPECT_LT(line.right, picture.size.width - kBoxFrameMargin - 8);
         }
         EXPECT_GT(button.y, lines.back().bottom);
-        EXPECT_LE(button.y + button.height, picture.size.height - kFrameMargin);
+        EXPECT_LE(button.y + button.height, picture.size.height - kBoxFrameMargin);
         EXPECT_GT(button.x, 0);
         EXPECT_LT(button.x + button.width, picture.size.width);
     }

@@ -6,6 +6,8 @@
 #include "tests/dist/Launch.h"
 #include "tests/support/InkLines.h"
 
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <algorithm>
 #include <array>
 #include <csignal>
@@ -165,6 +167,57 @@ void packWithACutFile(const fs::path& pack, const std::string& file)
     std::ofstream(pack / file, std::ios::binary) << whole.substr(0, whole.size() / 2);
 }
 
+// Keys and clicks that reach a window on the desktop as the player's would, but for the pointer's motion, which is the
+// desktop's own.
+class Input {
+public:
+    explicit Input(const std::string& display)
+        : display_(XOpenDisplay(display.c_str()))
+    {
+    }
+    Input(const Input&) = delete;
+    ~Input()
+    {
+        if (display_)
+            XCloseDisplay(display_);
+    }
+
+    bool isOpen() const { return display_ != nullptr; }
+
+    void press(const Shown& window, KeySym key)
+    {
+        XEvent event{};
+        event.xkey = {KeyPress, 0, True, display_, idOf(window), DefaultRootWindow(display_), None, CurrentTime, 1, 1,
+            1, 1, 0, XKeysymToKeycode(display_, key), True};
+        send(event);
+        event.xkey.type = KeyRelease;
+        send(event);
+    }
+
+    void click(const Shown& window, int x, int y)
+    {
+        XWarpPointer(display_, None, idOf(window), 0, 0, 0, 0, x, y);
+        XEvent event{};
+        event.xbutton = {ButtonPress, 0, True, display_, idOf(window), DefaultRootWindow(display_), None, CurrentTime,
+            x, y, window.place.x + x, window.place.y + y, 0, Button1, True};
+        send(event);
+        event.xbutton.type = ButtonRelease;
+        event.xbutton.state = Button1Mask;
+        send(event);
+    }
+
+private:
+    static ::Window idOf(const Shown& window) { return std::stoul(window.windowId, nullptr, 16); }
+
+    void send(XEvent& event)
+    {
+        XSendEvent(display_, event.xany.window, True, NoEventMask, &event);
+        XSync(display_, False);
+    }
+
+    Display* display_;
+};
+
 TEST(DesktopBox, TheLaunchersBoxAndTheStartsEndWithTheLauncher)
 {
     if (!fs::exists(kVirtualDesktop) || !fs::exists(kWindowLister))
@@ -223,17 +276,58 @@ TEST(DesktopBox, DrawsThaiMarksOnTheirLettersAboveTheGamesWindow)
     EXPECT_THAT(desktop.properties(boxWindow), testing::HasSubstr("_NET_WM_STATE_ABOVE"))
         << "a desktop keeps the box above the windows opened after it";
 
-    // Read once the box has drawn its lines: the headline and the two.
-    Bitmap picture;
-    EXPECT_TRUE(
-        waitFor([&] { return inkBands(picture = desktop.capture(boxWindow.place), 10).size() >= 3; }, kStartPatience));
-    const std::vector<InkBand> lines = inkBands(picture, 10);
-    ASSERT_GE(lines.size(), 3U);
-    EXPECT_NEAR(lines[1].width(), lines[2].width(), lines[2].width() / 20.0) << "the marks stand beside their letters";
-    EXPECT_GT(lines[1].pixels, lines[2].pixels * 11 / 10) << "the marks are drawn";
+    // Until the box has drawn, its window shows what lay there before.
     PixelArea button;
     const Bitmap drawn = drawMessageBox(text, button);
-    EXPECT_TRUE(picture.size == drawn.size && picture.pixels == drawn.pixels) << "the box shows the game's picture";
+    Bitmap picture;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            picture = desktop.capture(boxWindow.place);
+            return picture.size == drawn.size && picture.pixels == drawn.pixels;
+        },
+        kStartPatience))
+        << "the box shows the picture that the game's text engine draws";
+    const std::vector<InkBand> lines = inkBands(picture, kBoxFrameMargin);
+    ASSERT_GE(lines.size(), 3U) << "the headline and the two lines";
+    EXPECT_NEAR(lines[1].width(), lines[2].width(), lines[2].width() / 20.0) << "the marks stand beside their letters";
+    EXPECT_GT(lines[1].pixels, lines[2].pixels * 11 / 10) << "the marks are drawn";
+}
+
+TEST(DesktopBox, IsDismissedByItsButtonOrByEnterOrEscape)
+{
+    if (!fs::exists(kVirtualDesktop) || !fs::exists(kWindowLister))
+        GTEST_SKIP() << "no virtual desktop here";
+    const Desktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    Input input(desktop.display());
+    ASSERT_TRUE(input.isOpen());
+    const std::string text = "เกมเริ่มไม่ได้\n\nลองเปิดเกมอีกครั้ง";
+    PixelArea button;
+    const Bitmap drawn = drawMessageBox(text, button);
+    const std::pair<const char*, std::function<void(const Shown&)>> ways[] = {
+        {"Enter", [&](const Shown& box) { input.press(box, XK_Return); }},
+        {"Escape", [&](const Shown& box) { input.press(box, XK_Escape); }},
+        {"its button",
+            [&](const Shown& box) { input.click(box, button.x + button.width / 2, button.y + button.height / 2); }},
+    };
+    for (const auto& [what, dismiss] : ways) {
+        SCOPED_TRACE(what);
+        const ScratchFolder home;
+        Running box(binFolder() / "vaq", {"--message", text}, home.path(),
+            {"DISPLAY=" + desktop.display(), "SDL_VIDEODRIVER=x11"});
+        std::vector<Shown> shown;
+        // Once it has drawn, it waits for the player.
+        ASSERT_TRUE(waitFor(
+            [&] {
+                shown = desktop.windows();
+                return shown.size() == 1 && desktop.capture(shown[0].place).pixels == drawn.pixels;
+            },
+            kStartPatience))
+            << box.output();
+        dismiss(shown[0]);
+        EXPECT_EQ(box.waitForEnd().value_or("not at all"), "with status 0");
+        EXPECT_EQ(desktop.boxes(), 0);
+    }
 }
 
 } // namespace

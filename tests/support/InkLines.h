@@ -23,6 +23,8 @@ struct InkBand {
 /// stroke too. Coloured parts, such as a red button, are not ink.
 inline constexpr int kInkContrast = 60;
 inline constexpr int kInkSpread = 60; // between its strongest channel and its weakest
+/// Past the frame of the desktop's box, which is as dark as its ink.
+inline constexpr int kBoxFrameMargin = 10;
 /// Rows of ink this close belong to one line: a Thai mark stands a little apart from its letter.
 inline constexpr int kMarkGap = 4;
 
