@@ -30,6 +30,7 @@ constexpr int kButtonHeight = 44;
 constexpr int kButtonShade = 3; // the darker edge under the button
 constexpr double kHeadlineSize = 26;
 constexpr double kBodySize = 22;
+constexpr double kLabelSize = 24;
 constexpr const char* kButtonLabel = "ตกลง";
 
 class Canvas {
@@ -113,7 +114,7 @@ void drawButton(Canvas& canvas, const PixelArea& button)
     canvas.fill({x + 1, y + 1, width - 2, face - 2}, kCinnabar);
     canvas.fill({x, y + 2, width, face - 4}, kCinnabar);
     canvas.fill({x + 2, y + 1, width - 4, 1}, kCinnabarLight);
-    const TextPicture label = drawTextPicture(kButtonLabel, format(kBodySize, kLabel, true, HAlign::Center), width);
+    const TextPicture label = drawTextPicture(kButtonLabel, format(kLabelSize, kLabel, true, HAlign::Center), width);
     const double top = y + (face - label.height) / 2;
     canvas.lay(label.pixels, x + whole(label.corner.x), whole(top + label.corner.y));
 }
