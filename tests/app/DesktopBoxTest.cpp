@@ -8,15 +8,11 @@ namespace {
 
 TEST(DesktopBoxPicture, DrawsThaiMarksOnTheirLetters)
 {
-    // The last line is the one before without its vowel and tone marks: drawn on their letters, they add no width.
     PixelArea button;
-    const Bitmap picture = drawMessageBox("เกมเริ่มไม่ได้\n\nเกมเริ่มไม่ได้\n\nเกมเรมไมได", button);
+    const Bitmap picture = drawMessageBox(kMarkedThenBare, button);
     const std::vector<InkBand> lines = inkBands(picture, kBoxFrameMargin);
     ASSERT_EQ(lines.size(), 3U);
-    const InkBand& marked = lines[1];
-    const InkBand& bare = lines[2];
-    EXPECT_NEAR(marked.width(), bare.width(), bare.width() / 20.0);
-    EXPECT_GT(marked.pixels, bare.pixels * 11 / 10) << "the marks are drawn";
+    expectMarksOnTheirLetters(lines[1], lines[2]);
 }
 
 TEST(DesktopBoxPicture, BreaksALongPathAndWordWithinItsPaperAboveItsButton)

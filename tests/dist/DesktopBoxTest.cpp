@@ -264,8 +264,7 @@ TEST(DesktopBox, DrawsThaiMarksOnTheirLettersAboveTheGamesWindow)
     Running game(binFolder() / "vaq", {}, home.path(), onTheDesktop);
     ASSERT_TRUE(waitFor([&] { return desktop.windows().size() == 1; }, kStartPatience)) << game.output();
 
-    // The last line is the one before without its vowel and tone marks: drawn on their letters, they add no width.
-    const std::string text = "เกมเริ่มไม่ได้\n\nเกมเริ่มไม่ได้\n\nเกมเรมไมได";
+    const std::string text = kMarkedThenBare;
     Running box(binFolder() / "vaq", {"--message", text}, home.path(), onTheDesktop);
     std::vector<Shown> shown;
     ASSERT_TRUE(
@@ -289,8 +288,7 @@ TEST(DesktopBox, DrawsThaiMarksOnTheirLettersAboveTheGamesWindow)
         << "the box shows the picture that the game's text engine draws";
     const std::vector<InkBand> lines = inkBands(picture, kBoxFrameMargin);
     ASSERT_GE(lines.size(), 3U) << "the headline and the two lines";
-    EXPECT_NEAR(lines[1].width(), lines[2].width(), lines[2].width() / 20.0) << "the marks stand beside their letters";
-    EXPECT_GT(lines[1].pixels, lines[2].pixels * 11 / 10) << "the marks are drawn";
+    expectMarksOnTheirLetters(lines[1], lines[2]);
 }
 
 TEST(DesktopBox, IsDismissedByItsButtonOrByEnterOrEscape)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace vaq::test {
@@ -62,6 +63,17 @@ inline std::vector<InkBand> inkBands(const Bitmap& picture, int margin)
         }
     }
     return bands;
+}
+
+/// A box's text of a headline, a line of Thai with marks and the same line without them, each a paragraph of its own.
+inline constexpr const char* kMarkedThenBare = "เกมเริ่มไม่ได้\n\nเกมเริ่มไม่ได้\n\nเกมเรมไมได";
+
+/// That a line of Thai with its vowel and tone marks takes the width of the same line without them, with more ink:
+/// its marks are drawn on their letters, not beside them.
+inline void expectMarksOnTheirLetters(const InkBand& marked, const InkBand& bare)
+{
+    EXPECT_NEAR(marked.width(), bare.width(), bare.width() / 20.0) << "the marks stand beside their letters";
+    EXPECT_GT(marked.pixels, bare.pixels * 21 / 20) << "the marks are not drawn";
 }
 
 } // namespace vaq::test
