@@ -62,25 +62,41 @@ std::uint32_t headerField(std::string_view dump, size_t index)
     return value;
 }
 
-// The first display number from which on one is free, as far as the locks of running displays tell.
-int freeDisplay()
+constexpr int kFirstDisplay = 90;
+constexpr int kDisplays = 100; // tried from the first on
+
+std::string lockOf(int display)
 {
-    constexpr int kFirst = 90;
-    int number = kFirst;
-    while (fs::exists(fmt::format("/tmp/.X{}-lock", number)))
-        ++number;
-    return number;
+    return fmt::format("/tmp/.X{}-lock", display);
+}
+
+std::string socketOf(int display)
+{
+    return fmt::format("/tmp/.X11-unix/X{}", display);
 }
 
 // A virtual desktop, for as long as this lives; one of the test's own runs, which the others leave running.
 class Desktop {
 public:
     Desktop()
-        : display_(fmt::format(":{}", freeDisplay()))
-        , run_(kVirtualDesktop, {display_, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-fbdir", folder_.path()},
-              folder_.path())
     {
-        ready_ = waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + display_.substr(1)); }, kStartPatience);
+        // Another test, of this build or of another, may start one on the same number at the same time: the number
+        // is this one's once the display's lock names this one's server.
+        for (int number = kFirstDisplay; !ready_ && number < kFirstDisplay + kDisplays; ++number) {
+            if (fs::exists(lockOf(number)))
+                continue;
+            display_ = fmt::format(":{}", number);
+            run_ = std::make_unique<Running>(kVirtualDesktop,
+                std::vector<std::string>{
+                    display_, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-fbdir", folder_.path()},
+                folder_.path());
+            const pid_t server = run_->pid();
+            const auto up = [&] {
+                return trim(contentOf(lockOf(number))) == std::to_string(server) && fs::exists(socketOf(number));
+            };
+            waitFor([&] { return up() || !runs(server); }, kStartPatience);
+            ready_ = runs(server) && up();
+        }
     }
 
     bool ready() const { return ready_; }
@@ -151,7 +167,7 @@ public:
 private:
     ScratchFolder folder_;
     std::string display_;
-    Running run_;
+    std::unique_ptr<Running> run_;
     bool ready_ = false;
 };
 
@@ -174,12 +190,16 @@ public:
     explicit Input(const std::string& display)
         : display_(XOpenDisplay(display.c_str()))
     {
+        // The box ends as soon as a press dismisses it, so that the release may reach a window that has gone: the
+        // library would end this program for that.
+        former_ = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
     Input(const Input&) = delete;
     ~Input()
     {
         if (display_)
             XCloseDisplay(display_);
+        XSetErrorHandler(former_);
     }
 
     bool isOpen() const { return display_ != nullptr; }
@@ -216,6 +236,7 @@ private:
     }
 
     Display* display_;
+    XErrorHandler former_ = nullptr;
 };
 
 TEST(DesktopBox, TheLaunchersBoxAndTheStartsEndWithTheLauncher)
