@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DesktopBox.h"
 #include "app/StartupFault.h"
 #include "app/VaqMobile.h"
 #include "app/VaqMobileBase.h"
@@ -10,7 +11,6 @@
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
-#include "platform/MessageBox.h"
 #include "platform/Window.h"
 
 #include <csignal>

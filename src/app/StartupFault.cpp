@@ -1,7 +1,7 @@
 #include "app/StartupFault.h"
 
+#include "app/DesktopBox.h"
 #include "app/VaqMobileBase.h"
-#include "platform/MessageBox.h"
 
 #include <cctype>
 #include <cstdio>

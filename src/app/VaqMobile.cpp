@@ -3,6 +3,7 @@
 #include "app/StartupFault.h"
 
 #include "app/Descriptor.h"
+#include "app/DesktopBox.h"
 #include "app/SDKControllerDazEdid.h"
 #include "app/Settings.h"
 #include "base/Faults.h"
@@ -13,7 +14,6 @@
 #include "display/Stage.h"
 #include "display/TextField.h"
 #include "platform/Files.h"
-#include "platform/MessageBox.h"
 #include "platform/extensions/DesktopExtensions.h"
 
 #include <cstdio>

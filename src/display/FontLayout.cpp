@@ -262,6 +262,14 @@ public:
             rasterise(scale);
     }
 
+    // The text's picture, one unit to a pixel, and where its top left lies in the box.
+    TextPicture picture() const
+    {
+        if (inkArea().isEmpty())
+            return {Bitmap(), {}, height()};
+        return {rasterised(1), {inkArea().x, inkArea().y}, height()};
+    }
+
 private:
     struct Line {
         PangoLayoutLine* line;
@@ -352,6 +360,12 @@ private:
 
     void rasterise(double scale)
     {
+        picture_ = TextPages::place(rasterised(scale));
+        pictureScale_ = scale;
+    }
+
+    Bitmap rasterised(double scale) const
+    {
         const Rect area = inkArea();
         const PixelSize size{static_cast<int>(area.width * scale) + 1, static_cast<int>(area.height * scale) + 1};
         const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height));
@@ -371,8 +385,7 @@ private:
         paintGroup(canvas.get(), format_.bold ? 0 : kThickening * em());
         if (format_.shadow.alpha > 0)
             addShadow(surface.get(), size, format_.shadow, scale);
-        picture_ = TextPages::place(toBitmap(surface.get(), size));
-        pictureScale_ = scale;
+        return toBitmap(surface.get(), size);
     }
 
     Owned<PangoLayout, g_object_unref> layout_;
@@ -387,6 +400,11 @@ private:
 std::unique_ptr<TextLayout> layOutText(const std::vector<TextSpan>& spans, const TextFormat& format, const Rect& box)
 {
     return std::make_unique<FontLayout>(spans, format, box);
+}
+
+TextPicture drawTextPicture(const std::string& text, const TextFormat& format, double width)
+{
+    return FontLayout({{text, {}}}, format, {0, 0, width, kWidestLayout}).picture();
 }
 
 std::vector<size_t> caretStops(const std::string& text)

@@ -1,7 +1,9 @@
-// A text broken into lines for a box, ready to be measured and drawn. TextField uses it; screens do not.
+// A text broken into lines for a box, ready to be measured and drawn. TextField uses it, and the desktop's box its
+// picture; screens do not.
 #pragma once
 
 #include "display/TextField.h"
+#include "platform/Bitmap.h"
 
 #include <string_view>
 
@@ -66,6 +68,15 @@ std::unique_ptr<TextLayout> layOutText(const std::vector<TextSpan>& spans, const
 // In a bitmap font, which breaks lines only at line ends and blanks.
 std::unique_ptr<TextLayout> layOutGlyphs(
     const BitmapFont& font, std::string_view text, const TextFormat& format, const Rect& box);
+
+// A text's letters as pixels, for a window that the stage does not draw.
+struct TextPicture {
+    Bitmap pixels = Bitmap(); // premultiplied, one unit of the text's to a pixel
+    Point corner; // where the pixels' top left lies, from the top left of the text's box
+    double height = 0; // of its lines
+};
+// In an installed font, broken into lines of at most `width` and aligned in them as the format says.
+TextPicture drawTextPicture(const std::string& text, const TextFormat& format, double width);
 
 // The byte offsets at which a caret may stand, from 0 to the text's size: never inside a cluster.
 std::vector<size_t> caretStops(const std::string& text);

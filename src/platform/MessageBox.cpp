@@ -8,53 +8,18 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <pthread.h>
+#include <memory>
 #include <string_view>
-#include <sys/prctl.h>
-#include <unistd.h>
 #include <utility>
-#include <vector>
 
 namespace vaq {
 namespace {
 
-constexpr size_t kBoxColumns = 72;
-
-// Characters, not bytes: a path may hold Thai.
-size_t characters(std::string_view text)
-{
-    return static_cast<size_t>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
-// The byte at which the first `count` characters of the text end.
-size_t byteAfter(std::string_view text, size_t count)
-{
-    size_t at = 0;
-    for (size_t seen = 0; at < text.size(); ++at) {
-        if ((text[at] & 0xC0) != 0x80 && seen++ == count)
-            break;
-    }
-    return at;
-}
-
-// A word longer than the line, such as a path, cut into lines of at most `columns` characters: after a slash where
-// one is in the line, so that a path reads by its folders, else where the line is full.
-std::vector<std::string_view> cutLongWord(std::string_view word, size_t columns)
-{
-    std::vector<std::string_view> pieces;
-    while (characters(word) > columns) {
-        const size_t full = byteAfter(word, columns);
-        const size_t slash = word.substr(0, full).rfind('/');
-        const size_t cut = slash != std::string_view::npos && slash > 0 ? slash + 1 : full;
-        pieces.push_back(word.substr(0, cut));
-        word.remove_prefix(cut);
-    }
-    pieces.push_back(word);
-    return pieces;
-}
-
 // The drivers that show windows on a desktop; any other, such as "offscreen" or "dummy", has none to show a box on.
 constexpr std::array kDesktopDrivers = {std::string_view("x11"), std::string_view("wayland")};
+// The class that a desktop tells the box from the game's window by, where the box opens the display itself.
+constexpr const char* kBoxClass = "vaq-box";
+constexpr const char* kClassVariable = "SDL_VIDEO_X11_WMCLASS";
 
 bool isSet(const char* name)
 {
@@ -62,9 +27,115 @@ bool isSet(const char* name)
     return value && *value;
 }
 
-// SDL shows a box through the desktop's own library whatever its video driver, and that box would wait for a click
-// that a run without a screen never gets.
-bool hasDesktop()
+// A signal that ends the program while its box shows ends it, even where the window's library had caught it to
+// close the window: nothing else waits for it then.
+class ShowingBox {
+public:
+    ShowingBox()
+    {
+        for (size_t at = 0; at < kEnding.size(); ++at)
+            former_[at] = std::signal(kEnding[at], SIG_DFL);
+    }
+    ShowingBox(const ShowingBox&) = delete;
+    ~ShowingBox()
+    {
+        for (size_t at = 0; at < kEnding.size(); ++at)
+            std::signal(kEnding[at], former_[at]);
+    }
+
+private:
+    static constexpr std::array kEnding = {SIGTERM, SIGINT, SIGHUP};
+    std::array<void (*)(int), kEnding.size()> former_{};
+};
+
+// The display, for as long as this lives: opened for the box, unless the game's window has it open already.
+class Display {
+public:
+    Display()
+    {
+        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+            open_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            return;
+        }
+        // Both are read as the display opens, and left as they were for a window that the program opens later.
+        const bool classNamed = isSet(kClassVariable);
+        if (!classNamed)
+            ::setenv(kClassVariable, kBoxClass, 1);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        open_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+        if (!classNamed)
+            ::unsetenv(kClassVariable);
+    }
+    Display(const Display&) = delete;
+    ~Display()
+    {
+        if (open_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool isOpen() const { return open_; }
+
+private:
+    bool open_ = false;
+};
+
+template <auto release>
+struct Releaser {
+    void operator()(auto* pointer) const { release(pointer); }
+};
+using WindowHandle = std::unique_ptr<SDL_Window, Releaser<SDL_DestroyWindow>>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>>;
+
+bool isDismissKey(SDL_Keycode key)
+{
+    return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE;
+}
+
+// Waits for the box's window to be dismissed, drawing it again whenever the desktop has lost what it showed.
+void waitForDismissal(SDL_Window* window, SDL_Surface* picture, const PixelArea& button)
+{
+    const Uint32 id = SDL_GetWindowID(window);
+    bool pressed = false; // on the button, which a release there then dismisses
+    for (SDL_Event event; SDL_WaitEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: return;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID != id)
+                break;
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+                return;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                SDL_BlitSurface(picture, nullptr, SDL_GetWindowSurface(window), nullptr);
+                SDL_UpdateWindowSurface(window);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.windowID == id && isDismissKey(event.key.keysym.sym))
+                return;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            pressed = event.button.windowID == id && button.contains(event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (std::exchange(pressed, false) && event.button.windowID == id
+                && button.contains(event.button.x, event.button.y))
+                return;
+            break;
+        default: break;
+        }
+    }
+}
+
+bool cannotShow()
+{
+    // Not fmt::print, which throws when the write fails.
+    std::fprintf(stderr, "vaq: the desktop's box cannot show (%s)\n", SDL_GetError());
+    return false;
+}
+
+} // namespace
+
+bool canShowMessageBox()
 {
     // The variable may name several drivers, to be tried in turn.
     const char* drivers = std::getenv("SDL_VIDEODRIVER");
@@ -77,83 +148,32 @@ bool hasDesktop()
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
-// The desktop's library draws the box in a child process of its own, which a signal that ends this one would leave on
-// the screen: while a box shows, a child is made to end with this process.
-pid_t showingFor = 0;
-
-void endWithParent()
+bool showPictureBox(const std::string& title, const Bitmap& picture, const PixelArea& button)
 {
-    if (showingFor == 0)
-        return;
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() != showingFor)
-        ::_exit(1); // the parent ended before the line above
-}
-
-// A signal that ends the program while its box shows ends it, even where the window's library had caught it to
-// close the window: nothing else waits for it then.
-class ShowingBox {
-public:
-    ShowingBox()
-    {
-        static const bool registered = ::pthread_atfork(nullptr, nullptr, &endWithParent) == 0;
-        (void)registered;
-        showingFor = ::getpid();
-        for (size_t at = 0; at < kEnding.size(); ++at)
-            former_[at] = std::signal(kEnding[at], SIG_DFL);
-    }
-    ShowingBox(const ShowingBox&) = delete;
-    ~ShowingBox()
-    {
-        showingFor = 0;
-        for (size_t at = 0; at < kEnding.size(); ++at)
-            std::signal(kEnding[at], former_[at]);
-    }
-
-private:
-    static constexpr std::array kEnding = {SIGTERM, SIGINT, SIGHUP};
-    std::array<void (*)(int), kEnding.size()> former_{};
-};
-
-} // namespace
-
-bool showMessageBox(const std::string& title, const std::string& text)
-{
-    if (!hasDesktop())
+    if (!canShowMessageBox() || picture.format != PixelFormat::Rgba8888)
         return false;
+    const Display display;
+    if (!display.isOpen())
+        return cannotShow();
+    // Made after the library has set its own, which it would otherwise put back over the defaults.
     const ShowingBox showing;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapForBox(text, kBoxColumns).c_str(), nullptr)
-        == 0)
-        return true;
-    // Not fmt::print, which throws when the write fails.
-    std::fprintf(stderr, "vaq: the desktop's box cannot show (%s)\n", SDL_GetError());
-    return false;
-}
-
-std::string wrapForBox(const std::string& text, size_t columns)
-{
-    std::string wrapped;
-    for (const std::string& line : split(text, "\n")) {
-        if (!wrapped.empty())
-            wrapped += '\n';
-        size_t used = 0;
-        for (const std::string& word : split(line, " ")) {
-            bool cut = false; // the pieces of one word go on lines of their own
-            for (const std::string_view piece : cutLongWord(word, columns)) {
-                const size_t length = characters(piece);
-                if (std::exchange(cut, true) || (used > 0 && used + 1 + length > columns)) {
-                    wrapped += '\n';
-                    used = 0;
-                } else if (used > 0) {
-                    wrapped += ' ';
-                    ++used;
-                }
-                wrapped += piece;
-                used += length;
-            }
-        }
-    }
-    return wrapped;
+    // Kept above the others, so that a game started while it shows does not hide it.
+    const WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        picture.size.width, picture.size.height, SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_HIDDEN));
+    // The library reads the pixels but takes a pointer that it could write through.
+    const SurfaceHandle pixels(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()),
+        picture.size.width, picture.size.height, 32, picture.size.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!window || !pixels)
+        return cannotShow();
+    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+    SDL_ShowWindow(window.get());
+    SDL_RaiseWindow(window.get());
+    // Focused too, so that Enter and Escape reach it even where the desktop would leave the keys with the game.
+    SDL_SetWindowInputFocus(window.get());
+    SDL_BlitSurface(pixels.get(), nullptr, SDL_GetWindowSurface(window.get()), nullptr);
+    SDL_UpdateWindowSurface(window.get());
+    waitForDismissal(window.get(), pixels.get(), button);
+    return true;
 }
 
 } // namespace vaq
