@@ -36,9 +36,13 @@ public:
     void transaction(const std::function<void()>& work);
     /// A transaction that waits for nobody and throws nothing: whether it was committed.
     bool tryTransaction(const std::function<void()>& work);
+    /// Writes all that the log holds into the file, so that the log starts again after the start's own changes of
+    /// the tables: a start tells the state that a log was begun on by its list of tables too.
+    void startTheLogAfresh();
 
     /// Once the file is held, before the library opens it and could drop or replay a log beside it that was not
-    /// written for it: such a log is kept aside and said. Throws when it cannot be.
+    /// written for it: such a log is kept aside and said, and so is all that is kept beside the file. A log that was
+    /// left at the path that the file had before a rename is taken beside it. Throws when a log cannot be kept aside.
     static void keepStrayLogAside(const std::string& path);
 
 private:
@@ -65,12 +69,14 @@ private:
     /// A copy of the whole database beside its path, as `connection` reads it; none when it cannot be written.
     std::optional<std::string> writeOut(sqlite3* connection, const std::string& path);
     void keepOpened(const std::string& path);
-    /// So that a start tells whether a log beside a file was written for it.
+    /// So that a start tells whether a log beside a file was written for it, and finds one left at its old path.
     void nameTheFileInside();
     void checkpointAtTheEnd();
 
     std::string file_;
     sqlite3* handle_ = nullptr;
+    uint32_t commits_ = 0; ///< as the file's header counts them, each commit writing it into the log
+
     std::mutex watching_; // guards opened_, which requests and checkpoints both look at
     /// The database and its log, as the library resolved them; none in memory.
     std::vector<Opened> opened_;

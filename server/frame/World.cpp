@@ -95,6 +95,7 @@ World::World(Options options)
         keepNameIndex(*database_);
     });
     database_->transaction([&] { Ladder::keepAll(*database_, tables_); });
+    database_->startTheLogAfresh();
 }
 
 World::~World()
