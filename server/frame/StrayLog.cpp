@@ -104,7 +104,7 @@ void takeLogLeftBehind(const std::string& path)
     if (!content || fitOf(headerOfFile(path), *content) != Fit::Own)
         return;
     if (link(left.c_str(), log.c_str()) == 0 && unlink(left.c_str()) == 0)
-        writeLog("{}: the log of {}, left at the path that it had, is taken beside it with its {} commits", left, path,
+        writeLog("{}: the log of {}, left at the path that it had, is taken beside it with {} commits", left, path,
             content->commits);
     else
         writeLog("{}: the log of {}, left at the path that it had with {} commits, cannot be taken beside it: {}", left,
