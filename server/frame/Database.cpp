@@ -59,7 +59,7 @@ Value column(sqlite3_stmt* statement, int index)
 }
 } // namespace
 
-Database::Database(const std::string& file, std::chrono::milliseconds checkpointDelay)
+Database::Database(const std::string& file, std::chrono::milliseconds checkpointDelay, FolderWatch::Asked watch)
     : file_(file)
 {
     const std::string path = plainPath(file);
@@ -93,7 +93,14 @@ Database::Database(const std::string& file, std::chrono::milliseconds checkpoint
     checkpoints_ = std::make_unique<Checkpoints>(checkpointer, checkpointDelay, [this](sqlite3* connection) {
         return noticeLoss(connection) ? std::optional<bool>(isKept_ && isLogEmptied_) : std::nullopt;
     });
-    watch_ = std::make_unique<FolderWatch>(resolved, [this] { checkpoints_->lookNow(); });
+    watch_ = std::make_unique<FolderWatch>(
+        resolved, [this] { checkpoints_->lookNow(); }, watch);
+    if (!watch_->fault().empty()) {
+        writeLog("{}: no watch of its folder can be had: {}; a file moved, deleted or replaced is met by a look at its "
+                 "path every {} ms instead",
+            file_, watch_->fault(), checkpointDelay.count());
+        checkpoints_->lookEvery(checkpointDelay);
+    }
 }
 
 Database::~Database()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Value.h"
+#include "server/frame/FolderWatch.h"
 
 #include <chrono>
 #include <functional>
@@ -16,15 +17,16 @@ struct sqlite3;
 namespace vaq::server {
 
 class Checkpoints;
-class FolderWatch;
 
 class Database {
 public:
     /// How soon after a commit it starts to be written from the log into the file itself.
     static constexpr std::chrono::milliseconds kCheckpointDelay{500};
 
-    /// Throws, naming the file, when it cannot be opened.
-    explicit Database(const std::string& file, std::chrono::milliseconds checkpointDelay = kCheckpointDelay);
+    /// Throws, naming the file, when it cannot be opened. `watch` is what it asks of the system, to learn at once
+    /// that the file is moved: where none is had, it looks at the path after each `checkpointDelay` instead.
+    explicit Database(const std::string& file, std::chrono::milliseconds checkpointDelay = kCheckpointDelay,
+        FolderWatch::Asked watch = FolderWatch::Asked::Watch);
     Database(const Database&) = delete;
     /// Writes all that was committed into the file that it has open, wherever that is now.
     ~Database();

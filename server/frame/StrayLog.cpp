@@ -140,8 +140,11 @@ void Database::startTheLogAfresh()
 {
     int logged = 0;
     int written = 0;
-    if (!opened_.empty()
-        && sqlite3_wal_checkpoint_v2(handle_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &written) != SQLITE_OK)
+    // Busy while another connection reads, as a tool's may: the log then goes on.
+    const int result = opened_.empty()
+        ? SQLITE_OK
+        : sqlite3_wal_checkpoint_v2(handle_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &written);
+    if (result != SQLITE_OK && result != SQLITE_BUSY)
         writeLog("{}: what the log held could not be written into the file at the start: {}", file_,
             sqlite3_errmsg(handle_));
 }

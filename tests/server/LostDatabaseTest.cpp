@@ -6,11 +6,13 @@
 #include "server/frame/Hold.h"
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Patience.h"
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vaq::test {
@@ -215,6 +217,38 @@ TEST(LostDatabase, AStartOnTheNewNameAfterARenameTakesTheLogLeftAtTheOldPath)
         std::string::npos)
         << start.log;
     EXPECT_FALSE(fs::exists(folder + "a.db-wal"));
+}
+
+// Where the system gives no watch of the folder, a file deleted while no request comes is met all the same, by a look
+// at its path with each wait for a checkpoint, and the log says that the watch is missing.
+TEST(LostDatabase, WithoutAWatchOfTheFolderAFileDeletedWhileIdleIsMetByALookAtItsPath)
+{
+    constexpr auto kLookEvery = std::chrono::milliseconds(20);
+    constexpr auto kPoll = std::chrono::milliseconds(5);
+    const ScratchFolder scratch;
+    const std::string file = fs::canonical(scratch.path()).string() + "/a.db";
+    std::string log;
+    ASSERT_TRUE(killedAfter([&] {
+        testing::internal::CaptureStderr();
+        server::Database& database =
+            *new server::Database(file, kLookEvery, server::FolderWatch::Asked::None); // open at the end
+        addAccounts(database, 0, kAccounts);
+        const auto untilTheFileHoldsThemAll = [&] {
+            const auto deadline = std::chrono::steady_clock::now() + kHangPatience;
+            while (
+                readFileAlone(file, kCountAccounts).toInt() != kAccounts && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(kPoll);
+        };
+        untilTheFileHoldsThemAll(); // by the checkpoint after the last commit, so that none is due
+        fs::remove(file);
+        untilTheFileHoldsThemAll(); // as the copy that it writes out, put at the path, which only a look brings about
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(file + ": no watch of its folder can be had: "), std::string::npos) << said;
+        EXPECT_NE(said.find(file + " was deleted while open"), std::string::npos) << said;
+    }));
+    const Start start = startOn(file);
+    EXPECT_EQ(start.accounts, kAccounts) << start.log;
+    EXPECT_EQ(start.integrity, "ok") << start.log;
 }
 
 } // namespace
