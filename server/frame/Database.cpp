@@ -209,7 +209,7 @@ bool Database::tryTransaction(const std::function<void()>& work)
 void Database::failUnlessStillOpened()
 {
     if (const std::optional<std::string> lost = noticeLoss(nullptr))
-        throw std::runtime_error(*lost);
+        throw FileLost(*lost, opened_.front().path);
 }
 
 // A stat of each path, a microsecond. One moved away and back is the one that was opened again.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <sys/types.h>
 #include <vector>
 
@@ -17,6 +18,16 @@ struct sqlite3;
 namespace vaq::server {
 
 class Checkpoints;
+
+/// Thrown for a change once the database file, or its log, is no longer the one that was opened.
+struct FileLost : std::runtime_error {
+    FileLost(const std::string& said, std::string file)
+        : std::runtime_error(said)
+        , file(std::move(file))
+    {
+    }
+    std::string file; ///< the database file's path, as the library resolved it
+};
 
 class Database {
 public:
