@@ -156,12 +156,9 @@ void Database::keepStrayLogAside(const std::string& path)
     takeLogLeftBehind(path);
     const std::string log = path + kLogBeside;
     const std::optional<LogContent> content = contentOfLog(log);
-    if (content) {
-        const Fit fit = fitOf(headerOfFile(path), *content);
-        if (fit == Fit::Own || (fit == Fit::Unnamed && fitsAsNamedBefore(path, log))) {
-            sayWhatIsKeptBeside(path);
-            return;
-        }
+    // One with no whole commit holds nothing that the library would replay.
+    const Fit fit = content ? fitOf(headerOfFile(path), *content) : Fit::Own;
+    if (fit != Fit::Own && (fit != Fit::Unnamed || !fitsAsNamedBefore(path, log))) {
         if (const std::optional<std::string> aside = keepAside(log))
             writeLog("{}: a log beside {}, with {} commits, is kept aside as {}", log, saidFit(fit), content->commits,
                 *aside);
