@@ -113,6 +113,9 @@ public:
     /// is left out rather than fail the whole request. What `work` read first is forgotten, so none of it is written;
     /// the part is logged once a request.
     bool unlessZoneDamaged(const std::function<void()>& work);
+    /// The same for a part of the caller's own, for what a request goes on without, as a login without its count
+    /// of the day's deeds. What `work` read first is forgotten; a damage of any other part goes on failing it.
+    bool unlessOwnDamaged(const std::string& part, const std::function<void()>& work);
     int zone() const { return zone_; }
     /// Writes the line to the log unless this request has written it: for what each request meets again.
     void logOnce(const std::string& line);
@@ -191,10 +194,11 @@ private:
     void keepMends();
     void save();
     void logLeftOut(const DamagedPart& damage);
+    bool unlessDamagedPart(const std::function<bool(const DamagedPart&)>& isLeftOut, const std::function<void()>& work);
 
     Database& database_;
     const Options& options_;
-    DamageNotes* notes_ = nullptr; ///< the world's, so that a damaged zone part is said once; none says it each time
+    DamageNotes* notes_ = nullptr; ///< the world's, so that a damaged part is said once; none says it each time
     int zone_;
     int64_t playerId_ = 0;
     std::string account_;

@@ -250,12 +250,24 @@ Value* Call::sharedUnlessDamaged(const std::string& part)
 
 bool Call::unlessZoneDamaged(const std::function<void()>& work)
 {
+    return unlessDamagedPart([this](const DamagedPart& damage) { return damage.owner == -zone_; }, work);
+}
+
+bool Call::unlessOwnDamaged(const std::string& part, const std::function<void()>& work)
+{
+    return unlessDamagedPart(
+        [&](const DamagedPart& damage) { return damage.owner == playerId_ && damage.part == part; }, work);
+}
+
+bool Call::unlessDamagedPart(
+    const std::function<bool(const DamagedPart&)>& isLeftOut, const std::function<void()>& work)
+{
     const size_t readBefore = partsRead_;
     try {
         work();
         return true;
     } catch (const DamagedPart& damage) {
-        if (damage.owner != -zone_)
+        if (!isLeftOut(damage))
             throw;
         std::erase_if(parts_, [&](const auto& part) { return part.second.order >= readBefore; });
         logLeftOut(damage);
@@ -393,7 +405,7 @@ bool Call::unlessDamaged(int64_t otherId, const std::function<void()>& work)
 // A part that became missing is kept as an empty text, which reads as none.
 std::vector<int64_t> Call::damagedPlayers(const std::string& part)
 {
-    const Value unreadable = database_.query("SELECT owner FROM state JOIN accounts ON accounts.id = state.owner "
+    const Value unreadable = database_.query("SELECT owner, json FROM state JOIN accounts ON accounts.id = state.owner "
                                              "WHERE state.part = ? AND NOT json_valid(state.json) AND state.json != '' "
                                              "AND accounts.zone = ? ORDER BY owner",
         {part, zone_});
@@ -401,8 +413,11 @@ std::vector<int64_t> Call::damagedPlayers(const std::string& part)
     for (const Value& row : unreadable.items()) {
         owners.push_back(row[0].toInt64());
         // The player's own part fails the request, which says so.
-        if (owners.back() != playerId_)
-            logLeftOut(DamagedPart(owners.back(), part));
+        if (owners.back() != playerId_) {
+            DamagedPart damage(owners.back(), part);
+            damage.isSaid = notes_ != nullptr && !notes_->isNew(damage.owner, part, row[1].toText());
+            logLeftOut(damage);
+        }
     }
     return owners;
 }
@@ -410,8 +425,8 @@ std::vector<int64_t> Call::damagedPlayers(const std::string& part)
 void Call::logLeftOut(const DamagedPart& damage)
 {
     if (!damage.isSaid && loggedDamage_.emplace(damage.owner, damage.part).second)
-        writeLog(
-            "{}; the request goes on without {}", damage.what(), damage.owner < 0 ? "what needs it" : "that player");
+        writeLog("{}; the request goes on without {}", damage.what(),
+            damage.owner < 0 || damage.owner == playerId_ ? "what needs it" : "that player");
 }
 
 int64_t Call::day() const
@@ -515,13 +530,13 @@ Value& Call::load(int64_t owner, const std::string& part)
     std::optional<Value> parsed = Value::parse(loaded.stored);
     // Read as missing, it would be written over; the request fails instead, and the part waits for someone to mend it.
     // An empty text is how a part that became missing is kept.
-    const bool isZones = owner < 0 && notes_ != nullptr;
+    const bool isNoted = notes_ != nullptr;
     if ((!parsed && !loaded.stored.empty()) || (parsed && !isOfItsKind(owner, part, *parsed))) {
         DamagedPart damage(owner, part);
-        damage.isSaid = isZones && !notes_->isNew(owner, part, loaded.stored);
+        damage.isSaid = isNoted && !notes_->isNew(owner, part, loaded.stored);
         throw damage;
     }
-    if (isZones && notes_->isMended(owner, part))
+    if (isNoted && notes_->isMended(owner, part))
         writeLog("the stored part \"{}\" of {} can be read again", part, ownerText(owner));
     loaded.value = std::move(parsed).value_or(Value());
     return parts_.emplace(key, std::move(loaded)).first->second.value;

@@ -45,12 +45,25 @@ void Checkpoints::lookNow()
     changed_.notify_one();
 }
 
+void Checkpoints::lookEvery(std::chrono::milliseconds period)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        lookPeriod_ = period;
+    }
+    changed_.notify_one();
+}
+
 // Counted from the first commit that is not yet in the file, so that a steady stream of them does not put it off.
 void Checkpoints::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return isDue_ || isLookDue_ || isStopping_; });
+        const auto isWoken = [this] { return isDue_ || isLookDue_ || isStopping_; };
+        if (!lookPeriod_)
+            changed_.wait(lock, isWoken);
+        else if (!changed_.wait_for(lock, *lookPeriod_, isWoken))
+            isLookDue_ = true;
         changed_.wait_for(lock, delay_, [this] { return isStopping_ || isLookDue_; });
         if (isStopping_)
             return;

@@ -33,6 +33,8 @@ public:
     void committed();
     /// At once, as when the file may have been moved: the look ahead of a checkpoint, and the checkpoint.
     void lookNow();
+    /// From now on also after each `period` without a commit, as where nothing tells of a move.
+    void lookEvery(std::chrono::milliseconds period);
 
 private:
     void run();
@@ -42,11 +44,12 @@ private:
     sqlite3* handle_;
     std::chrono::milliseconds delay_;
     Look beforeEach_;
-    std::mutex mutex_; // guards the three flags after it
+    std::mutex mutex_; // guards the flags and the period after it
     std::condition_variable changed_;
     bool isDue_ = false;
     bool isLookDue_ = false;
     bool isStopping_ = false;
+    std::optional<std::chrono::milliseconds> lookPeriod_;
     bool isFailing_ = false; ///< the thread's own: at the last checkpoint, for one log line when that changes
     std::thread thread_;
 };

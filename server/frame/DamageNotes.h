@@ -1,4 +1,4 @@
-// A damaged part of a zone's state is met by every request of the feature that reads it, and the client polls some
+// A damaged part of a zone's or a player's state is met by every request that reads it, and the client polls some
 // of them every few seconds: the log says it once, and again when its bytes change or it is mended.
 #pragma once
 

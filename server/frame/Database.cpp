@@ -32,6 +32,7 @@ constexpr const char* kSchema = R"(
         CREATE TABLE IF NOT EXISTS file_identity (
             device INTEGER NOT NULL, inode INTEGER NOT NULL, made INTEGER NOT NULL,
             log_device INTEGER NOT NULL, log_inode INTEGER NOT NULL, log_made INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS file_place (path TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS orders (
             zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, PRIMARY KEY (zone, id));
     )";
@@ -58,7 +59,7 @@ Value column(sqlite3_stmt* statement, int index)
 }
 } // namespace
 
-Database::Database(const std::string& file, std::chrono::milliseconds checkpointDelay)
+Database::Database(const std::string& file, std::chrono::milliseconds checkpointDelay, FolderWatch::Asked watch)
     : file_(file)
 {
     const std::string path = plainPath(file);
@@ -75,6 +76,7 @@ Database::Database(const std::string& file, std::chrono::milliseconds checkpoint
         return;
     for (const std::string& each : {resolved, resolved + kLogBeside})
         keepOpened(each);
+    commits_ = static_cast<uint32_t>(query("PRAGMA user_version")[0][0].toInt64());
     nameTheFileInside();
 
     // Opened while the path still leads to the file, and read, so that it has the log open too. Without it, what is
@@ -91,7 +93,14 @@ Database::Database(const std::string& file, std::chrono::milliseconds checkpoint
     checkpoints_ = std::make_unique<Checkpoints>(checkpointer, checkpointDelay, [this](sqlite3* connection) {
         return noticeLoss(connection) ? std::optional<bool>(isKept_ && isLogEmptied_) : std::nullopt;
     });
-    watch_ = std::make_unique<FolderWatch>(resolved, [this] { checkpoints_->lookNow(); });
+    watch_ = std::make_unique<FolderWatch>(
+        resolved, [this] { checkpoints_->lookNow(); }, watch);
+    if (!watch_->fault().empty()) {
+        writeLog("{}: no watch of its folder can be had: {}; a file moved, deleted or replaced is met by a look at its "
+                 "path every {} ms instead",
+            file_, watch_->fault(), checkpointDelay.count());
+        checkpoints_->lookEvery(checkpointDelay);
+    }
 }
 
 Database::~Database()
@@ -168,6 +177,9 @@ void Database::transaction(const std::function<void()>& work)
     noticeLoss(handle_);
     query("BEGIN IMMEDIATE");
     try {
+        // First, so that the first page that the commit writes into the log, even ahead of its end, counts it.
+        if (!opened_.empty())
+            query(fmt::format("PRAGMA user_version = {}", static_cast<int32_t>(commits_ + 1)).c_str());
         work();
         failUnlessStillOpened();
         query("COMMIT");
@@ -176,6 +188,7 @@ void Database::transaction(const std::function<void()>& work)
         noticeLoss(handle_);
         throw;
     }
+    ++commits_;
     if (checkpoints_)
         checkpoints_->committed();
 }
@@ -196,7 +209,7 @@ bool Database::tryTransaction(const std::function<void()>& work)
 void Database::failUnlessStillOpened()
 {
     if (const std::optional<std::string> lost = noticeLoss(nullptr))
-        throw std::runtime_error(*lost);
+        throw FileLost(*lost, opened_.front().path);
 }
 
 // A stat of each path, a microsecond. One moved away and back is the one that was opened again.

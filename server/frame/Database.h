@@ -2,12 +2,14 @@
 #pragma once
 
 #include "base/Value.h"
+#include "server/frame/FolderWatch.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <sys/types.h>
 #include <vector>
 
@@ -16,15 +18,26 @@ struct sqlite3;
 namespace vaq::server {
 
 class Checkpoints;
-class FolderWatch;
+
+/// Thrown for a change once the database file, or its log, is no longer the one that was opened.
+struct FileLost : std::runtime_error {
+    FileLost(const std::string& said, std::string file)
+        : std::runtime_error(said)
+        , file(std::move(file))
+    {
+    }
+    std::string file; ///< the database file's path, as the library resolved it
+};
 
 class Database {
 public:
     /// How soon after a commit it starts to be written from the log into the file itself.
     static constexpr std::chrono::milliseconds kCheckpointDelay{500};
 
-    /// Throws, naming the file, when it cannot be opened.
-    explicit Database(const std::string& file, std::chrono::milliseconds checkpointDelay = kCheckpointDelay);
+    /// Throws, naming the file, when it cannot be opened. `watch` is what it asks of the system, to learn at once
+    /// that the file is moved: where none is had, it looks at the path after each `checkpointDelay` instead.
+    explicit Database(const std::string& file, std::chrono::milliseconds checkpointDelay = kCheckpointDelay,
+        FolderWatch::Asked watch = FolderWatch::Asked::Watch);
     Database(const Database&) = delete;
     /// Writes all that was committed into the file that it has open, wherever that is now.
     ~Database();
@@ -36,9 +49,13 @@ public:
     void transaction(const std::function<void()>& work);
     /// A transaction that waits for nobody and throws nothing: whether it was committed.
     bool tryTransaction(const std::function<void()>& work);
+    /// Writes all that the log holds into the file, so that the log starts again after the start's own changes of
+    /// the tables: a start tells the state that a log was begun on by its list of tables too.
+    void startTheLogAfresh();
 
     /// Once the file is held, before the library opens it and could drop or replay a log beside it that was not
-    /// written for it: such a log is kept aside and said. Throws when it cannot be.
+    /// written for it: such a log is kept aside and said, and so is all that is kept beside the file. A log that was
+    /// left at the path that the file had before a rename is taken beside it. Throws when a log cannot be kept aside.
     static void keepStrayLogAside(const std::string& path);
 
 private:
@@ -65,12 +82,14 @@ private:
     /// A copy of the whole database beside its path, as `connection` reads it; none when it cannot be written.
     std::optional<std::string> writeOut(sqlite3* connection, const std::string& path);
     void keepOpened(const std::string& path);
-    /// So that a start tells whether a log beside a file was written for it.
+    /// So that a start tells whether a log beside a file was written for it, and finds one left at its old path.
     void nameTheFileInside();
     void checkpointAtTheEnd();
 
     std::string file_;
     sqlite3* handle_ = nullptr;
+    uint32_t commits_ = 0; ///< as the file's header counts them, each commit writing it into the log
+
     std::mutex watching_; // guards opened_, which requests and checkpoints both look at
     /// The database and its log, as the library resolved them; none in memory.
     std::vector<Opened> opened_;

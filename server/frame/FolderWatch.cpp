@@ -1,6 +1,8 @@
 #include "server/frame/FolderWatch.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
@@ -15,13 +17,15 @@ constexpr uint32_t kChanges =
 constexpr size_t kEventBytes = 4096;
 } // namespace
 
-FolderWatch::FolderWatch(const std::string& file, std::function<void()> changed)
+FolderWatch::FolderWatch(const std::string& file, std::function<void()> changed, Asked asked)
     : changed_(std::move(changed))
 {
-    watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    errno = EMFILE;
+    watch_ = asked == Asked::Watch ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
     const std::string folder = std::filesystem::path(file).parent_path().string();
     if (watch_ < 0 || inotify_add_watch(watch_, folder.empty() ? "." : folder.c_str(), kChanges) < 0
         || pipe2(stop_, O_CLOEXEC) != 0) {
+        fault_ = std::strerror(errno);
         if (watch_ >= 0)
             close(watch_);
         watch_ = -1;

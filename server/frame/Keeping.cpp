@@ -2,6 +2,7 @@
 // with the files that it has open, whatever stands at their paths now, so it is there that what was committed is
 // found, and from there that it is made safe.
 #include "server/frame/Database.h"
+#include "server/frame/KeptBeside.h"
 #include "server/frame/Log.h"
 
 #include <cerrno>
@@ -17,7 +18,7 @@
 
 namespace vaq::server {
 namespace {
-constexpr const char* kKeptBeside = ".kept-XXXXXX"; // the name's own end, that mkstemp makes unique
+constexpr const char* kUnique = "XXXXXX"; // the name's own end, that mkstemp makes unique
 
 // The system's name for what a descriptor has open, when it still leads there: so not that of a deleted file.
 std::optional<std::string> pathNow(int descriptor, dev_t device, ino_t inode)
@@ -124,9 +125,10 @@ bool Database::putInPlace()
 }
 
 // By the library's backup, page by page from what the connection reads, which holds the log too; synced as it ends.
+// Under a name of its own while it is written, so that a start tells a copy that a kill left half written.
 std::optional<std::string> Database::writeOut(sqlite3* connection, const std::string& path)
 {
-    std::string copy = path + kKeptBeside;
+    std::string copy = path + kWritingCopy + kUnique;
     const int descriptor = mkstemp(copy.data());
     std::string fault = std::strerror(errno);
     if (descriptor >= 0) {
@@ -140,10 +142,14 @@ std::optional<std::string> Database::writeOut(sqlite3* connection, const std::st
         }
         fault = sqlite3_errmsg(out);
         isWritten = sqlite3_close(out) == SQLITE_OK && isWritten;
-        if (isWritten) {
+        const std::string kept = path + kKeptCopy + copy.substr(copy.size() - std::strlen(kUnique));
+        if (isWritten && link(copy.c_str(), kept.c_str()) == 0) {
+            unlink(copy.c_str());
             isWriteOutFailing_ = false;
-            return copy;
+            return kept;
         }
+        if (isWritten)
+            fault = std::strerror(errno);
         unlink(copy.c_str());
     }
     if (!isWriteOutFailing_)

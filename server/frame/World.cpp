@@ -1,6 +1,7 @@
 #include "server/World.h"
 
 #include "base/Text.h"
+#include "core/Reply.h"
 #include "server/Tally.h"
 #include "server/frame/DamageNotes.h"
 #include "server/frame/Database.h"
@@ -96,6 +97,7 @@ World::World(Options options)
         keepNameIndex(*database_);
     });
     database_->transaction([&] { Ladder::keepAll(*database_, tables_); });
+    database_->startTheLogAfresh();
 }
 
 World::~World()
@@ -123,6 +125,8 @@ std::string World::answer(std::string_view query, int zone)
         return refusal.reply.json();
     } catch (const HashesBusy&) { // a crowd of logins, not worth a line each
         return record(kServerError).json();
+    } catch (const FileLost& lost) { // said in the log as it was met, and shown to the player
+        return Value::array({record(Msg::kFileLost, {{Msg::kLostFile, lost.file}})}).json();
     } catch (const DamagedPart& damage) {
         if (!damage.isSaid)
             writeLog("{}: {}", percentEncode(query.substr(0, query.find('~')), "="), damage.what());

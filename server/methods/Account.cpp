@@ -18,6 +18,8 @@ constexpr int kRefillPrices = 2701;
 // The account service, which every login passes first, takes names of up to 64; the password field takes 1000.
 constexpr int kLongestAccount = 64;
 constexpr int kLongestPassword = 1000;
+// A login goes on without it, so that a damaged one keeps the player out only of what counts deeds.
+constexpr const char* kDeeds = "deeds";
 
 // A name that looks like a taken one is refused with `lookAlike`: it is no spelling of that account's name.
 Value admit(Call& call, int code, int lookAlike)
@@ -43,8 +45,10 @@ Value admit(Call& call, int code, int lookAlike)
         throw Refusal(kLoginRefused);
     if (outcome == Call::SignIn::Created)
         setUpNewPlayer(call);
-    if (deedsToday(call, Deed::kLoginDay) == 0)
-        did(call, {Deed::kLoginDay});
+    call.unlessOwnDamaged(kDeeds, [&] {
+        if (deedsToday(call, Deed::kLoginDay) == 0)
+            did(call, {Deed::kLoginDay});
+    });
 
     const Role role(call);
     const std::string userId = std::to_string(call.playerId());

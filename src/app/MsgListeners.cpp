@@ -9,9 +9,9 @@
 
 namespace vaq {
 namespace {
-void showServerClosed(const Value& record)
+// After the box, in the game, the client ends: nothing that the player did would be kept.
+void showServerClosed(const std::string& text)
 {
-    const std::string text = record.has("showtext") ? record["showtext"].toText() : getLang("message.SystemListener_3");
     if (Global::isInGame) // an iOS application may not end itself
         Global::viewManager->alert(
             text, false, [] { Shell::exitGame.emit(); }, {}, !Global::isIOS);
@@ -43,7 +43,12 @@ std::vector<int> ErrorListener::getListeningMsgID() const
 void SystemListener::doSomeThing(const Value& record)
 {
     switch (record["msg"].toInt()) {
-    case Msg::kServerClosed: showServerClosed(record); break;
+    case Msg::kServerClosed:
+        showServerClosed(record.has("showtext") ? record["showtext"].toText() : getLang("message.SystemListener_3"));
+        break;
+    case Msg::kFileLost:
+        showServerClosed(getLang("message.SystemListener_FileLost", record[Msg::kLostFile].toText()));
+        break;
     case Msg::kServerMessage: Global::viewManager->alert(record["showtext"].toText()); break;
     case Msg::kSessionExpired: backToLogin(getLang("message.SystemListener_2")); break;
     case Msg::kLoggedInElsewhere: backToLogin(getLang("message.SystemListener_1")); break;
@@ -53,8 +58,8 @@ void SystemListener::doSomeThing(const Value& record)
 
 std::vector<int> SystemListener::getListeningMsgID() const
 {
-    return {Msg::kServerClosed, Msg::kServerMessage, Msg::kNothing, Msg::kSessionExpired, Msg::kLoggedInElsewhere,
-        Msg::kLoggedOut};
+    return {Msg::kServerClosed, Msg::kFileLost, Msg::kServerMessage, Msg::kNothing, Msg::kSessionExpired,
+        Msg::kLoggedInElsewhere, Msg::kLoggedOut};
 }
 
 void IncomeListener::doSomeThing(const Value& record)

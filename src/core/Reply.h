@@ -21,6 +21,10 @@ struct Msg {
     static constexpr int kSessionExpired = 4;
     static constexpr int kLoggedInElsewhere = 7;
     static constexpr int kLoggedOut = 8;
+    /// The server's database, in `kLostFile`, was moved, deleted or replaced under it: it keeps no change until it is
+    /// started again.
+    static constexpr int kFileLost = 9;
+    static constexpr const char* kLostFile = "file";
     static constexpr int kBalance = 203; ///< `coin` and `cash`
     static constexpr int kIncome = 1101; ///< `income`, a reward text
     static constexpr int kExtraIncome = 1102;

@@ -77,6 +77,22 @@ TEST_F(RepliesTest, AClosedServerEndsTheGameOnlyAfterLogin)
     EXPECT_FALSE(Global::isServerClosed);
 }
 
+// The server's database moved, deleted or replaced under it: a box in Thai names the file and says what to do, and
+// in the game the client ends after it, as nothing more would be kept.
+TEST_F(RepliesTest, ALostDatabaseIsNamedInABoxThatEndsTheGame)
+{
+    int exits = 0;
+    Shell::exitGame.connect([&] { ++exits; });
+    for (const bool isInGame : {false, true}) {
+        Global::isInGame = isInGame;
+        EXPECT_EQ(Parser::parseMsg(R"([{"msg":9,"file":"/home/somchai/vaq/server.db"}])").size(), 0);
+        EXPECT_THAT(views->lastBox.text,
+            AllOf(StartsWith("ไฟล์ข้อมูลของเกม /home/somchai/vaq/server.db ถูกย้าย ลบ หรือแทนที่"), HasSubstr("เปิดเกมอีกครั้ง")));
+        call(views->lastBox.confirm);
+        EXPECT_EQ(exits, isInGame ? 1 : 0);
+    }
+}
+
 TEST_F(RepliesTest, AListenerThatThrowsLosesOnlyItsOwnRecord)
 {
     struct Thrower : IMsgListener {

@@ -107,6 +107,40 @@ TEST(LauncherFaults, AClientThatEndsWithAStatusOfItsOwnIsSaid)
     }
 }
 
+// A server.log that cannot be written to leaves the game playable: the server says what it says on the launcher's
+// own standard error, and the box says why. The stand-in client quits at once; the server is the real one.
+TEST(LauncherFaults, AServerLogThatCannotBeWrittenLeavesTheGamePlayable)
+{
+    const std::pair<const char*, std::string> faults[] = {
+        {"a folder", "Is a directory"},
+        {"a link into a missing folder", "No such file or directory"},
+    };
+    for (const auto& [what, reason] : faults) {
+        SCOPED_TRACE(what);
+        const ScratchFolder bin;
+        fs::copy_file(launcher(), bin.path() + "/vaq-play");
+        fs::create_symlink(binFolder() / "vaq-server", bin.path() + "/vaq-server");
+        std::ofstream(bin.path() + "/vaq")
+            << "#!/bin/sh\n[ \"$1\" = --message ] && printf %s \"$2\" >\"$(dirname \"$0\")/box\" && exit 1\nexit 0\n";
+        fs::permissions(bin.path() + "/vaq", fs::perms::owner_all);
+        const std::string log = bin.path() + "/state/vaq/logs/server.log";
+        fs::create_directories(bin.path() + "/state/vaq/logs");
+        if (std::string_view(what) == "a folder")
+            fs::create_directory(log);
+        else
+            fs::create_symlink(bin.path() + "/missing/server.log", log);
+
+        Running run(bin.path() + "/vaq-play", {}, bin.path());
+        EXPECT_EQ(run.waitForEnd().value_or("not at all"), "with status 0") << run.output();
+        EXPECT_EQ(contentOf(bin.path() + "/box"),
+            fmt::format("บันทึกของเซิร์ฟเวอร์เขียนลงไฟล์ไม่ได้ แต่เล่นเกมต่อได้\n\nThe server's log cannot be written to {} "
+                        "({}), so what the server says goes to the launcher's own standard error; the game goes on.",
+                log, reason));
+        EXPECT_THAT(run.output(), HasSubstr("vaq-server: stopped by SIGTERM\n"));
+        EXPECT_THAT(run.output(), Not(HasSubstr(": line ")));
+    }
+}
+
 // A write past the limit fails, as on a full disk; the sound library's is one, and the game goes on without sound.
 TEST(LauncherFaults, AClientUnderAFileSizeLimitKeepsRunning)
 {

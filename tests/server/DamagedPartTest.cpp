@@ -5,6 +5,7 @@
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/support/Folders.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/LoopbackPlayer.h"
 #include "tests/support/WirePlayer.h"
 
@@ -65,14 +66,14 @@ TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
         {"a change", [&] { return player.send("guide_rigidRecord", {1001}); }},
         {"another's look at it", [&] { return other.send("player_getInfoById", {id}); }},
     };
+    testing::internal::CaptureStderr();
     for (const auto& [what, send] : requests) {
-        testing::internal::CaptureStderr();
-        const Value reply = send();
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(reply.json(), record(kServerError).json()) << what;
-        EXPECT_NE(log.find(fmt::format("\"{}\" of player {}", kDamaged, id)), std::string::npos) << what << ": " << log;
+        EXPECT_EQ(send().json(), record(kServerError).json()) << what;
         EXPECT_EQ(partsOf(options.databaseFile, id), before) << what;
     }
+    const std::string log = testing::internal::GetCapturedStderr();
+    // Said by the first that meets it, and not again while it stays as it is.
+    EXPECT_EQ(linesWith(log, fmt::format("\"{}\" of player {}", kDamaged, id)), 1U) << log;
     EXPECT_THROW(world.edit("somchai", [](Call& call) { call.state(kDamaged); }), std::runtime_error);
     EXPECT_EQ(partsOf(options.databaseFile, id), before);
 }
@@ -166,7 +167,7 @@ size_t countOf(const std::string& text, const std::string& part)
 
 // Over loopback: a named player high in the ranking, holding the book, above the others on the arena's ladder, and
 // with one part damaged; each request of the others that reads across players is answered, without that player
-// where it needs the part, with one line in the log for each request that left it out.
+// where it needs the part, with one line in the log for the first request that left it out, and none after.
 TEST(DamagedPart, KeepsOnlyItsOwnPlayerOutOfWhatReadsAcrossPlayers)
 {
     for (const std::string part : {"role", "props"}) {
@@ -203,6 +204,7 @@ TEST(DamagedPart, KeepsOnlyItsOwnPlayerOutOfWhatReadsAcrossPlayers)
         const std::string logged = fmt::format("\"{}\" of player {}", part, damagedId);
 
         const LocalServer server(options);
+        size_t saidLines = 0;
         for (int i = 0; i < kOthers; ++i) {
             LoopbackPlayer newcomer(server, fmt::format("newcomer{}", i));
             const auto named = newcomer.send("player_changeNameAvatar", {fmt::format("newcomer{}", i), "boy_2.png", 1});
@@ -235,10 +237,94 @@ TEST(DamagedPart, KeepsOnlyItsOwnPlayerOutOfWhatReadsAcrossPlayers)
                     }
                 }
             }
-            EXPECT_EQ(lines > 0, isLeftOut) << request.what << " with its " << part << " damaged";
+            EXPECT_TRUE(isLeftOut || lines == 0) << request.what << " with its " << part << " damaged";
+            saidLines += lines;
         }
+        EXPECT_EQ(saidLines, 1U) << part;
         EXPECT_EQ(partsOf(options.databaseFile, damagedId), before) << part;
     }
+}
+
+struct PolledPart {
+    const char* part;
+    const char* method; ///< that reads it, as the client asks it over and over
+};
+
+const PolledPart kPolledParts[] = {
+    {"props", "prop_getAll"},
+    {"heroes", "champion_getAll"},
+    {"mail", "mail_getList"},
+    {"lineUp", "champion_getActives"},
+};
+
+// A damaged part of the player's is said once for all the requests that meet it, again when its bytes change, and
+// its mend is said too, as a zone's part is.
+TEST(DamagedPart, IsSaidOnceUntilItChangesOrIsMended)
+{
+    constexpr int kPolls = 20;
+    for (const PolledPart& polled : kPolledParts) {
+        SCOPED_TRACE(polled.part);
+        const ScratchFolder folder;
+        Options options = serverOptions();
+        options.databaseFile = folder.path() + "/world.db";
+        World world(options);
+        WirePlayer player(world, "somchai");
+        ASSERT_FALSE(player.send(polled.method).json().starts_with("{\"msg\":-1")) << "read as it is stored";
+        const Value stored =
+            Database(options.databaseFile)
+                .query("SELECT json FROM state WHERE owner = ? AND part = ?", {player.id, polled.part})[0];
+        const auto store = [&](const std::optional<std::string>& json) {
+            Database database(options.databaseFile);
+            if (json)
+                database.query(
+                    "REPLACE INTO state (owner, part, json) VALUES (?, ?, ?)", {player.id, polled.part, *json});
+            else
+                database.query("DELETE FROM state WHERE owner = ? AND part = ?", {player.id, polled.part});
+        };
+        const auto linesOfPolls = [&] {
+            testing::internal::CaptureStderr();
+            for (int i = 0; i < kPolls; ++i)
+                player.send(polled.method);
+            return linesWith(
+                testing::internal::GetCapturedStderr(), fmt::format("\"{}\" of player {}", polled.part, player.id));
+        };
+        const std::string whole = stored.isMissing() ? "[]" : stored[0].toText();
+        store("{" + whole);
+        EXPECT_EQ(linesOfPolls(), 1U) << "damaged";
+        EXPECT_EQ(linesOfPolls(), 0U) << "still as it was";
+        store("{{" + whole);
+        EXPECT_EQ(linesOfPolls(), 1U) << "damaged otherwise";
+        store(stored.isMissing() ? std::nullopt : std::optional(whole));
+        EXPECT_EQ(linesOfPolls(), 1U) << "mended";
+        EXPECT_EQ(linesOfPolls(), 0U) << "read as ever";
+    }
+}
+
+// The count of the day's deeds is all that a login reads of them: a damaged one keeps the player out only of what
+// counts deeds, and is kept as it is.
+TEST(DamagedPart, ADamagedCountOfDeedsLeavesTheLoginBe)
+{
+    constexpr int kLoggedIn = 110;
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    int64_t id = 0;
+    {
+        World world(options);
+        id = WirePlayer(world, "somchai").id;
+    }
+    damage(options.databaseFile, id, "deeds");
+    const std::string before = partsOf(options.databaseFile, id);
+    World world(options);
+    testing::internal::CaptureStderr();
+    const WirePlayer player(world, "somchai");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(recordOf(player.loginReply, kLoggedIn).isMissing()) << player.loginReply.json();
+    EXPECT_NE(
+        log.find(fmt::format("\"deeds\" of player {} cannot be read; the request goes on without what needs it", id)),
+        std::string::npos)
+        << log;
+    EXPECT_EQ(partsOf(options.databaseFile, id), before);
 }
 
 } // namespace

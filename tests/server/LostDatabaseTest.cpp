@@ -6,11 +6,13 @@
 #include "server/frame/Hold.h"
 #include "tests/support/DatabaseFile.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Patience.h"
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace vaq::test {
@@ -129,36 +131,124 @@ TEST(LostDatabase, AKilledServerLeavesAllThatWasCommittedInAFileThatIsFoundAndSp
     }
 }
 
-// A server killed with all that it committed in the log, whose file is then taken away or replaced by another
-// database before the next start: the log is kept aside, whole, and the file at the path is read as it is.
+// What stands at the path at the next start, in place of the file that a killed server left its commits for.
+struct Stand {
+    const char* what;
+    /// Given the killed server's file, moved away, beside its older copies.
+    void (*make)(const std::string& file);
+    int accounts; ///< that a start then finds at the path
+    const char* said; ///< of the log that is kept aside
+};
+
+constexpr int kInTheLogsBase = 5; // accounts
+constexpr int kInTheVacuumedCopy = 7;
+
+const Stand kStands[] = {
+    {"nothing", [](const std::string&) {}, 0, "beside no database"},
+    {"another database",
+        [](const std::string& file) {
+            {
+                server::Database other(file + ".other");
+                addAccounts(other, 0, kOlderAccounts - 1);
+            }
+            fs::rename(file + ".other", file);
+        },
+        kOlderAccounts - 1, "beside another database than the one that it was written for"},
+    {"an older copy of the file, of a state before the log's",
+        [](const std::string& file) { fs::rename(file + ".copied", file); }, kOlderAccounts,
+        "beside an older copy of the database that it was written for, and holds later commits"},
+    {"an older copy made table by table, of a state within the log",
+        [](const std::string& file) { fs::rename(file + ".vacuumed", file); }, kInTheVacuumedCopy,
+        "beside an older copy of the database that it was written for, and holds later commits"},
+};
+
+// A server killed with all that it committed since a checkpoint in the log, whose file is then taken away or
+// replaced by another database, or by an older copy of itself, before the next start: the log is kept aside, whole,
+// the line says which file it stands beside, and the file at the path is read as it is.
 TEST(LostDatabase, AStartKeepsAsideALogBesideNoDatabaseOrOneThatItDoesNotFit)
 {
-    constexpr int kOtherAccounts = 2;
-    for (const bool isReplaced : {false, true}) {
-        SCOPED_TRACE(isReplaced ? "beside another database" : "beside no database");
+    for (const Stand& stand : kStands) {
+        SCOPED_TRACE(stand.what);
         const ScratchFolder scratch;
         const std::string file = fs::canonical(scratch.path()).string() + "/a.db";
         ASSERT_TRUE(killedAfter([&] {
             server::Database& database = *new server::Database(file, kNever); // open at the end
-            addAccounts(database, 0, kAccounts);
+            addAccounts(database, 0, kOlderAccounts);
+            database.startTheLogAfresh();
+            fs::copy_file(file, file + ".copied");
+            addAccounts(database, kOlderAccounts, kInTheLogsBase - kOlderAccounts);
+            database.startTheLogAfresh();
+            addAccounts(database, kInTheLogsBase, kInTheVacuumedCopy - kInTheLogsBase);
+            database.query("VACUUM INTO ?", {file + ".vacuumed"});
+            addAccounts(database, kInTheVacuumedCopy, kAccounts - kInTheVacuumedCopy);
         }));
         fs::rename(file, file + ".its");
-        if (isReplaced) {
-            server::Database other(file + ".other");
-            addAccounts(other, 0, kOtherAccounts);
-        }
-        if (isReplaced)
-            fs::rename(file + ".other", file);
+        stand.make(file);
 
         const Start start = startOn(file);
-        EXPECT_EQ(start.accounts, isReplaced ? kOtherAccounts : 0) << start.log;
+        EXPECT_EQ(start.accounts, stand.accounts) << start.log;
         EXPECT_EQ(start.integrity, "ok") << start.log;
         const std::string aside = file + "-wal.kept-1";
+        EXPECT_NE(start.log.find(fmt::format("a log {}, with", stand.said)), std::string::npos) << start.log;
         EXPECT_NE(start.log.find("is kept aside as " + aside), std::string::npos) << start.log;
         // Beside the file that it was written for, it is that file's whole log.
         fs::copy_file(aside, file + ".its-wal");
         EXPECT_EQ(runSql(file + ".its", kCountAccounts).toInt(), kAccounts);
     }
+}
+
+// Renamed under a server that was killed before it met the rename: a start on the new name takes the log that was
+// left at the old path, where nothing stands, and keeps every commit.
+TEST(LostDatabase, AStartOnTheNewNameAfterARenameTakesTheLogLeftAtTheOldPath)
+{
+    const ScratchFolder scratch;
+    const std::string folder = fs::canonical(scratch.path()).string() + "/";
+    ASSERT_TRUE(killedAfter([&] {
+        server::Database& database = *new server::Database(folder + "a.db", kNever); // open at the end
+        addAccounts(database, 0, kAccounts);
+    }));
+    fs::rename(folder + "a.db", folder + "b.db");
+    const Start start = startOn(folder + "b.db");
+    EXPECT_EQ(start.accounts, kAccounts) << start.log;
+    EXPECT_EQ(start.integrity, "ok") << start.log;
+    EXPECT_NE(start.log.find(fmt::format("{}a.db-wal: the log of {}b.db, left at the path that it had, is taken "
+                                         "beside it with {} commits",
+                  folder, folder, kAccounts)),
+        std::string::npos)
+        << start.log;
+    EXPECT_FALSE(fs::exists(folder + "a.db-wal"));
+}
+
+// Where the system gives no watch of the folder, a file deleted while no request comes is met all the same, by a look
+// at its path with each wait for a checkpoint, and the log says that the watch is missing.
+TEST(LostDatabase, WithoutAWatchOfTheFolderAFileDeletedWhileIdleIsMetByALookAtItsPath)
+{
+    constexpr auto kLookEvery = std::chrono::milliseconds(20);
+    constexpr auto kPoll = std::chrono::milliseconds(5);
+    const ScratchFolder scratch;
+    const std::string file = fs::canonical(scratch.path()).string() + "/a.db";
+    std::string log;
+    ASSERT_TRUE(killedAfter([&] {
+        testing::internal::CaptureStderr();
+        server::Database& database =
+            *new server::Database(file, kLookEvery, server::FolderWatch::Asked::None); // open at the end
+        addAccounts(database, 0, kAccounts);
+        const auto untilTheFileHoldsThemAll = [&] {
+            const auto deadline = std::chrono::steady_clock::now() + kHangPatience;
+            while (
+                readFileAlone(file, kCountAccounts).toInt() != kAccounts && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(kPoll);
+        };
+        untilTheFileHoldsThemAll(); // by the checkpoint after the last commit, so that none is due
+        fs::remove(file);
+        untilTheFileHoldsThemAll(); // as the copy that it writes out, put at the path, which only a look brings about
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(file + ": no watch of its folder can be had: "), std::string::npos) << said;
+        EXPECT_NE(said.find(file + " was deleted while open"), std::string::npos) << said;
+    }));
+    const Start start = startOn(file);
+    EXPECT_EQ(start.accounts, kAccounts) << start.log;
+    EXPECT_EQ(start.integrity, "ok") << start.log;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Faults of the storage under a running server: a write that it cannot make is answered -1 and logged, and the
 // server goes on; a database file that is no longer there takes no change that would be gone at the next start. A
 // database that cannot be opened says why.
+#include "core/Reply.h"
 #include "server/Call.h"
 #include "server/LocalServer.h"
 #include "server/World.h"
@@ -133,9 +134,11 @@ TEST(StorageFaults, ADatabaseFileThatIsNoLongerThereTakesNoChange)
         // Before the fault, which the server may notice by itself.
         testing::internal::CaptureStderr();
         fault.make(options.databaseFile);
-        EXPECT_EQ(buy().json(), server::record(server::kServerError).json());
+        // Each answer, a login's too, tells the player which file it was rather than fail again and again.
+        const Value lost = Value::array({server::record(Msg::kFileLost, {{Msg::kLostFile, options.databaseFile}})});
+        EXPECT_EQ(buy().json(), lost.json());
         const auto newcomer = askOverLoopback(server, "account_login", {"newcomer", kPassword, "yor5", ""});
-        EXPECT_EQ(newcomer.value_or(Value()).json(), server::record(server::kServerError).json());
+        EXPECT_EQ(newcomer.value_or(Value()).json(), lost.json());
         const std::string log = testing::internal::GetCapturedStderr();
         const std::string says = fmt::format(fmt::runtime(fault.says), fmt::arg("file", options.databaseFile));
         EXPECT_NE(log.find(says), std::string::npos) << log;
