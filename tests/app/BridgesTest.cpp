@@ -582,6 +582,37 @@ TEST_F(BridgesTest, ATapOnAnOfferWhosePurchaseCannotBeReadBuysIt)
     EXPECT_EQ(deliveries(), 0u);
 }
 
+// A purchase whose order id the store's details hold only beside its purchase text is a receipt: it is sent, never
+// consumed before its order is credited, and never bought again by itself.
+TEST_F(BridgesTest, APurchaseWhoseOrderIdIsOnlyInTheDetailsIsSentAndKept)
+{
+    const auto store = puppet(ExtensionIds::kBilling);
+    store->answers.set("getPurchaseDetails",
+        Value::object({{"_json", R"({"productId":"gold","purchaseState":0})"}, {"_signature", "test-store"},
+            {"_orderId", "GPA.beside"}}));
+    const auto controller = start();
+    logIn(kPlayer, "1");
+    store->dispatchStatus("INIT_SUCCESS");
+    settle();
+    controller->InAppPurchase("gold");
+    store->dispatchStatus("PURCHASE_SUCCESS", "gold");
+    settle();
+    store->dispatchStatus("RESTORE_SUCCESS");
+    store->dispatchStatus("CONSUME_SUCCESS", "gold");
+    settle();
+    EXPECT_EQ(deliveries(), 1u);
+    EXPECT_THAT(store->calls, Each(Not(StartsWith("consume"))));
+    EXPECT_EQ(
+        std::ranges::count_if(store->calls, [](const std::string& call) { return call.starts_with("purchase"); }), 1);
+
+    answer = [](const std::string&) { return std::string(R"([{"msg":2205,"orderId":"GPA.beside"}])"); };
+    logIn(kPlayer, "1");
+    store->dispatchStatus("RESTORE_SUCCESS");
+    settle();
+    EXPECT_EQ(deliveries(), 2u);
+    EXPECT_THAT(store->calls, Contains(R"(consume["gold"])"));
+}
+
 // A cancel, or any other error of the store, shows nothing; a purchase that the store could not record was not made,
 // and says so.
 TEST_F(BridgesTest, OnlyAPurchaseThatTheStoreCouldNotRecordShowsABox)
