@@ -228,8 +228,13 @@ private:
         settleAnswering(nullptr);
     }
 
-    /// The server's answer to the next receipt, in place of its own.
-    void forge(Fault fault) { forged_ = fault; }
+    /// The server's answer to the next receipt, in place of its own; `actsFirst`: after it has acted on the receipt,
+    /// as a server does that fails once it has committed.
+    void forge(Fault fault, bool actsFirst = false)
+    {
+        forged_ = fault;
+        actsFirst_ = actsFirst;
+    }
 
     /// Plays the server's false answers, and notes each receipt that another than its buyer sends but at a tap.
     void hear(const ScriptedServer::Request& request)
@@ -246,6 +251,9 @@ private:
                 strays(), fmt::format("{} sent by {} in zone {}\n", order, loggedIn_.account, loggedIn_.zone));
         }
         const Fault fault = isDown_ ? Fault::ServerError : std::exchange(forged_, Fault::None);
+        const bool isForged = fault == Fault::ServerError || fault >= Fault::CreditedOtherOrder;
+        if (isForged && std::exchange(actsFirst_, false) && !isDown_)
+            world_->answer(request.query, loggedIn_.zone);
         if (fault == Fault::ServerError)
             server.replyOnce(request.method, R"({"msg":-1})");
         else if (fault == Fault::CreditedOtherOrder)
@@ -348,6 +356,7 @@ private:
         initMsgListeners(); // the server's boxes
         Config::controller = make<SDKControllerDazEdid>();
         const auto world = openWorld();
+        world_ = world.get();
         zoneList_ = kZoneLists[draw(kZoneLists.size())];
         isDown_ = draw(8) == 0;
         if (isDown_)
@@ -363,7 +372,7 @@ private:
             const Buyer buyer{kAccounts[draw(kAccounts.size())], 1 + static_cast<int>(draw(kZones))};
             // What the login sends may meet a false answer, or a reply that gets lost.
             if (draw(3) == 0)
-                forge(static_cast<Fault>(draw(static_cast<size_t>(Fault::Count))));
+                forge(static_cast<Fault>(draw(static_cast<size_t>(Fault::Count))), draw(2) == 0);
             logIn(*world, buyer);
             forge(Fault::None);
             const int taps = static_cast<int>(draw(4));
@@ -377,7 +386,7 @@ private:
                     std::raise(SIGKILL);
                 std::string inTheWay;
                 if (fault == Fault::ServerError || fault >= Fault::CreditedOtherOrder)
-                    forge(fault);
+                    forge(fault, draw(2) == 0);
                 else if (fault == Fault::NoReply)
                     server.dropOnce("google_billin_pay");
                 else if (fault == Fault::LostReply || end == End::AfterAnswer)
@@ -510,6 +519,8 @@ private:
     /// The server fails every receipt of the run.
     bool isDown_ = false;
     Fault forged_ = Fault::None;
+    bool actsFirst_ = false;
+    server::World* world_ = nullptr;
 };
 
 TEST_P(PurchasePath, HoldsWhateverFailsOnTheWay)
