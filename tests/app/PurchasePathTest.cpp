@@ -91,6 +91,9 @@ enum class End { BeforeRecord, AfterRecord, AfterRequest, AfterAnswer, AfterCons
 constexpr const char* kFaultNames[] = {"none", "a server error", "no reply", "a lost reply", "a closed session",
     "a full store file", "a full client file", "credited, of another order", "credited, of no order",
     "no receipt, of a real one", "another's, of the buyer's"};
+/// What may meet the receipts that a login sends.
+constexpr Fault kLoginFaults[] = {Fault::LostReply, Fault::ServerError, Fault::CreditedOtherOrder,
+    Fault::CreditedNoOrder, Fault::NotAReceipt, Fault::ForAnother};
 constexpr const char* kEndNames[] = {
     "before the record", "after the record", "after the request", "after the answer", "after the consume"};
 
@@ -127,7 +130,7 @@ protected:
         std::mt19937_64 random(seed);
         const int runs = 1 + static_cast<int>(random() % 4);
         for (int run = 0; run < runs; ++run) {
-            if (random() % 2 == 0)
+            if (random() % 4 != 0)
                 ownOlderPurchase(random);
             tell(fmt::format("run {}", run));
             apart([&] { playRun(seed * 100 + run); });
@@ -371,8 +374,8 @@ private:
         for (int login = 0; login < logins; ++login) {
             const Buyer buyer{kAccounts[draw(kAccounts.size())], 1 + static_cast<int>(draw(kZones))};
             // What the login sends may meet a false answer, or a reply that gets lost.
-            if (draw(3) == 0)
-                forge(static_cast<Fault>(draw(static_cast<size_t>(Fault::Count))), draw(2) == 0);
+            if (draw(2) == 0)
+                forge(kLoginFaults[draw(std::size(kLoginFaults))], draw(2) == 0);
             logIn(*world, buyer);
             forge(Fault::None);
             const int taps = static_cast<int>(draw(4));
