@@ -522,18 +522,17 @@ TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
         const char* name;
         Value owned; // the store's details of gold_60
         const char* waiting; // the device's receipts
-        size_t sentAtStart;
     } cases[] = {
-        {"an empty purchase", Value::object({{"_json", ""}}), nullptr, 0},
-        {"a purchase that is no receipt", Value::object({{"_json", "[1,2,3]"}, {"_signature", "test-store"}}), nullptr,
-            0},
-        {"waiting receipts that cannot be read", Value(), R"([1,{"player":42,"zone":"1","json":"{}"}])", 0},
-        {"a list of waiting receipts that is none", Value(), R"({"json":"{}"})", 0},
+        {"an empty purchase", Value::object({{"_json", ""}}), nullptr},
+        {"a purchase that is no receipt", Value::object({{"_json", "[1,2,3]"}, {"_signature", "test-store"}}), nullptr},
+        {"a purchase that was not bought",
+            Value::object({{"_json", R"({"orderId":"GPA.1","productId":"gold_60","purchaseState":1})"}}), nullptr},
+        {"waiting receipts that cannot be read", Value(), R"([1,{"player":42,"zone":"1","json":"{}"}])"},
+        {"a list of waiting receipts that is none", Value(), R"({"json":"{}"})"},
     };
     for (const auto& each : cases) {
         const Value& owned = each.owned;
         const char* const waiting = each.waiting;
-        const size_t sentAtStart = each.sentAtStart;
         SCOPED_TRACE(each.name);
         const ScratchFolder device;
         Files::folders().storage = device.path() + "/storage";
@@ -549,10 +548,10 @@ TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
         EXPECT_EQ(runApart([&] {
             const auto controller = start();
             logIn(kPlayer, "1");
-            EXPECT_EQ(deliveries(), sentAtStart);
+            EXPECT_EQ(deliveries(), 0u);
             controller->InAppPurchase("gold_60");
             settle();
-            ASSERT_EQ(deliveries(), sentAtStart + 1);
+            ASSERT_EQ(deliveries(), 1u);
             const auto bought = Value::parse(server.requestsOf("google_billin_pay").back().arguments[2]);
             EXPECT_THAT((*bought)["orderId"].toText(), StartsWith("TEST."));
         }),

@@ -41,7 +41,6 @@ constexpr int kForAnotherBuyer = 2207;
 constexpr const char* kToldGold = "gold";
 constexpr const char* kToldAnother = "another";
 constexpr const char* kToldNotAReceipt = "notAReceipt";
-constexpr const char* kToldHandedOver = "handedOver";
 
 using purchase::Buyer;
 
