@@ -86,10 +86,8 @@ TEST_F(ShopServer, AnOrderIsCreditedOnceOverAllZonesAndOnlyToItsBuyer)
         int code;
         int64_t gold;
     } cases[] = {
-        {player, receipt("OLD", ""), kCredited, kOfferGold},
-        {inZone2, receipt("OLD", ""), kCredited, 0},
-        {other, receipt("OLD", ""), kCredited, 0},
-        {other, receipt("NEW", forShopper), kForAnotherBuyer, 0},
+        {player, receipt("OLD", ""), kCredited, kOfferGold}, {inZone2, receipt("OLD", ""), kCredited, 0},
+        {other, receipt("OLD", ""), kCredited, 0}, {other, receipt("NEW", forShopper), kForAnotherBuyer, 0},
         {inZone2, receipt("NEW", forShopper), kForAnotherBuyer, 0},
         {player, receipt("NEW", shopper + "@2"), kForAnotherBuyer, 0},
         {other, receipt("NEW", shopper + ":1"), kForAnotherBuyer, 0},
