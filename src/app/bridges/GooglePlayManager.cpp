@@ -236,7 +236,9 @@ void GooglePlayManager::onGaveUp(const std::string& method)
     bool isNews = false;
     for (const std::string& json : std::exchange(sending_, {}))
         isNews = isFirstTold(json, kToldGold) || isNews;
-    handingOver_.clear();
+    // A purchase handed over that got no answer may be offered again.
+    for (const std::string& json : std::exchange(handingOver_, {}))
+        amend(json, [](Value& receipt) { receipt.set("isOffered", false); });
     if (isNews)
         say(kGoldWillCome);
 }
