@@ -376,6 +376,11 @@ bool Call::isPlayer(int64_t id) const
     return database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {id, zone_}).size() > 0;
 }
 
+bool Call::isPlayerOfAnyZone(int64_t id) const
+{
+    return database_.query("SELECT id FROM accounts WHERE id = ?", {id}).size() > 0;
+}
+
 NameFault Call::roleNameClash(const std::string& name)
 {
     return server::roleNameClash(database_, zone_, name, playerId_);

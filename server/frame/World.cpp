@@ -36,6 +36,22 @@ std::string decoded(std::string_view field)
 {
     return encodeUtf8(decodeUtf8(percentDecode(field)));
 }
+
+// An earlier build kept each zone's credited orders in one record, {order id: player id}. All are moved to rows before
+// any request, so that no zone credits again an order that another zone's record holds. A record that cannot be read
+// stays, and refuses its zone's purchases until it is mended.
+void moveOldReceipts(Database& database)
+{
+    constexpr const char* kReadable = "s.part = 'receipts' AND s.owner < 0 AND json_valid(s.json) "
+                                      "AND json_type(s.json) = 'object'";
+    database.query(
+        fmt::format("INSERT INTO orders (zone, id, player_id) "
+                    "SELECT min(-s.owner), r.key, CAST(r.value AS INTEGER) FROM state s, json_each(s.json) r "
+                    "WHERE {} AND NOT EXISTS (SELECT 1 FROM orders o WHERE o.id = r.key) GROUP BY r.key",
+            kReadable)
+            .c_str());
+    database.query(fmt::format("UPDATE state AS s SET json = '' WHERE {}", kReadable).c_str());
+}
 } // namespace
 
 struct World::Request {
@@ -95,6 +111,7 @@ World::World(Options options)
     database_->transaction([&] {
         Tally::keepAll(*database_, tables_);
         keepNameIndex(*database_);
+        moveOldReceipts(*database_);
     });
     database_->transaction([&] { Ladder::keepAll(*database_, tables_); });
     database_->startTheLogAfresh();

@@ -56,8 +56,8 @@ Value admit(Call& call, int code, int lookAlike)
         Value::object({{"name", role.name()}, {"avatar", role.avatar()}, {"level", role.level()}, {"exp", role.exp()}});
     Value records = Value::array({
         record(code,
-            {{"playerid", call.playerId()}, {"sessionid", call.session()}, {"initinfo", role.initState()},
-                {"isTodayReceived", 0}, {"pinfo", summary}}),
+            {{"playerid", call.playerId()}, {"sessionid", call.session()}, {"zone", call.zone()},
+                {"initinfo", role.initState()}, {"isTodayReceived", 0}, {"pinfo", summary}}),
         unlockRecord(call),
         guideRecord(call),
         record(kRefillPrices, {{"price_sp", kRefillPrice}, {"price_ep", kRefillPrice}, {"price_ap", kRefillPrice}}),

@@ -1,4 +1,5 @@
 // Gold for the test store's receipts, and the prizes of the VIP levels that it leads to.
+#include "base/Purchase.h"
 #include "base/Text.h"
 #include "server/Call.h"
 #include "server/model/Records.h"
@@ -6,8 +7,6 @@
 #include "server/model/Role.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 
 namespace vaq::server {
 namespace {
@@ -52,7 +51,8 @@ Value getOffers(Call& call)
             {{"gotyet", hasRecharged(call) ? 1 : 0}, {"prizeshow", call.tables.rows("recharge_prize")}})});
 }
 
-// Read once, at the zone's first purchase since; a record that cannot be read refuses purchases until it is mended.
+// Moved at the start of the server; a record that could not be read then is moved here once it is mended, and until
+// then refuses purchases.
 void moveOldReceipts(Call& call)
 {
     Value& old = call.shared(kOldReceipts);
@@ -63,40 +63,10 @@ void moveOldReceipts(Call& call)
     old = Value();
 }
 
-/// The player and zone that a receipt's payload ("player:zone") names; none for a receipt of a purchase that was made
-/// before purchases named their buyer, and {0, 0} for a payload that names nobody.
-template <typename Number>
-bool parseWhole(const std::string& text, Number& number)
-{
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && number > 0;
-}
-
-struct Buyer {
-    int64_t player = 0; ///< 0 for a payload that names nobody
-    int zone = 0; ///< 0 when the payload names no zone of this server: the player's id tells it too
-};
-
-/// The player and zone that a receipt's payload ("player:zone") names; none for a receipt of a purchase that was made
-/// before purchases named their buyer.
-std::optional<Buyer> buyerOf(const Value& receipt)
-{
-    const std::string payload = receipt["payload"].toText();
-    if (payload.empty())
-        return std::nullopt;
-    const auto parts = split(payload, ":");
-    Buyer buyer;
-    if (parts.size() != 2 || !parseWhole(parts[0], buyer.player))
-        return Buyer{};
-    // The client names its zone as the zone list does; where that is no number, the player's id tells the zone.
-    if (!parseWhole(parts[1], buyer.zone))
-        buyer.zone = 0;
-    return buyer;
-}
-
 Value takeReceipt(Call& call)
 {
-    const Value receipt = Value::parse(call.text("receipt")).value_or(Value());
+    const auto bought = purchase::boughtIn(call.text("receipt"));
+    const Value receipt = bought.value_or(Value());
     const std::string orderId = receipt["orderId"].toText();
     const auto& offers = call.tables.rows("recharge_offer");
     const auto offer =
@@ -105,11 +75,14 @@ Value takeReceipt(Call& call)
         return Refusal(
             Value::array({record(kNotAReceipt, {{"orderId", orderId}}), message("ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ")}));
     };
-    const auto buyer = buyerOf(receipt);
-    if (call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end()
-        || receipt["purchaseState"].toInt() != 0 || (buyer && buyer->player == 0))
+    if (!bought || call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end())
         throw badReceipt();
-    if (buyer && (buyer->player != call.playerId() || (buyer->zone != 0 && buyer->zone != call.zone()))) {
+    // A payload that cannot be read, or one that names no player of this server, is one of an older client: the
+    // purchase goes to the player who sends it.
+    auto buyer = purchase::buyerOf(receipt);
+    if (buyer && !call.isPlayerOfAnyZone(buyer->player))
+        buyer.reset();
+    if (buyer && !purchase::isFor(*buyer, {call.playerId(), call.zone()})) {
         throw Refusal(Value::array({record(kForAnotherBuyer, {{"orderId", orderId}}),
             message("ใบเสร็จนี้เป็นของตัวละครอื่นหรือเซิร์ฟเวอร์อื่น จึงเติมเงินให้ตัวละครนี้ไม่ได้")}));
     }

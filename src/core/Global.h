@@ -35,6 +35,8 @@ public:
 
     static inline int64_t playerID = 10000008;
     static inline std::string session;
+    /// The game server's own number of the zone logged in to, from the login reply; 0 when it gave none.
+    static inline int zone = 0;
     static inline int isInit = kPlaying;
     static inline bool isInGame = false;
     static inline bool isServerClosed = false;

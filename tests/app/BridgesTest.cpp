@@ -1,3 +1,4 @@
+#include "app/MsgListeners.h"
 #include "app/SDKControllerDazEdid.h"
 #include "app/bridges/GoogleConfig.h"
 #include "base/Faults.h"
@@ -43,13 +44,21 @@ std::string credited(const std::string& receipt)
         R"([{{"msg":203,"coin":0,"cash":60}},{{"msg":2205,"orderId":"{}"}}])", bought["orderId"].toText());
 }
 
+/// The game server's refusal of a receipt that names another buyer.
+std::string forAnother(const std::string& receipt)
+{
+    const auto bought = Value::parse(receipt).value_or(Value());
+    return fmt::format(R"([{{"msg":2207,"orderId":"{}"}},{{"msg":2,"showtext":"ใบเสร็จนี้เป็นของตัวละครอื่น"}}])",
+        bought["orderId"].toText());
+}
+
 struct BridgesTest : Test, BareClient {
     BridgesTest()
     {
         // As the game server does, unless a test says otherwise.
         server.received.connect([this](const ScriptedServer::Request& request) {
             if (request.method == "google_billin_pay")
-                server.reply(request.method, credited(request.arguments[2]));
+                server.reply(request.method, answer(request.arguments[2]));
         });
     }
     static Ref<Puppet> puppet(const char* id)
@@ -63,9 +72,11 @@ struct BridgesTest : Test, BareClient {
         installDesktopExtensions();
         return Config::controller = make<SDKControllerDazEdid>();
     }
+    /// In a zone that the zone list names as the server numbers it.
     static void logIn(int64_t player, const std::string& zone)
     {
         Global::playerID = player;
+        Global::zone = toInt(zone);
         Config::controller->setGameServerId(zone);
         Config::controller->Init();
         settle();
@@ -116,6 +127,8 @@ struct BridgesTest : Test, BareClient {
     }
 
     const std::string refusal = "alert ชื่อผู้ใช้และรหัสไม่ถูกต้อง";
+    /// The server's answer to a receipt.
+    std::function<std::string(const std::string&)> answer = credited;
 };
 
 TEST_F(BridgesTest, OnlyAnAcceptedAccountReachesTheGameServer)
@@ -230,7 +243,7 @@ TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
     store->dispatchStatus("RESTORE_SUCCESS");
     settle();
     EXPECT_THAT(store->calls,
-        ElementsAre(R"(purchase["gold","inapp","42:1"])", R"(getPurchaseDetails["gold"])",
+        ElementsAre(R"(purchase["gold","inapp","42@1"])", R"(getPurchaseDetails["gold"])",
             R"(getPurchaseDetails["gold"])", "restore[]", R"(consume["gold"])"));
     EXPECT_EQ(deliveries(), 2u);
 
@@ -417,8 +430,8 @@ TEST_F(BridgesTest, OnlyTheServersWordThatItIsCreditedConsumesAPurchase)
 }
 
 // The buyer's receipt could not be kept, and the run ended before the answer: the store hands the purchase over at
-// each start, and it waits for its buyer. Another player, or the buyer in another zone, sends nothing, and a tap on its
-// offer says that it waits for another player of this device.
+// each start, and it waits for its buyer. Another player, or the buyer in another zone, sends nothing at login; a tap
+// on its offer sends it once, which the server refuses as another's, and that is said once.
 TEST_F(BridgesTest, AnUnconsumedPurchaseGoesOnlyToItsBuyer)
 {
     const int crashed = runApart([&] {
@@ -434,44 +447,92 @@ TEST_F(BridgesTest, AnUnconsumedPurchaseGoesOnlyToItsBuyer)
             std::raise(SIGKILL);
     });
     EXPECT_TRUE(WIFSIGNALED(crashed)) << crashed;
+    answer = forAnother;
     EXPECT_EQ(runApart([&] {
+        initMsgListeners(); // the server's boxes
         const auto controller = start();
-        for (const auto& [player, zone] : {std::pair<int64_t, const char*>{kPlayer + 1, "1"}, {kPlayer, "2"}}) {
+        std::vector<std::string> said;
+        for (const auto& [player, zone] :
+            {std::pair<int64_t, const char*>{kPlayer + 1, "1"}, {kPlayer, "2"}, {kPlayer + 1, "1"}}) {
             logIn(player, zone);
             views->take();
             controller->InAppPurchase("gold_60");
             settle();
-            EXPECT_THAT(views->take(), ElementsAre(box("bridges.GooglePlayManager_3"))) << player << " in " << zone;
+            std::ranges::move(views->take(), std::back_inserter(said));
         }
-        EXPECT_EQ(deliveries(), 0u);
+        EXPECT_EQ(deliveries(), 1u);
+        EXPECT_THAT(said, ElementsAre(StartsWith("alert ใบเสร็จนี้เป็นของ")));
     }),
         0);
+    answer = credited;
     expectDeliveredAtTheNextStartOnly();
 }
 
-// What the store or the device holds of a purchase that is no receipt, or that the server takes for none, is set aside
-// once: it is not sent again, and its offer can be bought.
+// Only the server's word that this order is credited consumes its purchase: every other answer keeps it to be sent
+// again, each box of its cause is shown once for the purchase, and a refusal is never said beside "the gold will come".
+TEST_F(BridgesTest, EveryOtherAnswerKeepsThePurchaseAndIsSaidOnce)
+{
+    const std::string goldWillCome = box("bridges.GooglePlayManager_2");
+    const struct {
+        const char* name;
+        const char* reply; // {} stands for the receipt's order id
+        std::string box;
+    } cases[] = {
+        {"no receipt, said of a real one", R"([{{"msg":2206,"orderId":"{}"}},{{"msg":2,"showtext":"bad"}}])",
+            "alert bad"},
+        {"another's", R"([{{"msg":2207,"orderId":"{}"}},{{"msg":2,"showtext":"another's"}}])", "alert another's"},
+        {"credited, of another order", R"([{{"msg":2205,"orderId":"X{}"}}])", goldWillCome},
+        {"credited, of no order", R"([{{"msg":2205}}])", goldWillCome},
+        {"a server error", R"({{"msg":-1}})", goldWillCome},
+    };
+    for (const auto& each : cases) {
+        const std::string reply = each.reply;
+        const std::string said = each.box;
+        SCOPED_TRACE(each.name);
+        const ScratchFolder device;
+        Files::folders().storage = device.path() + "/storage";
+        EXPECT_EQ(runApart([&] {
+            initMsgListeners(); // the server's boxes
+            answer = [&](const std::string& receipt) {
+                return fmt::format(fmt::runtime(reply), Value::parse(receipt).value()["orderId"].toText());
+            };
+            const auto controller = start();
+            logIn(kPlayer, "1");
+            controller->InAppPurchase("gold_60");
+            settle();
+            logIn(kPlayer, "1");
+            controller->InAppPurchase("gold_60"); // owned still: sent again
+            settle();
+            EXPECT_EQ(deliveries(), 3u);
+            EXPECT_THAT(views->take(), ElementsAre(said));
+            answer = credited;
+            logIn(kPlayer, "1");
+            EXPECT_EQ(deliveries(), 4u);
+        }),
+            0);
+        expectNothingSentAtTheNextStart();
+    }
+}
+
+// What the store or the device holds of a purchase that is no receipt is set aside once: it is not sent again, and its
+// offer can be bought.
 TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
 {
-    const std::string forged = R"({"orderId":"FORGED","productId":"gold_60","purchaseState":0,"payload":"42:1"})";
     const struct {
         const char* name;
         Value owned; // the store's details of gold_60
         const char* waiting; // the device's receipts
-        size_t sentAtStart;
     } cases[] = {
-        {"an empty purchase", Value::object({{"_json", ""}}), nullptr, 0},
-        {"a purchase that is no receipt", Value::object({{"_json", "[1,2,3]"}, {"_signature", "test-store"}}), nullptr,
-            0},
-        {"a receipt that the server refuses",
-            Value::object({{"_json", forged}, {"_signature", "forged"}, {"_payload", "42:1"}}), nullptr, 1},
-        {"waiting receipts that cannot be read", Value(), R"([1,{"player":42,"zone":"1","json":"{}"}])", 0},
-        {"a list of waiting receipts that is none", Value(), R"({"json":"{}"})", 0},
+        {"an empty purchase", Value::object({{"_json", ""}}), nullptr},
+        {"a purchase that is no receipt", Value::object({{"_json", "[1,2,3]"}, {"_signature", "test-store"}}), nullptr},
+        {"a purchase that was not bought",
+            Value::object({{"_json", R"({"orderId":"GPA.1","productId":"gold_60","purchaseState":1})"}}), nullptr},
+        {"waiting receipts that cannot be read", Value(), R"([1,{"player":42,"zone":"1","json":"{}"}])"},
+        {"a list of waiting receipts that is none", Value(), R"({"json":"{}"})"},
     };
     for (const auto& each : cases) {
         const Value& owned = each.owned;
         const char* const waiting = each.waiting;
-        const size_t sentAtStart = each.sentAtStart;
         SCOPED_TRACE(each.name);
         const ScratchFolder device;
         Files::folders().storage = device.path() + "/storage";
@@ -486,15 +547,11 @@ TEST_F(BridgesTest, APurchaseThatIsNoReceiptIsSetAsideOnce)
         }
         EXPECT_EQ(runApart([&] {
             const auto controller = start();
-            if (sentAtStart > 0) {
-                server.replyOnce("google_billin_pay",
-                    R"([{"msg":2206,"orderId":"FORGED"},{"msg":2,"showtext":"ใบเสร็จไม่ถูกต้อง จึงเติมเงินไม่สำเร็จ"}])");
-            }
             logIn(kPlayer, "1");
-            EXPECT_EQ(deliveries(), sentAtStart);
+            EXPECT_EQ(deliveries(), 0u);
             controller->InAppPurchase("gold_60");
             settle();
-            ASSERT_EQ(deliveries(), sentAtStart + 1);
+            ASSERT_EQ(deliveries(), 1u);
             const auto bought = Value::parse(server.requestsOf("google_billin_pay").back().arguments[2]);
             EXPECT_THAT((*bought)["orderId"].toText(), StartsWith("TEST."));
         }),
@@ -519,9 +576,40 @@ TEST_F(BridgesTest, ATapOnAnOfferWhosePurchaseCannotBeReadBuysIt)
         settle();
     }
     EXPECT_THAT(store->calls,
-        ElementsAre(StartsWith("initialize"), R"(purchase["gold","inapp","42:1"])", R"(getPurchaseDetails["gold"])",
-            "restore[]", R"(consume["gold"])", R"(purchase["gold","inapp","42:1"])"));
+        ElementsAre(StartsWith("initialize"), R"(purchase["gold","inapp","42@1"])", R"(getPurchaseDetails["gold"])",
+            "restore[]", R"(consume["gold"])", R"(purchase["gold","inapp","42@1"])"));
     EXPECT_EQ(deliveries(), 0u);
+}
+
+// A purchase whose order id the store's details hold only beside its purchase text is a receipt: it is sent, never
+// consumed before its order is credited, and never bought again by itself.
+TEST_F(BridgesTest, APurchaseWhoseOrderIdIsOnlyInTheDetailsIsSentAndKept)
+{
+    const auto store = puppet(ExtensionIds::kBilling);
+    store->answers.set("getPurchaseDetails",
+        Value::object({{"_json", R"({"productId":"gold","purchaseState":0})"}, {"_signature", "test-store"},
+            {"_orderId", "GPA.beside"}}));
+    const auto controller = start();
+    logIn(kPlayer, "1");
+    store->dispatchStatus("INIT_SUCCESS");
+    settle();
+    controller->InAppPurchase("gold");
+    store->dispatchStatus("PURCHASE_SUCCESS", "gold");
+    settle();
+    store->dispatchStatus("RESTORE_SUCCESS");
+    store->dispatchStatus("CONSUME_SUCCESS", "gold");
+    settle();
+    EXPECT_EQ(deliveries(), 1u);
+    EXPECT_THAT(store->calls, Each(Not(StartsWith("consume"))));
+    EXPECT_EQ(
+        std::ranges::count_if(store->calls, [](const std::string& call) { return call.starts_with("purchase"); }), 1);
+
+    answer = [](const std::string&) { return std::string(R"([{"msg":2205,"orderId":"GPA.beside"}])"); };
+    logIn(kPlayer, "1");
+    store->dispatchStatus("RESTORE_SUCCESS");
+    settle();
+    EXPECT_EQ(deliveries(), 2u);
+    EXPECT_THAT(store->calls, Contains(R"(consume["gold"])"));
 }
 
 // A cancel, or any other error of the store, shows nothing; a purchase that the store could not record was not made,

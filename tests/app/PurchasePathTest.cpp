@@ -1,14 +1,19 @@
 // Random sequences on the whole purchase path: the client, the test store and the local server, two accounts in two
 // zones buying several offers, runs that end at any point of the path, and what a server, a network and a full disk
-// do to it. However it goes, each order that the store charged is credited exactly once, to the player and zone that
-// bought it, nothing else is credited, and once the buyers have logged in again no offer stays blocked.
+// do to it; a server that answers falsely, purchases of older clients with payloads of every form, and zone lists
+// that name the zones otherwise at each start. However it goes, each order that the store charged is credited exactly
+// once, to the player and zone that bought it, nothing else is credited, no purchase leaves the store before its
+// order is credited, another player sends a purchase only at a tap on its offer, each box is shown at most once a
+// purchase, and once the buyers have logged in again no offer stays blocked.
 // A failing sequence prints its seed; VAQ_PURCHASE_SEED=n replays that sequence alone and prints its steps.
+#include "app/MsgListeners.h"
 #include "app/SDKControllerDazEdid.h"
 #include "base/Faults.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
 #include "core/IOManager.h"
+#include "core/Lang.h"
 #include "core/So.h"
 #include "platform/Files.h"
 #include "platform/extensions/DesktopExtensions.h"
@@ -35,6 +40,7 @@ const std::vector<std::string> kAccounts = {"amy", "ben"};
 /// Plays that sequence alone, and prints its steps.
 constexpr const char* kReplayedSeed = "VAQ_PURCHASE_SEED";
 constexpr int kZones = 2;
+constexpr int kLoggedIn = 110;
 constexpr const char* kWaitingReceipts = "lumacore.pendingReceipts";
 constexpr int kShards = 6;
 #ifdef VAQ_SANITIZE
@@ -49,11 +55,45 @@ struct Buyer {
     std::string account;
     int zone = 1;
 };
+/// The buyer of a purchase of an older client: whoever sends it first.
+constexpr const char* kAnyone = "*";
 
-enum class Fault { None, ServerError, NoReply, LostReply, ClosedSession, StoreFileFull, ClientFileFull, Count };
+/// How each start's zone list names the server's zones 1 and 2.
+const std::vector<std::vector<std::string>> kZoneLists = {{"1", "2"}, {"2", "1"}, {"7", "3"}, {"1:a", "๒"}};
+/// Payloads of purchases that the store holds from older clients; "{}" stands for a player's id. Those that cannot be
+/// read go to whoever sends them first; the earlier form "player:zone" names its player, whatever its zone says.
+const std::vector<std::pair<std::string, bool>> kOddPayloads = {{"", false}, {"abc", false}, {"0:1", false},
+    {"+{}:1", false}, {std::string(5'000, '9') + ":1", false}, {"{}:1:x", true}, {"{}:หนึ่ง", true}, {"{}: 1", true},
+    {"{}:๑", true}, {"{}:7", true}};
+
+// Each cause of a box, told at most once a purchase.
+const std::map<std::string, std::string> kBoxCauses = {{"bridges.GooglePlayManager_2", "gold will come"},
+    {"bridges.GooglePlayManager_3", "another's"}, {"bridges.GooglePlayManager_4", "handed over"}};
+constexpr const char* kAnothersBox = "alert ใบเสร็จนี้เป็นของ";
+constexpr const char* kNotAReceiptBox = "alert ใบเสร็จไม่ถูกต้อง";
+
+enum class Fault {
+    None,
+    ServerError,
+    NoReply,
+    LostReply,
+    ClosedSession,
+    StoreFileFull,
+    ClientFileFull,
+    // The server's false answers about the receipt.
+    CreditedOtherOrder,
+    CreditedNoOrder,
+    NotAReceipt,
+    ForAnother,
+    Count
+};
 enum class End { BeforeRecord, AfterRecord, AfterRequest, AfterAnswer, AfterConsume, Count };
 constexpr const char* kFaultNames[] = {"none", "a server error", "no reply", "a lost reply", "a closed session",
-    "a full store file", "a full client file"};
+    "a full store file", "a full client file", "credited, of another order", "credited, of no order",
+    "no receipt, of a real one", "another's, of the buyer's"};
+/// What may meet the receipts that a login sends.
+constexpr Fault kLoginFaults[] = {Fault::LostReply, Fault::ServerError, Fault::CreditedOtherOrder,
+    Fault::CreditedNoOrder, Fault::NotAReceipt, Fault::ForAnother};
 constexpr const char* kEndNames[] = {
     "before the record", "after the record", "after the request", "after the answer", "after the consume"};
 
@@ -90,6 +130,8 @@ protected:
         std::mt19937_64 random(seed);
         const int runs = 1 + static_cast<int>(random() % 4);
         for (int run = 0; run < runs; ++run) {
+            if (random() % 4 != 0)
+                ownOlderPurchase(random);
             tell(fmt::format("run {}", run));
             apart([&] { playRun(seed * 100 + run); });
         }
@@ -97,6 +139,7 @@ protected:
         expectCredited(false);
         apart([&] { logInEveryone(); });
         expectCredited(true);
+        expectSentAndToldAsOwed();
         if (HasFailure())
             std::fprintf(stderr, "the purchase sequence of seed %llu failed; %s=%llu replays it\n",
                 static_cast<unsigned long long>(seed), kReplayedSeed, static_cast<unsigned long long>(seed));
@@ -112,6 +155,40 @@ private:
 
     std::string ledger() const { return folder_ + "/charged"; }
     std::string database() const { return folder_ + "/server.db"; }
+    /// The receipts sent by another than their buyer, other than at a tap, one a line.
+    std::string strays() const { return folder_ + "/strays"; }
+    /// The boxes by cause, one a line.
+    std::string boxes() const { return folder_ + "/boxes"; }
+    std::string storeFile() const { return Files::folders().storage + "/desktop-services.json"; }
+
+    /// Between two starts, the store holds a purchase of an older client, of an offer that it does not hold.
+    void ownOlderPurchase(std::mt19937_64& random)
+    {
+        Value store = Value::parse(Files::readPath(storeFile()).value_or("{}")).value_or(Value::object());
+        const std::string offer = kOffers[random() % kOffers.size()];
+        if (store["owned." + offer].isObject())
+            return;
+        const Buyer named{kAccounts[random() % kAccounts.size()], 1 + static_cast<int>(random() % kZones)};
+        const auto& [pattern, namesPlayer] = kOddPayloads[random() % kOddPayloads.size()];
+        std::string payload = pattern;
+        if (contains(pattern, "{}")) {
+            const auto world = openWorld();
+            payload =
+                replaceAll(pattern, "{}", std::to_string(WirePlayer(*world, named.account, kPassword, named.zone).id));
+        }
+        const std::string order = "GPA.older-" + std::to_string(random());
+        const std::string json =
+            Value::object({{"orderId", order}, {"productId", offer}, {"purchaseState", 0}, {"payload", payload}})
+                .json();
+        store.set("owned." + offer,
+            Value::object({{"_json", json}, {"_signature", "test-store"}, {"_orderId", order}, {"_payload", payload},
+                {"_purchaseState", 0}}));
+        std::filesystem::create_directories(Files::folders().storage);
+        Files::replace(storeFile(), store.json());
+        const Buyer buyer = namesPlayer ? named : Buyer{kAnyone, 0};
+        Files::append(ledger(), fmt::format("{} {} {} {}\n", order, buyer.account, buyer.zone, offer));
+        tell(fmt::format("the store holds {} of an older client, with the payload {}", offer, payload.substr(0, 20)));
+    }
 
     /// A start of the client of its own, with the server in the same process; it may end killed.
     static void apart(const std::function<void()>& run)
@@ -141,13 +218,61 @@ private:
     void logIn(server::World& world, const Buyer& buyer)
     {
         const WirePlayer player(world, buyer.account, kPassword, buyer.zone);
-        tell(fmt::format("log in as {} in zone {}: player {}", buyer.account, buyer.zone, player.id));
+        const std::string& listId = zoneList_[buyer.zone - 1];
+        tell(fmt::format(
+            "log in as {} in zone {} (\"{}\" in the list): player {}", buyer.account, buyer.zone, listId, player.id));
         server.forwardTo(world, buyer.zone);
+        loggedIn_ = buyer;
         Global::playerID = player.id;
         Global::session = player.session;
-        Config::controller->setGameServerId(std::to_string(buyer.zone));
+        Global::zone = recordOf(player.loginReply, kLoggedIn)["zone"].toInt();
+        Config::controller->setGameServerId(listId);
         Config::controller->Init();
         settleAnswering(nullptr);
+    }
+
+    /// The server's answer to the next receipt, in place of its own; `actsFirst`: after it has acted on the receipt,
+    /// as a server does that fails once it has committed.
+    void forge(Fault fault, bool actsFirst = false)
+    {
+        forged_ = fault;
+        actsFirst_ = actsFirst;
+    }
+
+    /// Plays the server's false answers, and notes each receipt that another than its buyer sends but at a tap.
+    void hear(const ScriptedServer::Request& request)
+    {
+        if (request.method != "google_billin_pay")
+            return;
+        const auto bought = Value::parse(request.arguments[2]).value_or(Value());
+        const std::string order = bought["orderId"].toText();
+        const auto charges = Ledger::read(ledger());
+        const auto charge = charges.find(order);
+        if (!isTapping_ && charge != charges.end() && charge->second.account != kAnyone
+            && (charge->second.account != loggedIn_.account || charge->second.zone != loggedIn_.zone)) {
+            Files::append(
+                strays(), fmt::format("{} sent by {} in zone {}\n", order, loggedIn_.account, loggedIn_.zone));
+        }
+        const Fault fault = isDown_ ? Fault::ServerError : std::exchange(forged_, Fault::None);
+        const bool isForged = fault == Fault::ServerError || fault >= Fault::CreditedOtherOrder;
+        if (isForged && std::exchange(actsFirst_, false) && !isDown_)
+            world_->answer(request.query, loggedIn_.zone);
+        if (fault == Fault::ServerError)
+            server.replyOnce(request.method, R"({"msg":-1})");
+        else if (fault == Fault::CreditedOtherOrder)
+            server.replyOnce(request.method, fmt::format(R"([{{"msg":2205,"orderId":"X{}"}}])", order));
+        else if (fault == Fault::CreditedNoOrder)
+            server.replyOnce(request.method, R"([{"msg":2205}])");
+        else if (fault == Fault::NotAReceipt)
+            server.replyOnce(request.method,
+                fmt::format(R"([{{"msg":2206,"orderId":"{}"}},{{"msg":2,"showtext":"{}"}}])", order,
+                    std::string(kNotAReceiptBox).substr(6)));
+        else if (fault == Fault::ForAnother)
+            server.replyOnce(request.method,
+                fmt::format(R"([{{"msg":2207,"orderId":"{}"}},{{"msg":2,"showtext":"{}"}}])", order,
+                    std::string(kAnothersBox).substr(6)));
+        else if (fault == Fault::LostReply)
+            server.loseReplyOnce(request.method);
     }
 
     /// Settles, answering each retry panel: at random with the retry or the cancel, or always the retry.
@@ -156,6 +281,8 @@ private:
         for (;;) {
             settle();
             const auto shown = views->take();
+            noteBoxes(shown);
+            expectNothingLeftTheStoreUncredited();
             if (std::ranges::find(shown, "addTopPopUp RetryPanel") == shown.end())
                 return;
             const auto choice = views->lastData.get<RetryChoice>();
@@ -163,6 +290,51 @@ private:
                 choice.cancelRetry();
             else
                 choice.retry();
+        }
+    }
+
+    /// Notes the boxes of each cause; a refusal as another's is never shown beside the word that the gold will come.
+    void noteBoxes(const std::vector<std::string>& shown)
+    {
+        std::set<std::string> causes;
+        for (const std::string& call : shown) {
+            for (const auto& [key, cause] : kBoxCauses) {
+                if (call == "alert " + getLang(key))
+                    causes.insert(cause);
+            }
+            if (call.starts_with(kAnothersBox))
+                causes.insert("another's");
+            if (call.starts_with(kNotAReceiptBox))
+                causes.insert("no receipt");
+            for (const std::string& cause : causes)
+                Files::append(boxes(), cause + "\n");
+            causes.clear();
+        }
+        const bool isAnothers = std::ranges::any_of(shown, [](const std::string& call) {
+            return call.starts_with(kAnothersBox) || call == "alert " + getLang("bridges.GooglePlayManager_3");
+        });
+        EXPECT_FALSE(isAnothers && std::ranges::count(shown, "alert " + getLang("bridges.GooglePlayManager_2")) > 0)
+            << "told that the gold will come beside a refusal as another's";
+    }
+
+    /// The store gives up a purchase only once its order is credited.
+    void expectNothingLeftTheStoreUncredited()
+    {
+        const auto store = ExtensionContext::createExtensionContext(ExtensionIds::kBilling);
+        std::set<std::string> owned;
+        for (const std::string& offer : kOffers) {
+            const auto bought =
+                Value::parse(store->call("getPurchaseDetails", Value::array({offer}))["_json"].toText());
+            if (bought)
+                owned.insert((*bought)["orderId"].toText());
+        }
+        const Value credited = std::filesystem::exists(database())
+            ? Value::parse(runSql(database(), "SELECT json_group_array(id) FROM orders").toText()).value()
+            : Value::array();
+        for (const auto& [order, charge] : Ledger::read(ledger())) {
+            const bool isCredited =
+                std::ranges::any_of(credited.items(), [&](const Value& id) { return id.toText() == order; });
+            EXPECT_TRUE(isCredited || owned.contains(order)) << "consumed, never credited: " << order;
         }
     }
 
@@ -184,17 +356,28 @@ private:
         std::mt19937_64 random(seed);
         const auto draw = [&](size_t count) { return static_cast<size_t>(random() % count); };
         installDesktopExtensions();
+        initMsgListeners(); // the server's boxes
         Config::controller = make<SDKControllerDazEdid>();
         const auto world = openWorld();
+        world_ = world.get();
+        zoneList_ = kZoneLists[draw(kZoneLists.size())];
+        isDown_ = draw(8) == 0;
+        if (isDown_)
+            tell("the server fails every receipt in this run");
         bool killsOnRequest = false;
         server.received.connect([&](const ScriptedServer::Request& request) {
             if (killsOnRequest && request.method == "google_billin_pay")
                 std::raise(SIGKILL);
+            hear(request);
         });
         const int logins = 1 + static_cast<int>(draw(3));
         for (int login = 0; login < logins; ++login) {
             const Buyer buyer{kAccounts[draw(kAccounts.size())], 1 + static_cast<int>(draw(kZones))};
+            // What the login sends may meet a false answer, or a reply that gets lost.
+            if (draw(2) == 0)
+                forge(kLoginFaults[draw(std::size(kLoginFaults))], draw(2) == 0);
             logIn(*world, buyer);
+            forge(Fault::None);
             const int taps = static_cast<int>(draw(4));
             for (int tap = 0; tap < taps; ++tap) {
                 const std::string offer = kOffers[draw(kOffers.size())];
@@ -205,8 +388,8 @@ private:
                 if (end == End::BeforeRecord)
                     std::raise(SIGKILL);
                 std::string inTheWay;
-                if (fault == Fault::ServerError)
-                    server.replyOnce("google_billin_pay", R"({"msg":-1})");
+                if (fault == Fault::ServerError || fault >= Fault::CreditedOtherOrder)
+                    forge(fault, draw(2) == 0);
                 else if (fault == Fault::NoReply)
                     server.dropOnce("google_billin_pay");
                 else if (fault == Fault::LostReply || end == End::AfterAnswer)
@@ -222,6 +405,7 @@ private:
                 killsOnRequest = end == End::AfterRequest;
                 tell(fmt::format("tap {} with {}{}", offer, kFaultNames[static_cast<int>(fault)],
                     end ? std::string(", killed ") + kEndNames[static_cast<int>(*end)] : ""));
+                isTapping_ = true;
                 Config::controller->InAppPurchase(offer);
                 noteCharge(offer, buyer);
                 if (end == End::AfterRecord)
@@ -231,6 +415,8 @@ private:
                     std::raise(SIGKILL);
                 }
                 settleAnswering(&random);
+                isTapping_ = false;
+                forge(Fault::None);
                 if (end == End::AfterConsume)
                     std::raise(SIGKILL);
                 if (!inTheWay.empty())
@@ -245,8 +431,10 @@ private:
     void logInEveryone()
     {
         installDesktopExtensions();
+        initMsgListeners();
         Config::controller = make<SDKControllerDazEdid>();
         const auto world = openWorld();
+        server.received.connect([&](const ScriptedServer::Request& request) { hear(request); });
         for (int zone = 1; zone <= kZones; ++zone) {
             for (const std::string& account : kAccounts)
                 logIn(*world, {account, zone});
@@ -260,9 +448,11 @@ private:
         logIn(*world, buyer);
         for (const std::string& offer : kOffers) {
             const size_t before = Ledger::read(ledger()).size();
+            isTapping_ = true;
             Config::controller->InAppPurchase(offer);
             noteCharge(offer, buyer);
             settleAnswering(nullptr);
+            isTapping_ = false;
             EXPECT_EQ(Ledger::read(ledger()).size(), before + 1) << offer << " cannot be bought";
         }
     }
@@ -287,10 +477,12 @@ private:
                 ADD_FAILURE() << "credited, never charged: " << order.json();
                 continue;
             }
-            EXPECT_EQ(
-                std::pair(order[2].toText(), order[1].toInt()), std::pair(charge->second.account, charge->second.zone))
-                << "credited to another: " << id;
-            gold[{charge->second.account, charge->second.zone}] += kOfferGold.at(charge->second.offer);
+            if (charge->second.account != kAnyone) {
+                EXPECT_EQ(std::pair(order[2].toText(), order[1].toInt()),
+                    std::pair(charge->second.account, charge->second.zone))
+                    << "credited to another: " << id;
+            }
+            gold[{order[2].toText(), order[1].toInt()}] += kOfferGold.at(charge->second.offer);
         }
         for (const auto& [id, charge] : charges) {
             EXPECT_LE(credits[id], 1) << "credited twice: " << id;
@@ -307,7 +499,31 @@ private:
         }
     }
 
+    /// No receipt went to another than its buyer but at a tap, and each cause of a box was told at most once a
+    /// purchase.
+    void expectSentAndToldAsOwed()
+    {
+        EXPECT_EQ(Files::readPath(strays()).value_or(""), "") << "sent by another than the buyer, at no tap";
+        const size_t purchases = Ledger::read(ledger()).size();
+        std::map<std::string, size_t> told;
+        for (const std::string& cause : split(Files::readPath(boxes()).value_or(""), "\n")) {
+            if (!cause.empty())
+                ++told[cause];
+        }
+        for (const auto& [cause, count] : told)
+            EXPECT_LE(count, purchases) << "boxes of the cause " << cause;
+    }
+
     std::string folder_;
+    /// How this start's zone list names the server's zones.
+    std::vector<std::string> zoneList_ = kZoneLists[0];
+    Buyer loggedIn_;
+    bool isTapping_ = false;
+    /// The server fails every receipt of the run.
+    bool isDown_ = false;
+    Fault forged_ = Fault::None;
+    bool actsFirst_ = false;
+    server::World* world_ = nullptr;
 };
 
 TEST_P(PurchasePath, HoldsWhateverFailsOnTheWay)

@@ -144,9 +144,10 @@ TEST_F(PlayerState, AnotherPlayersLoginStartsWithNothingOfTheLast)
     ManagerHero::isHeroDataDirty = ManagerAdventure::isAdvChaptersDirty = false;
     IncomeManager::pushInocome(make<Income>());
 
-    ManagerPlayer::initPlayer(json(R"({"playerid": 2, "sessionid": "b", "initinfo": 1, "pinfo": {"level": 2}})"));
-    EXPECT_EQ(
-        std::tuple(Global::playerID, Global::session, Global::isInit, Global::playerLevel), std::tuple(2, "b", 1, 2));
+    ManagerPlayer::initPlayer(
+        json(R"({"playerid": 2, "sessionid": "b", "zone": 2, "initinfo": 1, "pinfo": {"level": 2}})"));
+    EXPECT_EQ(std::tuple(Global::playerID, Global::session, Global::zone, Global::isInit, Global::playerLevel),
+        std::tuple(2, "b", 2, 1, 2));
     EXPECT_EQ(player.coin + ManagerProp::playerProp.size() + ManagerHero::playerHero.size(), 0);
     EXPECT_TRUE(ManagerHero::isHeroDataDirty && ManagerAdventure::isAdvChaptersDirty);
     EXPECT_FALSE(IncomeManager::popIncome());

@@ -62,12 +62,12 @@ TEST_F(ShopServer, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature)
     EXPECT_EQ(gold(), before + 315);
 }
 
-// An order is credited once over all zones, and one whose receipt names its buyer only to that player in that zone;
-// a receipt from before receipts named their buyer is credited to the first who sends it.
+// An order is credited once over all zones, and one whose receipt names its buyer only to that player in that zone; a
+// receipt whose payload cannot be read, or names no player of the server, is one of an older client: it is credited
+// to the first who sends it.
 TEST_F(ShopServer, AnOrderIsCreditedOnceOverAllZonesAndOnlyToItsBuyer)
 {
     constexpr int kCredited = 2205;
-    constexpr int kNotAReceipt = 2206;
     constexpr int kForAnotherBuyer = 2207;
     constexpr int64_t kOfferGold = 315; // "gold_300" with its extra
     WirePlayer other{world, "other"};
@@ -78,25 +78,27 @@ TEST_F(ShopServer, AnOrderIsCreditedOnceOverAllZonesAndOnlyToItsBuyer)
             bought.set("payload", payload);
         return bought.json();
     };
-    const std::string forShopper = std::to_string(player.id) + ":1";
+    const std::string shopper = std::to_string(player.id);
+    const std::string forShopper = shopper + "@1";
     const struct {
         WirePlayer& sender;
         std::string receipt;
         int code;
         int64_t gold;
     } cases[] = {
-        {player, receipt("OLD", ""), kCredited, kOfferGold},
-        {inZone2, receipt("OLD", ""), kCredited, 0},
-        {other, receipt("OLD", ""), kCredited, 0},
-        {other, receipt("NEW", forShopper), kForAnotherBuyer, 0},
+        {player, receipt("OLD", ""), kCredited, kOfferGold}, {inZone2, receipt("OLD", ""), kCredited, 0},
+        {other, receipt("OLD", ""), kCredited, 0}, {other, receipt("NEW", forShopper), kForAnotherBuyer, 0},
         {inZone2, receipt("NEW", forShopper), kForAnotherBuyer, 0},
-        {player, receipt("NEW", std::to_string(player.id) + ":2"), kForAnotherBuyer, 0},
-        {player, receipt("NEW", "shopper"), kNotAReceipt, 0},
-        {player, receipt("NEW", forShopper), kCredited, kOfferGold},
-        {inZone2, receipt("NEW", std::to_string(inZone2.id) + ":2"), kCredited, 0},
+        {player, receipt("NEW", shopper + "@2"), kForAnotherBuyer, 0},
+        {other, receipt("NEW", shopper + ":1"), kForAnotherBuyer, 0},
+        // The earlier form named the zone as the zone list did, which is no number of the server's.
+        {player, receipt("NEW", shopper + ":2"), kCredited, kOfferGold},
+        {inZone2, receipt("NEW", std::to_string(inZone2.id) + "@2"), kCredited, 0},
         {player, receipt("NEW", forShopper), kCredited, 0},
-        {player, receipt("NEW2", std::to_string(player.id) + ":"), kCredited, kOfferGold}, // the zone left unsaid
-        {player, receipt("NEW3", std::to_string(player.id) + ":east"), kCredited, kOfferGold},
+        {player, receipt("NEW2", shopper), kCredited, kOfferGold}, // the zone left unsaid
+        {player, receipt("NEW3", shopper + ":east"), kCredited, kOfferGold},
+        {player, receipt("NEW4", "shopper"), kCredited, kOfferGold},
+        {other, receipt("NEW5", "99999999@1"), kCredited, kOfferGold}, // no player of the server
     };
     const auto goldOf = [](WirePlayer& someone) {
         int64_t amount = 0;

@@ -165,5 +165,37 @@ TEST(OldDatabase, OrdersCreditedBeforeStayCredited)
     EXPECT_EQ(runSql(options.databaseFile, "SELECT count(*) FROM orders").toInt(), 4);
 }
 
+// An order in one zone's old record is credited in no zone again, also when the other zone is the first to see it.
+TEST(OldDatabase, OrdersOfEveryZonesOldRecordAreMovedAtTheStart)
+{
+    const ScratchFolder folder;
+    Options options = serverOptions();
+    options.databaseFile = folder.path() + "/world.db";
+    int64_t buyerId = 0;
+    {
+        World world(options);
+        buyerId = WirePlayer(world, "buyer").id;
+        WirePlayer(world, "buyer", kPassword, 2);
+    }
+    runSql(options.databaseFile, "DROP TABLE orders");
+    runSql(options.databaseFile,
+        fmt::format(R"(INSERT INTO state VALUES (-1, 'receipts', '{{"GPA.old-1": {0}}}'), )"
+                    R"((-2, 'receipts', '{{"GPA.old-2": {0}, "GPA.old-1": {0}}}'))",
+            buyerId));
+
+    World world(options);
+    WirePlayer inZone2(world, "buyer", kPassword, 2);
+    const auto gold = [&] { return recordOf(inZone2.send("player_getInfo", {0}), 201)["info"]["cash"].toInt64(); };
+    const int64_t before = gold();
+    for (const char* id : {"GPA.old-1", "GPA.old-2"}) {
+        const Value reply = inZone2.send("google_billin_pay", {receipt(id), "test-store", 402});
+        EXPECT_EQ(recordOf(reply, 2205)["orderId"].toText(), id) << reply.json();
+    }
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(runSql(options.databaseFile, "SELECT count(*) FROM orders").toInt(), 2);
+    EXPECT_EQ(
+        runSql(options.databaseFile, "SELECT count(*) FROM state WHERE part = 'receipts' AND json != ''").toInt(), 0);
+}
+
 } // namespace
 } // namespace vaq::test

@@ -32,6 +32,7 @@ BareClient::BareClient()
     Global::viewManager = views;
     Global::playerID = kPlayer;
     Global::session = kSession;
+    Global::zone = 0;
     Config::url = server.url();
     IOManager::init();
 }

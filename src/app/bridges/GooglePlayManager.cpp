@@ -1,6 +1,7 @@
 #include "app/bridges/GooglePlayManager.h"
 
 #include "app/Settings.h"
+#include "base/Purchase.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Debug.h"
@@ -13,8 +14,7 @@
 #include "core/ViewManager.h"
 #include "platform/extensions/DesktopExtensions.h"
 
-#include <charconv>
-#include <optional>
+#include <functional>
 
 namespace vaq {
 namespace {
@@ -29,59 +29,54 @@ constexpr const char* kPurchaseNotMade = "bridges.GooglePlayManager_1";
 constexpr const char* kGoldWillCome = "bridges.GooglePlayManager_2";
 /// Said on a tap on an offer whose purchase on this device waits for another player.
 constexpr const char* kWaitsForAnother = "bridges.GooglePlayManager_3";
+/// Said when a purchase that waited for a player whom the server does not know went to the player who tapped.
+constexpr const char* kHandedOver = "bridges.GooglePlayManager_4";
 
 // The server's answers about a receipt, each with its `orderId`.
 constexpr int kOrderCredited = 2205; ///< now or before
 constexpr int kNotAReceipt = 2206;
+constexpr int kForAnotherBuyer = 2207;
 
-/// Who bought a purchase: the player and the zone that they were logged in to (empty where none was chosen).
-struct Buyer {
-    int64_t player = 0;
-    std::string zone;
-    bool operator==(const Buyer&) const = default;
-};
+// What a purchase tells its player, each at most once for a purchase; kept with its waiting receipt.
+constexpr const char* kToldGold = "gold";
+constexpr const char* kToldAnother = "another";
+constexpr const char* kToldNotAReceipt = "notAReceipt";
+
+using purchase::Buyer;
 
 Buyer loggedIn()
 {
-    return {Global::playerID, Config::controller->gameServerId()};
+    return {Global::playerID, Global::zone};
 }
 
+/// The order id: in the store's purchase text, else in the store's details of it; empty when it is no receipt.
+std::string orderOf(const std::string& json, const Value& details = {})
+{
+    const auto bought = purchase::boughtIn(json);
+    if (!bought)
+        return "";
+    const std::string order = (*bought)["orderId"].toText();
+    return order.empty() ? details["_orderId"].toText() : order;
+}
+
+std::string orderOfWaiting(const Value& receipt)
+{
+    const std::string order = receipt["order"].toText();
+    return order.empty() ? orderOf(receipt["json"].toText()) : order;
+}
+
+/// The buyer that the purchase names, else the player that its receipt waits for (the zone is left open by a receipt
+/// that was kept before the server's zone was known).
 Buyer buyerOf(const Value& receipt)
 {
-    return {receipt["player"].toInt64(), receipt["zone"].toText()};
-}
-
-/// The store keeps it with the purchase, and the receipt carries it to the server: "player:zone".
-std::string payloadOf(const Buyer& buyer)
-{
-    return std::to_string(buyer.player) + ":" + buyer.zone;
-}
-
-/// None for a purchase made before purchases named their buyer.
-std::optional<Buyer> buyerIn(const std::string& payload)
-{
-    const auto parts = split(payload, ":");
-    if (parts.size() != 2)
-        return std::nullopt;
-    int64_t player = 0;
-    const auto [end, error] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), player);
-    if (error != std::errc() || end != parts[0].data() + parts[0].size() || player <= 0)
-        return std::nullopt;
-    return Buyer{player, parts[1]};
-}
-
-/// The order id of the store's purchase text; empty when it is no receipt.
-std::string orderOf(const std::string& json)
-{
-    const auto bought = Value::parse(json);
-    if (!bought || !bought->isObject() || (*bought)["productId"].toText().empty())
-        return "";
-    return (*bought)["orderId"].toText();
+    const auto bought = purchase::boughtIn(receipt["json"].toText());
+    const auto named = bought ? purchase::buyerOf(*bought) : std::nullopt;
+    return named.value_or(Buyer{receipt["player"].toInt64(), receipt["serverZone"].toInt()});
 }
 
 bool isReadable(const Value& receipt)
 {
-    return receipt.isObject() && !orderOf(receipt["json"].toText()).empty() && receipt["player"].toInt64() > 0;
+    return receipt.isObject() && !orderOfWaiting(receipt).empty() && receipt["player"].toInt64() > 0;
 }
 
 void say(const char* key)
@@ -133,31 +128,60 @@ bool keep(const Value& receipt)
     return So::settle();
 }
 
-void drop(const Value& receipt)
+void drop(const std::string& json)
 {
     Value waiting = waitingReceipts();
-    std::erase(waiting.editItems(), receipt);
+    std::erase_if(waiting.editItems(), [&](const Value& receipt) { return receipt["json"].toText() == json; });
     if (waiting.size() > 0)
         So::save(kWaitingReceipts, waiting);
     else
         So::forget(kWaitingReceipts);
 }
 
-enum class Verdict { Credited, NotAReceipt, NotYet };
-
-/// Only the server's word that the order is credited, now or before, lets its purchase go; a server error, another
-/// refusal or a closed session leave it to be sent again.
-Verdict verdictOn(const Value& records, const std::string& orderId)
+/// Changes the waiting receipt of that purchase, where one waits.
+void amend(const std::string& json, const std::function<void(Value&)>& change)
 {
-    for (const Value& record : records.items()) {
-        if (record["orderId"].toText() != orderId)
-            continue;
-        if (record["msg"].toInt() == kOrderCredited)
-            return Verdict::Credited;
-        if (record["msg"].toInt() == kNotAReceipt)
-            return Verdict::NotAReceipt;
+    Value waiting = waitingReceipts();
+    for (Value& receipt : waiting.editItems()) {
+        if (receipt["json"].toText() == json)
+            change(receipt);
     }
-    return Verdict::NotYet;
+    if (waiting.size() > 0)
+        So::save(kWaitingReceipts, waiting);
+}
+
+enum class Verdict { Credited, NotAReceipt, ForAnother, NotYet };
+
+/// Only the server's word that this order is credited, now or before, lets its purchase go; a server error, a
+/// refusal, an answer about another order or a closed session leave it to be sent again.
+Verdict verdictOn(const Value& records, const std::string& order, const std::string& orderInJson)
+{
+    Verdict verdict = Verdict::NotYet;
+    for (const Value& record : records.items()) {
+        const std::string about = record["orderId"].toText();
+        const int code = record["msg"].toInt();
+        if (code == kOrderCredited && !order.empty() && about == order)
+            return Verdict::Credited;
+        // The server reads the order id in the purchase text alone.
+        if (about != order && about != orderInJson)
+            continue;
+        if (code == kForAnotherBuyer)
+            verdict = Verdict::ForAnother;
+        else if (code == kNotAReceipt && verdict == Verdict::NotYet)
+            verdict = Verdict::NotAReceipt;
+    }
+    return verdict;
+}
+
+/// The reply without the server's message boxes: for a refusal that the player has heard of for this purchase.
+std::string withoutMessages(const Value& records)
+{
+    Value kept = Value::array();
+    for (const Value& record : records.items()) {
+        if (record["msg"].toInt() != Msg::kServerMessage)
+            kept.push(record);
+    }
+    return kept.json();
 }
 } // namespace
 
@@ -184,19 +208,39 @@ void GooglePlayManager::initialize()
         billing_->call("initialize", Value::array({Settings::storePublicKey}));
     const Value waiting = waitingReceipts();
     for (const Value& receipt : waiting.items()) {
-        if (buyerOf(receipt) == loggedIn() && !sending_.contains(receipt["json"].toText()))
+        if (purchase::isFor(buyerOf(receipt), loggedIn()) && !sending_.contains(receipt["json"].toText()))
             deliver(receipt);
     }
+}
+
+bool GooglePlayManager::isFirstTold(const std::string& json, const char* what)
+{
+    if (!told_.insert(json + '\n' + what).second)
+        return false;
+    bool isFirst = true;
+    amend(json, [&](Value& receipt) {
+        Value& said = receipt.edit("told");
+        isFirst = !std::ranges::any_of(said.items(), [&](const Value& one) { return one.toText() == what; });
+        if (isFirst)
+            said.push(what);
+    });
+    return isFirst;
 }
 
 void GooglePlayManager::onGaveUp(const std::string& method)
 {
     // Only one request is given up at a time; a receipt given up is sent again at the next login, or when it is
     // bought again.
-    if (method == "google_billin_pay") {
-        sending_.clear();
+    if (method != "google_billin_pay")
+        return;
+    bool isNews = false;
+    for (const std::string& json : std::exchange(sending_, {}))
+        isNews = isFirstTold(json, kToldGold) || isNews;
+    // A purchase handed over that got no answer may be offered again.
+    for (const std::string& json : std::exchange(handingOver_, {}))
+        amend(json, [](Value& receipt) { receipt.set("isOffered", false); });
+    if (isNews)
         say(kGoldWillCome);
-    }
 }
 
 void GooglePlayManager::purchase(const std::string& productID, double)
@@ -204,7 +248,7 @@ void GooglePlayManager::purchase(const std::string& productID, double)
     if (!isSupported)
         return;
     asked_.insert(productID);
-    billing_->call("purchase", Value::array({productID, "inapp", payloadOf(loggedIn())}));
+    billing_->call("purchase", Value::array({productID, "inapp", purchase::payloadOf(loggedIn())}));
 }
 
 void GooglePlayManager::onStatus(const std::string& code, const std::string& data)
@@ -213,7 +257,8 @@ void GooglePlayManager::onStatus(const std::string& code, const std::string& dat
         isSupported = true;
     } else if (code == "PURCHASE_SUCCESS" || code == "PURCHASE_ALREADY_OWNED") {
         productIDed = data;
-        takeUp(data, asked_.erase(data) > 0);
+        const bool isTapped = asked_.erase(data) > 0;
+        takeUp(data, isTapped ? (code == "PURCHASE_SUCCESS" ? Take::JustBought : Take::Tapped) : Take::HandedOver);
     } else if (code == "RESTORE_SUCCESS") {
         for (const std::string& product : std::exchange(toConsume_, {}))
             billing_->call("consume", Value::array({product}));
@@ -234,39 +279,45 @@ void GooglePlayManager::onStatus(const std::string& code, const std::string& dat
 
 // The store keeps the purchase until it is consumed, and the device keeps the receipt until the server has credited
 // it: the purchase is consumed only after that, so that a run that ends on the way, or a receipt that the device cannot
-// keep, leaves the store to hand it over again at the next start. It goes only to its buyer.
-void GooglePlayManager::takeUp(const std::string& productID, bool isTapped)
+// keep, leaves the store to hand it over again at the next start. It goes to its buyer.
+void GooglePlayManager::takeUp(const std::string& productID, Take how)
 {
     const Value details = billing_->call("getPurchaseDetails", Value::array({productID}));
     const std::string json = details["_json"].toText();
-    if (orderOf(json).empty()) {
-        // Never to be credited, it would block its offer for good.
+    const std::string order = orderOf(json, details);
+    if (order.empty()) {
+        // No receipt at all, it would block its offer for good. One that was just bought is not bought again by
+        // itself: the player may tap again.
         Debug::Trace("set aside a purchase of " + productID + " that cannot be read: " + details.json());
-        setAside(productID, isTapped);
+        setAside(productID, how == Take::Tapped);
         return;
     }
-    const Value waiting = waitingAs(json);
-    // A purchase made before purchases named their buyer goes to the player its receipt waits for, or else to the
-    // player who holds it now.
-    const Buyer buyer =
-        buyerIn(details["_payload"].toText()).value_or(waiting.isMissing() ? loggedIn() : buyerOf(waiting));
-    if (buyer != loggedIn()) {
-        // It waits for its buyer's next login on this device.
-        if (isTapped)
-            say(kWaitsForAnother);
+    Value waiting = waitingAs(json);
+    if (waiting.isMissing()) {
+        // A purchase of an older client goes to the player who holds it now.
+        const Buyer holder = loggedIn();
+        waiting = Value::object({{"player", holder.player}, {"serverZone", holder.zone}, {"json", json},
+            {"signature", details["_signature"].toText()}, {"order", order}});
+        if (!keep(waiting))
+            say(kReceiptNotKept);
+    }
+    if (sending_.contains(json))
+        return;
+    if (purchase::isFor(buyerOf(waiting), loggedIn())) {
+        deliver(waiting);
         return;
     }
-    if (!waiting.isMissing()) {
-        // Bought again while its receipt waits: sent again, unless it is on its way.
-        if (!sending_.contains(json))
-            deliver(waiting);
-        return;
+    if (how == Take::HandedOver)
+        return; // it waits for its buyer's next login on this device
+    // A tap on its offer sends it once for the player who tapped: the server credits it to them only when its buyer
+    // is no player that it knows, and else keeps it for that buyer.
+    if (!waiting["isOffered"].toBool()) {
+        amend(json, [](Value& receipt) { receipt.set("isOffered", true); });
+        handingOver_.insert(json);
+        deliver(waiting);
+    } else if (isFirstTold(json, kToldAnother)) {
+        say(kWaitsForAnother);
     }
-    const Value receipt = Value::object({{"player", buyer.player}, {"zone", buyer.zone}, {"json", json},
-        {"signature", details["_signature"].toText()}});
-    if (!keep(receipt))
-        say(kReceiptNotKept);
-    deliver(receipt);
 }
 
 void GooglePlayManager::deliver(const Value& receipt)
@@ -278,21 +329,39 @@ void GooglePlayManager::deliver(const Value& receipt)
         GooglePlayManager& manager = getInstance();
         const std::string json = receipt["json"].toText();
         manager.sending_.erase(json);
+        const bool isHandedOver = manager.handingOver_.erase(json) > 0;
         const auto reply = Value::parse(text);
         const Value records = !reply ? Value::array() : reply->isArray() ? *reply : Value::array({*reply});
-        const Verdict verdict = verdictOn(records, orderOf(json));
-        if (verdict == Verdict::NotAReceipt)
-            Debug::Trace("set aside a receipt that the server takes for none: " + json);
-        if (verdict != Verdict::NotYet) {
-            drop(receipt);
+        const auto bought = purchase::boughtIn(json);
+        const Verdict verdict =
+            verdictOn(records, orderOfWaiting(receipt), bought ? (*bought)["orderId"].toText() : "");
+        if (verdict == Verdict::Credited) {
+            const bool wasAnothers = !purchase::isFor(buyerOf(receipt), loggedIn());
+            drop(json);
             manager.consume(receipt);
+            Parser::parse(text);
+            if (wasAnothers)
+                say(kHandedOver);
+            return;
+        }
+        if (isHandedOver && verdict == Verdict::NotYet)
+            amend(json, [](Value& waiting) { waiting.set("isOffered", false); }); // may be offered again
+        // A refusal keeps the purchase for its buyer: its box is shown once for the purchase, and the rest of the
+        // reply is read as always.
+        if (verdict == Verdict::ForAnother || verdict == Verdict::NotAReceipt) {
+            Debug::Trace("the server refuses a receipt ("
+                + std::string(verdict == Verdict::ForAnother ? "another's" : "no receipt") + "): " + json);
+            const bool isNews =
+                manager.isFirstTold(json, verdict == Verdict::ForAnother ? kToldAnother : kToldNotAReceipt);
+            Parser::parse(isNews ? text : withoutMessages(records));
+            return;
         }
         // The player hears that the gold will come, in place of a box that says the server failed.
         const bool isServerError = std::ranges::any_of(
             records.items(), [](const Value& record) { return record["msg"].toInt() == Msg::kServerError; });
         if (!isServerError)
             Parser::parse(text);
-        if (verdict == Verdict::NotYet)
+        if (manager.isFirstTold(json, kToldGold))
             say(kGoldWillCome);
     };
     Service::Instance().google_billin_pay(

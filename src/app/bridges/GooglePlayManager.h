@@ -30,7 +30,11 @@ private:
     GooglePlayManager();
     void onStatus(const std::string& code, const std::string& data);
     void onGaveUp(const std::string& method);
-    void takeUp(const std::string& productID, bool isTapped);
+    /// How the store handed over a purchase: bought at a tap, owned already at a tap, or owned at the start.
+    enum class Take { JustBought, Tapped, HandedOver };
+    void takeUp(const std::string& productID, Take how);
+    /// True the first time that the player is told `what` about that purchase.
+    bool isFirstTold(const std::string& json, const char* what);
     void deliver(const Value& receipt);
     void consume(const Value& receipt);
     /// Consumes a purchase that cannot be read, so that its offer can be bought again: at once, after a tap.
@@ -43,6 +47,10 @@ private:
     std::set<std::string> sending_;
     /// Products whose purchase the player asked for, until the store answers.
     std::set<std::string> asked_;
+    /// What the player has been told about each purchase in this run, beside what its waiting receipt keeps.
+    std::set<std::string> told_;
+    /// The receipts on their way for a player who tapped, not for the buyer whom they name.
+    std::set<std::string> handingOver_;
     /// Products to buy once a purchase of them that could not be read is consumed.
     std::set<std::string> toBuyAgain_;
 };

@@ -109,6 +109,7 @@ void ManagerPlayer::initPlayer(const Value& record)
 {
     Global::playerID = record["playerid"].toInt64();
     Global::session = record["sessionid"].toText();
+    Global::zone = record["zone"].toInt();
     Global::isInit = record["initinfo"].toInt();
     Global::isTodayReceived = record["isTodayReceived"].toInt();
     forgetLastLogin();
