@@ -53,10 +53,14 @@ std::optional<Frame> frameAt(std::string_view bytes, size_t at)
     return Frame{static_cast<size_t>(samples / 8 * bitRate / sampleRate) + padding, 1000.0 * samples / sampleRate};
 }
 
+// The fields of the encoder's header in the first frame: its name, its flags, then the count of frames and that of
+// bytes, each present as its flag says.
+constexpr size_t kFieldSize = 4;
+
 uint32_t numberAt(std::string_view bytes, size_t at)
 {
     uint32_t number = 0;
-    for (size_t byte = at; byte < at + 4; ++byte)
+    for (size_t byte = at; byte < at + kFieldSize; ++byte)
         number = number << 8 | byteAt(bytes, byte);
     return number;
 }
@@ -73,12 +77,12 @@ std::optional<uint32_t> declaredBytes(std::string_view bytes, size_t first)
     size_t tag = inside.find("Xing");
     if (tag == std::string_view::npos)
         tag = inside.find("Info");
-    if (tag == std::string_view::npos || tag + 16 > inside.size())
+    if (tag == std::string_view::npos || tag + 4 * kFieldSize > inside.size())
         return std::nullopt;
-    const uint32_t flags = numberAt(inside, tag + 4);
+    const uint32_t flags = numberAt(inside, tag + kFieldSize);
     if ((flags & kHasBytes) == 0)
         return std::nullopt;
-    return numberAt(inside, tag + ((flags & kHasFrames) != 0 ? 12 : 8));
+    return numberAt(inside, tag + ((flags & kHasFrames) != 0 ? 3 : 2) * kFieldSize);
 }
 
 struct Frames {
