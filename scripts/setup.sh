@@ -1,5 +1,10 @@
 # Shared by ./play and ./check: installs the missing packages and builds. Source it from the project's root.
 
+# A line for whoever watches. Output that was closed loses it, rather than end a script run with `set -e`.
+say() {
+    printf '%s\n' "$*" 2>/dev/null || true
+}
+
 wanted_packages() {
     sed 's/#.*//' packages.txt | xargs -n 1
 }
@@ -14,16 +19,16 @@ missing_packages() {
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         [ -f build/release/build.ninja ] ||
-            echo "There is no apt here. The build needs your system's equivalents of: $(wanted_packages | xargs)"
+            say "There is no apt here. The build needs your system's equivalents of: $(wanted_packages | xargs)"
         return
     fi
     local missing as_root=()
     missing=$(missing_packages | xargs)
     [ -n "$missing" ] || return 0
 
-    echo "Installing the missing packages: $missing"
+    say "Installing the missing packages: $missing"
     if [ "$(id -u)" != 0 ]; then
-        command -v sudo >/dev/null || { echo "That needs root, and there is no sudo here." >&2; exit 1; }
+        command -v sudo >/dev/null || { say "That needs root, and there is no sudo here." >&2; exit 1; }
         as_root=(sudo)
     fi
     "${as_root[@]}" apt-get update -qq
@@ -35,7 +40,7 @@ install_packages() {
 build() {
     local preset=$1
     shift
-    echo "Building ($preset)"
+    say "Building ($preset)"
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" --target "${@:-all}"
 }

@@ -20,6 +20,7 @@
 #include "ui/guide/HardGuideManager.h"
 #include "ui/guide/HelpManager.h"
 #include "ui/layout/BitmapFontManager.h"
+#include "ui/layout/Loaders.h"
 #include "ui/layout/ResourceManager.h"
 #include "ui/layout/SkinManager.h"
 
@@ -58,7 +59,12 @@ void Main::readPathList()
 
 void Main::readTables()
 {
-    DataManager::loadData(then(&Main::initSkin));
+    DataManager::loadData(then([this] {
+        // Every screen after the login is built from the tables: without them the game cannot start.
+        if (!DataManager::isLoaded())
+            return reportUnreadable(DataManager::kTableFile);
+        initSkin();
+    }));
 }
 
 void Main::initSkin()

@@ -117,8 +117,11 @@ void VaqMobileBase::endForFault(const std::string& why)
 void VaqMobileBase::keepLog()
 {
     // Without a state folder there is no log.
-    if (!Files::folders().documents.empty())
-        IOManager::keepLogIn(logPath(), timeLine());
+    if (Files::folders().documents.empty())
+        return;
+    // Not fmt::print, which throws when the write fails.
+    if (const std::string notice = IOManager::keepLogIn(logPath(), timeLine()); !notice.empty())
+        std::fprintf(stderr, "vaq: %s\n", notice.c_str());
 }
 
 void VaqMobileBase::saveLog()

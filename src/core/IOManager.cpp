@@ -91,11 +91,14 @@ void IOManager::addLog(const std::string& text)
         keepLast(kMaxLogBytes);
 }
 
-void IOManager::keepLogIn(const std::string& path, const std::string& firstLine)
+std::string IOManager::keepLogIn(const std::string& path, const std::string& firstLine)
 {
     logFile = std::make_unique<LogFile>(path, kMaxLogBytes / 2);
     logFile->write(firstLine);
     logFile->write(logText);
+    if (!logFile->notice().empty())
+        addLog(logFile->notice());
+    return logFile->notice();
 }
 
 void IOManager::saveLog()

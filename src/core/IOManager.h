@@ -28,8 +28,10 @@ public:
     static void addLog(const std::string& text);
     /// From now on each line of the log also goes to that file as it comes, so that whatever ends the program its
     /// last lines are there. The file starts anew, with `firstLine` and the lines logged before; on disk the log keeps
-    /// to kMaxLogBytes, in the file and the part before it.
-    static void keepLogIn(const std::string& path, const std::string& firstLine);
+    /// to kMaxLogBytes, in the file and the part before it, and the file of the run before is kept beside it. Answers
+    /// what the player should hear of what stood in the file's place (a link set aside), which is logged too; or
+    /// nothing.
+    static std::string keepLogIn(const std::string& path, const std::string& firstLine);
     static bool keepsLog();
     /// Puts the kept log's lines on the disk itself: for the moments after which the program may be ended unasked.
     static void saveLog();

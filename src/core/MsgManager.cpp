@@ -13,6 +13,7 @@ namespace {
 Hashtable<int, Ref<IMsgListener>> listenerList;
 Hashtable<std::string, Ref<IMsgListener>> listenerRefer;
 Value::Items unProcessedMsg;
+bool serverSaid = false;
 
 /// 0 for a record without a code.
 int codeOf(const Value& record)
@@ -58,6 +59,7 @@ void MsgManager::removeListener(const std::string& name)
 void MsgManager::clearListener()
 {
     unProcessedMsg.clear();
+    serverSaid = false;
     listenerList.clear();
     listenerRefer.clear();
 }
@@ -67,12 +69,14 @@ void MsgManager::processingMsg(const Value& value, bool isHeard)
     // Collected apart, since a listener may parse something itself.
     Value::Items leftOver;
     bool sawServerClosed = false;
+    serverSaid = false;
     const Value records = value.isArray() ? value : Value::array({value});
     for (const Value& record : records.items()) {
         const int code = codeOf(record);
         if (code == Msg::kServerClosed)
             Global::isServerClosed = sawServerClosed = true;
         if (const Ref<IMsgListener> listener = listenerList.at(code)) {
+            serverSaid = serverSaid || code == Msg::kServerMessage;
             if (!isHeard)
                 handOver(listener, record);
         } else if (code != 0)
@@ -91,9 +95,15 @@ Hashtable<int, Value> MsgManager::getUnProgressedMsg()
     return table;
 }
 
+bool MsgManager::saidByServer()
+{
+    return serverSaid;
+}
+
 void MsgManager::clearUnProgressedMsg()
 {
     unProcessedMsg.clear();
+    serverSaid = false;
 }
 
 } // namespace vaq

@@ -24,6 +24,9 @@ public:
     static void processingMsg(const Value& value, bool isHeard = false);
     /// The records of the last reply that no listener took, by code.
     static Hashtable<int, Value> getUnProgressedMsg();
+    /// Whether the last reply held the server's own words (a record 2), which a listener shows: a refusal that came
+    /// with them needs no box of the caller's beside them.
+    static bool saidByServer();
     static void clearUnProgressedMsg();
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/FileLoader.h"
 #include "core/FilePathHelper.h"
-#include "core/Parser.h"
 #include "data/manager/ManagerAchieve.h"
 #include "data/manager/ManagerActivity.h"
 #include "data/manager/ManagerAdventure.h"
@@ -22,15 +21,22 @@ namespace vaq {
 
 void DataManager::loadData(Callback callback)
 {
-    FileLoader().load(FilePathHelper::getPath("assets/sql.json"), [callback](const std::optional<std::string>& text) {
+    FileLoader().load(FilePathHelper::getPath(kTableFile), [callback](const std::optional<std::string>& text) {
         allStr = text.value_or("");
+        // A file of the pack's own, read as one: the parser of replies would blame the server for its damage.
+        const std::optional<Value> tables = Value::parse(allStr);
+        allObj = tables && tables->isObject() ? *tables : Value();
         call(callback);
     });
 }
 
+bool DataManager::isLoaded()
+{
+    return allObj.isObject();
+}
+
 void DataManager::init()
 {
-    allObj = Parser::parse(allStr);
 
     ManagerAdventure::init();
     ManagerTalk::init();

@@ -17,9 +17,13 @@ public:
     static inline RecordTable<ShopQuickTemplate> quickTable;
     static inline RecordTable<RewardTemplate> rewardTable;
 
-    /// Reads the file into `allStr`, which is empty after a read error.
+    static constexpr const char* kTableFile = "assets/sql.json";
+
+    /// Reads the file into `allStr`, which is empty after a read error, and parses it into `allObj`.
     static void loadData(Callback callback);
-    /// Parses `allStr` and builds all tables anew.
+    /// Whether the file read was whole: a JSON object of tables.
+    static bool isLoaded();
+    /// Builds all tables anew from `allObj`.
     static void init();
 
     /// None for a table that the file lacks.

@@ -203,7 +203,7 @@ void Voice::release()
 void Sound::load(const std::string& location, std::function<void(Ref<Sound>)> done)
 {
     Files::readAsync(location, [location, done = std::move(done)](const std::optional<std::string>& bytes) {
-        done(bytes ? fromBytes(location, *bytes) : nullptr);
+        done(bytes && isWholeMp3(*bytes) ? fromBytes(location, *bytes) : nullptr);
     });
 }
 

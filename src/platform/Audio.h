@@ -20,7 +20,7 @@ public:
 
 class Sound : public Object {
 public:
-    /// Reads a location (see Files). `done` runs in a later turn, with null when the file is missing or no MP3.
+    /// Reads a location (see Files). `done` runs in a later turn, with null when the file is missing or no whole MP3.
     static void load(const std::string& location, std::function<void(Ref<Sound>)> done);
     /// An embedded sound, ready at once; null when the bytes are no MP3. `name` shows in Audio::history.
     static Ref<Sound> fromBytes(const std::string& name, std::string bytes);

@@ -187,7 +187,7 @@ bool Files::replace(const std::string& path, std::string_view bytes)
 
 bool Files::append(const std::string& path, std::string_view bytes)
 {
-    return writeAll(path, bytes, O_APPEND, false);
+    return writeAll(path, bytes, O_APPEND | O_NOFOLLOW | O_NONBLOCK, false);
 }
 
 bool Files::ensureWritableFolder(const std::string& path)

@@ -64,6 +64,7 @@ public:
     /// Waits until every replacement asked for has been made. Reading a file replaced aside, and ending the process,
     /// wait for this.
     static void settleReplacements();
+    /// Never through a symbolic link, nor waiting for a pipe without a reader: for logs.
     static bool append(const std::string& path, std::string_view bytes);
     /// Makes the folder when it is missing; false when it cannot be written to.
     static bool ensureWritableFolder(const std::string& path);

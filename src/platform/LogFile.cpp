@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vaq {
@@ -17,7 +20,9 @@ LogFile::LogFile(std::string path, size_t partBytes)
 {
     std::error_code ignored; // open() reports a folder that could not be made
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    open();
+    keepRunBefore();
+    // Where the file of the run before could not be kept, this run's lines follow it rather than erase it.
+    open(false);
 }
 
 LogFile::~LogFile()
@@ -26,10 +31,40 @@ LogFile::~LogFile()
         ::close(file_);
 }
 
-void LogFile::open()
+void LogFile::keepRunBefore()
 {
-    file_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_TRUNC, kOwnerOnly);
+    struct stat found {};
+    if (::lstat(path_.c_str(), &found) != 0)
+        return;
+    if (S_ISLNK(found.st_mode)) {
+        // Renamed, the link itself moves: what it points to is neither read nor written.
+        const std::string aside = path_ + std::string(kLinkSuffix);
+        const bool moved = std::rename(path_.c_str(), aside.c_str()) == 0;
+        notice_ = moved ? fmt::format("the log {} was a symbolic link, which is not followed: it is kept as {}, and "
+                                      "the log starts anew",
+                      path_, aside)
+                        : fmt::format("the log {} is a symbolic link, which is not followed, and it cannot be set "
+                                      "aside ({}): there is no log",
+                            path_, std::strerror(errno));
+    } else if (S_ISREG(found.st_mode)) {
+        std::rename(path_.c_str(), (path_ + std::string(kPreviousSuffix)).c_str());
+    }
+}
+
+void LogFile::open(bool anew)
+{
+    // Not through a link, and not waiting for a reader should a pipe stand there.
+    file_ = ::open(path_.c_str(),
+        O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (anew ? O_TRUNC : 0), kOwnerOnly);
     size_ = 0;
+    struct stat opened {};
+    if (file_ >= 0 && (::fstat(file_, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+        ::close(file_);
+        file_ = -1;
+        errno = EINVAL;
+    } else if (file_ >= 0) {
+        size_ = static_cast<size_t>(opened.st_size);
+    }
 }
 
 void LogFile::write(std::string_view lines)
@@ -39,7 +74,7 @@ void LogFile::write(std::string_view lines)
     if (size_ > 0 && size_ + lines.size() > partBytes_) {
         ::close(file_);
         std::rename(path_.c_str(), (path_ + ".1").c_str());
-        open();
+        open(true);
         if (file_ < 0)
             return;
     }

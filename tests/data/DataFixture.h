@@ -16,6 +16,7 @@ protected:
     static void loadTables(const std::string& json)
     {
         DataManager::allStr = json;
+        DataManager::allObj = Value::parse(json).value_or(Value());
         DataManager::init();
     }
     static Value json(const char* text) { return Value::parse(text).value(); }

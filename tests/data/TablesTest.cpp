@@ -39,8 +39,9 @@ TEST_F(StaticTables, ALaterRowReplacesInPlaceAndARebuildDoublesNothing)
     EXPECT_EQ(ManagerStrategy::getSubList(2).size(), 2u);
     EXPECT_TRUE(ManagerStrategy::getSubList(9).empty());
 
+    // A file of the pack's own: the box for a server's broken reply is not shown for it (the start says it).
     loadTables("");
-    EXPECT_THAT(views->take(), ElementsAre("alert " + getLang("utils.Parser_1") + "-.-"));
+    EXPECT_THAT(views->take(), testing::IsEmpty());
     EXPECT_EQ(DataManager::vipTable.size(), 0);
 }
 

@@ -71,19 +71,44 @@ TEST(LauncherFaults, AClientThatEndsByASignalIsSaidWithItsLogAndAPlayersQuitIsNo
             EXPECT_THAT(contentOf(logs + "server.log"), testing::EndsWith("vaq-server: stopped by SIGTERM\n"));
         } else {
             EXPECT_THAT(launch.output(),
-                HasSubstr(fmt::format("{} Its log is in {}/state/vaq/logs/tavo.log.\n", ending.said, launch.home())));
+                HasSubstr(fmt::format("{0} Its log is in {1}/state/vaq/logs/tavo.log, and in "
+                                      "{1}/state/vaq/logs/tavo.log.previous once the game starts again.\n",
+                    ending.said, launch.home())));
         }
         EXPECT_TRUE(waitFor([&] { return !runs(launch.server()); }, kEndPatience)) << "the server is left";
     }
+}
+
+// The player who follows the box's advice and starts the game again finds the crashed run's lines where it said.
+TEST(LauncherFaults, TheLogOfACrashedRunOutlivesTheNextStart)
+{
+    Launch crashed(launcher(), std::vector{unsanitizedFaults()});
+    ASSERT_TRUE(crashed.waitUntilUp()) << crashed.output();
+    ::kill(crashed.client(), SIGSEGV);
+    EXPECT_EQ(crashed.waitForEnd().value_or("not at all"), fmt::format("with status {}", 128 + SIGSEGV));
+    const std::string logs = crashed.home() + "/state/vaq/logs/";
+    const std::string lines = contentOf(logs + "tavo.log");
+    ASSERT_THAT(lines, HasSubstr(kLaunchLogged));
+
+    Launch again(launcher(), crashed.home());
+    ASSERT_TRUE(again.waitUntilUp()) << again.output();
+    EXPECT_EQ(contentOf(logs + "tavo.log.previous"), lines);
+    EXPECT_THAT(contentOf(logs + "tavo.log"), HasSubstr(kLaunchLogged));
+    ::kill(again.client(), SIGTERM);
+    EXPECT_EQ(again.waitForEnd().value_or("not at all"), "with status 0");
 }
 
 // A stand-in client beside a copy of the launcher ends with the status given; the server is the real one.
 TEST(LauncherFaults, AClientThatEndsWithAStatusOfItsOwnIsSaid)
 {
     const std::pair<int, std::string> endings[] = {
-        {3, "vaq-play: the game ended with status 3. Its log is in {}/state/vaq/logs/tavo.log.\n"},
+        {3,
+            "vaq-play: the game ended with status 3. Its log is in {0}/state/vaq/logs/tavo.log, and in "
+            "{0}/state/vaq/logs/tavo.log.previous once the game starts again.\n"},
         // The client's own box has said why already.
-        {1, "vaq-play: the game ended with status 1, having said why; its log is in {}/state/vaq/logs/tavo.log\n"},
+        {1,
+            "vaq-play: the game ended with status 1, having said why; its log is in {0}/state/vaq/logs/tavo.log (in "
+            "{0}/state/vaq/logs/tavo.log.previous once the game starts again)\n"},
     };
     for (const auto& [status, said] : endings) {
         SCOPED_TRACE(status);
@@ -102,7 +127,8 @@ TEST(LauncherFaults, AClientThatEndsWithAStatusOfItsOwnIsSaid)
         EXPECT_EQ(contentOf(bin.path() + "/box"),
             status == 1 ? ""
                         : fmt::format("เกมปิดลงกะทันหัน ลองเปิดเกมอีกครั้ง\n\nThe game ended with status 3. Its log is in "
-                                      "{}/state/vaq/logs/tavo.log.",
+                                      "{0}/state/vaq/logs/tavo.log, and in {0}/state/vaq/logs/tavo.log.previous once "
+                                      "the game starts again.",
                             bin.path()));
     }
 }

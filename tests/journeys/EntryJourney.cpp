@@ -118,12 +118,16 @@ TEST(EntryJourney, NamesFollowTheRuleAndATakenOneIsRefused)
     logIn(game, "second", kPassword);
     game.tap("SelectRoleView/child_4");
     game.waitForScreen(Screen::NamingBox);
-    // The server says what is wrong beside the box's own words: the name is taken, or one like it ("rn" for "m").
-    for (const auto& [name, told] : {std::pair{"Somchai", "ชื่อนี้มีผู้ใช้แล้ว"}, {"Sornchai", "คล้ายกับชื่อที่มีผู้ใช้แล้ว"}}) {
+    // The server says what is wrong, in the one box: the name is taken, or one like it ("rn" for "m"), or a mark on a
+    // letter is typed twice, which the field draws as one.
+    const std::pair<const char*, const char*> refusals[] = {
+        {"Somchai", "ชื่อนี้มีผู้ใช้แล้ว"}, {"Sornchai", "คล้ายกับชื่อที่มีผู้ใช้แล้ว"}, {"กิ่่ง", "วรรณยุกต์หรือสระพิมพ์ซ้ำกัน"}};
+    for (const auto& [name, told] : refusals) {
+        SCOPED_TRACE(name);
         game.fill(game.node("NamingBox/StageTextInput"), name);
         game.tap("NamingBox/child_7");
-        game.confirm(getLang("functions.selectRole.NamingBox_0"));
         game.confirm(told);
+        EXPECT_FALSE(game.find("Alert")) << "a second box";
         EXPECT_THAT(game.lastArguments("player_changeNameAvatar"), ElementsAre(name, "boy_2.png", "1"));
         EXPECT_TRUE(game.isOn(Screen::NamingBox));
     }
@@ -135,8 +139,8 @@ TEST(EntryJourney, ALoginAsANameLikeATakenOneSaysSo)
     WirePlayer(game.world(), "Ilse");
     openAccountLogin(game);
     logIn(game, "llse", kPassword);
-    game.confirm(getLang("functions.login.LoginResultControl_0"));
     game.confirm("คล้ายกับชื่อที่มีผู้ใช้แล้ว");
+    EXPECT_FALSE(game.find("Alert")) << "a second box";
     EXPECT_TRUE(game.isOn(Screen::LoginView));
 }
 
@@ -308,6 +312,10 @@ TEST(EntryJourney, TheRegistrationPanelChecksItsInputsAndLeadsToRoleCreation)
     game.confirm(getLang("functions.login.RegisterControl_2"));
     submit("taken_name");
     game.confirm(getLang("functions.login.RegisterControl_0"));
+    // One like a taken name is refused in the server's words alone.
+    submit("taken_narne");
+    game.confirm("คล้ายกับชื่อที่มีผู้ใช้แล้ว");
+    EXPECT_FALSE(game.find("Alert")) << "a second box";
     submit("fresh_name");
     game.waitForScreen(Screen::SelectRoleView);
     EXPECT_EQ(Secrets::load("fresh_name"), "secret_1");

@@ -2,7 +2,11 @@
 #include "platform/Files.h"
 #include "tests/support/Folders.h"
 
+#include <fcntl.h>
+#include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vaq::test {
 namespace {
@@ -33,6 +37,50 @@ TEST(LogFile, EachLineIsOnDiskAtOnceAndTheFileTurnsOverAtItsBound)
     EXPECT_LE(before->size(), kPart);
     EXPECT_THAT(now, Optional(EndsWith(line + "\nlast\n")));
     EXPECT_THAT(before, Optional(StartsWith(line)));
+    EXPECT_EQ(Files::readPath(path + ".previous"), "an earlier run\n");
+}
+
+// Whatever stands where the log goes is never written through: a link is set aside as it is, and said.
+TEST(LogFile, ALinkInTheLogsPlaceIsSetAsideAndWhatItPointsToIsLeftAlone)
+{
+    const ScratchFolder folder;
+    const std::string path = folder.path() + "/run.log";
+    const std::string other = folder.path() + "/other";
+    Files::replace(other, "not the log's\n");
+    std::filesystem::create_symlink(other, path);
+
+    LogFile log(path, 1000);
+    log.write("a line\n");
+    EXPECT_EQ(Files::readPath(other), "not the log's\n");
+    EXPECT_EQ(Files::readPath(path), "a line\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(path + ".link"));
+    EXPECT_THAT(log.notice(), testing::HasSubstr("symbolic link"));
+
+    // Followed, a link to nowhere would have made a file there.
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(folder.path() + "/nowhere", path);
+    LogFile again(path, 1000);
+    again.write("another line\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() + "/nowhere"));
+    EXPECT_EQ(Files::readPath(path), "another line\n");
+
+    // A pipe there is no log, and a reader at its other end would get the lines. (Read, so that a log that would
+    // open it the way it opens a file does not wait.)
+    const std::string pipe = folder.path() + "/pipe.log";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_FALSE(LogFile(pipe, 1000).isOpen());
+    ::close(reader);
+}
+
+TEST(LogFile, AppendingToALogNeverFollowsALink)
+{
+    const ScratchFolder folder;
+    const std::string other = folder.path() + "/other";
+    Files::replace(other, "not the log's\n");
+    std::filesystem::create_symlink(other, folder.path() + "/run.log");
+    EXPECT_FALSE(Files::append(folder.path() + "/run.log", "a line\n"));
+    EXPECT_EQ(Files::readPath(other), "not the log's\n");
 }
 
 } // namespace

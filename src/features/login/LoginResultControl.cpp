@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/IOManager.h"
 #include "core/Lang.h"
+#include "core/MsgManager.h"
 #include "core/Shell.h"
 #include "core/web/Masking.h"
 #include "data/manager/ManagerPlayer.h"
@@ -99,7 +100,9 @@ void LoginResultControl::route()
 void LoginResultControl::refuse(const std::string& reason)
 {
     offerAnotherTry();
-    Global::viewManager->alert(reason);
+    // The server's own words of why, which its listener has shown, say more than the client's.
+    if (!MsgManager::saidByServer())
+        Global::viewManager->alert(reason);
 }
 
 // A Facebook login closes its screen before the answer is known.

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/Lang.h"
+#include "core/MsgManager.h"
 #include "features/login/LoginResultControl.h"
 #include "features/login/SavedLogin.h"
 #include "ui/widgets/Buttons.h"
@@ -29,7 +30,7 @@ void onRegistered(const std::string& text, const std::string& name, const std::s
         Global::viewManager->addPopUp(Screen::SelectRoleView);
         SavedLogin::remember(name, password);
     }
-    if (reply.containsKey(kNameTaken))
+    if (reply.containsKey(kNameTaken) && !MsgManager::saidByServer())
         Global::viewManager->alert(getLang("functions.login.RegisterControl_0"));
     LoginResultControl::handOver(reply);
 }

@@ -4,6 +4,7 @@
 #include "core/FilePathHelper.h"
 #include "core/Funnel.h"
 #include "core/Lang.h"
+#include "core/MsgManager.h"
 #include "core/Parser.h"
 #include "core/Service.h"
 #include "core/Shell.h"
@@ -91,7 +92,9 @@ void NamingBox::onNamed(const std::string& text)
 {
     const Value record = Parser::parseMsg(text).at(Msg::kPlayerInfo);
     if (record.isNull()) {
-        Global::viewManager->alert(getLang("functions.selectRole.NamingBox_0"));
+        // The server's own words of why, which its listener has shown, say more than the client's guess.
+        if (!MsgManager::saidByServer())
+            Global::viewManager->alert(getLang("functions.selectRole.NamingBox_0"));
         return;
     }
     Global::player->fromJSON(record["info"]);

@@ -1,8 +1,22 @@
 #include "ui/sound/SoundBase.h"
 
 #include "base/Text.h"
+#include "core/IOManager.h"
+
+#include <fmt/format.h>
+#include <set>
 
 namespace vaq {
+namespace {
+// Music and sounds the game can do without: it plays on in silence, and the log says why, once for each file.
+void logUnplayable(const std::string& location)
+{
+    static std::set<std::string> logged;
+    if (logged.insert(location).second)
+        IOManager::addLog(
+            fmt::format("the content pack's {} is missing or damaged: the game plays on without it", location));
+}
+} // namespace
 
 SoundBase::~SoundBase()
 {
@@ -74,6 +88,8 @@ void SoundBase::load()
     Sound::load(source_, then([this, ticket = loadTicket_](const Ref<Sound>& sound) {
         if (ticket != loadTicket_)
             return;
+        if (!sound)
+            logUnplayable(source_);
         onReady(sound);
         (sound ? soundComplete : soundError).emit();
     }));
