@@ -1,5 +1,5 @@
 // What the fuzz targets share. Each target is one file that defines LLVMFuzzerTestOneInput; build them with the
-// fuzz preset and run, for instance, `build/fuzz/bin/fuzz-Replies -max_total_time=600 corpus/`.
+// fuzz preset and run, for instance, `scripts/fuzz Replies 600 corpus/`.
 #pragma once
 
 #include "base/Value.h"

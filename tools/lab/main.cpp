@@ -38,6 +38,15 @@ std::string takeOption(std::vector<std::string>& words, const std::string& name)
     return value;
 }
 
+/// A whole number given as such: a seed or a count that is mistyped would otherwise play as 0 and pass.
+std::optional<int> takeWhole(std::vector<std::string>& words, const std::string& name)
+{
+    const std::string text = takeOption(words, name);
+    if (std::to_string(toInt(text)) != text)
+        return {};
+    return toInt(text);
+}
+
 std::optional<PixelSize> takeSize(std::vector<std::string>& words, const std::string& name)
 {
     const std::string size = takeOption(words, name);
@@ -76,11 +85,12 @@ int monkey(std::vector<std::string> words)
         fmt::print("{}\n", join(reachableScreens(), " "));
         return 0;
     }
-    const MonkeyPlan plan{.seed = toInt(takeOption(words, "--seed")),
-        .touches = toInt(takeOption(words, "--touches")),
-        .isHostile = std::erase(words, "--hostile") > 0};
-    if (plan.touches < 1 || !words.empty())
+    const std::optional<int> seed = takeWhole(words, "--seed");
+    const std::optional<int> touches = takeWhole(words, "--touches");
+    const bool isHostile = std::erase(words, "--hostile") > 0;
+    if (!seed || !touches || *touches < 1 || !words.empty())
         throw std::runtime_error("monkey takes --seed N --touches N [--hostile]");
+    const MonkeyPlan plan{.seed = *seed, .touches = *touches, .isHostile = isHostile};
     startManualClock();
     return runMonkey(plan);
 }
