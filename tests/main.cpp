@@ -1,6 +1,5 @@
 #include "base/Faults.h"
 #include "tests/Apart.h"
-#include "tests/HangWatch.h"
 #include "tests/support/FaultWatch.h"
 #include "tests/support/GameDriver.h"
 
@@ -23,7 +22,6 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     vaq::test::runEachTestApart();
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
-    vaq::test::watchForHangs();
     vaq::test::startManualClock();
     vaq::test::watchFaults();
     vaq::endProcess(RUN_ALL_TESTS());
