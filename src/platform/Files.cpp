@@ -4,6 +4,7 @@
 #include "base/WorkerPool.h"
 #include "platform/Loop.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
@@ -34,6 +35,10 @@ std::deque<ReadAside>& readsAside()
     static std::deque<ReadAside> reads;
     return reads;
 }
+
+// Left in place when replaced, since a read may still be held in it: only tests set one, and few. No lock, so that a
+// process forked while a read begins can still read.
+std::atomic<const std::function<void()>*> readHook = nullptr;
 
 // From the turn's poll; each completion is posted, as a reply's is.
 void completeReadsAside()
@@ -157,9 +162,20 @@ void Files::readAside(std::string location, TakeCallback done)
     // Resolved here: the folders belong to this thread.
     auto path = resolve(location);
     Loop::beginIo();
-    readsAside().push_back(
-        {Reading::run(readers, [path = std::move(path)] { return path ? readPath(*path) : std::nullopt; }),
-            std::move(done)});
+    readsAside().push_back({Reading::run(readers,
+                                [path = std::move(path)] {
+                                    if (const auto* hook = readHook.load())
+                                        (*hook)();
+                                    return path ? readPath(*path) : std::nullopt;
+                                }),
+        std::move(done)});
+}
+
+void Files::beforeReadingAside(std::function<void()> hook)
+{
+    // Set from one thread only; a deque keeps its elements in place as it grows.
+    static std::deque<std::function<void()>> kept;
+    readHook = hook ? &kept.emplace_back(std::move(hook)) : nullptr;
 }
 
 std::optional<std::string> Files::readPath(const std::string& path)

@@ -48,6 +48,9 @@ public:
     /// As readAsync, but reads on another thread, for files of a size that would hold a frame up: the pages of
     /// pictures. Counted as I/O under way until it completes; completions come in the order of the calls.
     static void readAside(std::string location, TakeCallback done);
+    /// For tests, which hold reads under way to act meanwhile: runs on the reading thread before each read aside.
+    /// Empty, as in play, reads go straight on.
+    static void beforeReadingAside(std::function<void()> hook);
 
     /// These take paths on disk that the client built itself. Writing makes missing folders.
     static std::optional<std::string> readPath(const std::string& path);

@@ -150,13 +150,15 @@ TEST_F(TextureTest, ALargePageArrivesInLaterFramesWithoutHoldingThemUp)
     EXPECT_TRUE(Texture::isStreaming());
     EXPECT_TRUE(Stage::needsDrawing());
 
+    // The decoding thread takes as long as the machine lets it: the frames go on until the page is there.
+    const auto deadline = std::chrono::steady_clock::now() + kHangPatience;
     int frames = 1;
-    for (; Texture::isStreaming() && frames < 10'000; ++frames) {
+    for (; Texture::isStreaming() && std::chrono::steady_clock::now() < deadline; ++frames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         stage.render();
     }
+    ASSERT_FALSE(Texture::isStreaming()) << "the page never arrived";
     EXPECT_GT(frames, 2);
-    EXPECT_FALSE(Texture::isStreaming());
     stage.render();
     EXPECT_EQ(Gl::readPixels().colorAt(5, 5), kBlue);
     EXPECT_EQ(Gl::readPixels().colorAt(395, 395), kBlue);

@@ -7,11 +7,13 @@
 #include "features/war/field/NumberValue.h"
 #include "features/war/field/SkillsLayer.h"
 #include "features/war/resources/SkillManager.h"
+#include "platform/Files.h"
 #include "platform/Loop.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
 #include "tests/journeys/Journey.h"
 #include "tests/support/Battles.h"
+#include "tests/support/Gate.h"
 
 namespace vaq::test {
 namespace {
@@ -430,11 +432,9 @@ TEST_F(BattleJourney, LargeEffectsComeFromDiskOneActionAhead)
 }
 
 // A fight left while its pages are still being read: the pages that come late are let go, and the next fight loads
-// them all anew. A fight whose pages all came within one frame, as they may when the frames of a loaded machine are
-// slow, is played out, and another is tried.
+// them all anew. The reads are held until the fight is left, however quick the machine's disk and frames are.
 TEST_F(BattleJourney, AFightLeftWhileItsPagesAreReadLeavesNothingBehind)
 {
-    constexpr int kMostFights = 10;
     game.enterAs();
     const Value record = recordOfSteps(Value::array({step(0, kSwordSkill, hitEntry(4, 1, 8))}));
     const auto level = [] { return std::pair(Node::liveCount() - NumberValue::spareCount(), Texture::livePages()); };
@@ -446,19 +446,25 @@ TEST_F(BattleJourney, AFightLeftWhileItsPagesAreReadLeavesNothingBehind)
     play(record);
     finish();
     const auto before = level();
-    for (int fight = 0; fight < kMostFights; ++fight) {
-        play(record);
-        game.waitsForIo = false;
-        while (game.find("LoaderBarWar") && Loop::pendingIo() == 0)
-            game.step();
-        if (Loop::pendingIo() > 0)
-            break;
+
+    play(record);
+    // Shared with the reading threads, which may still be in the hook as the test ends.
+    const auto reads = std::make_shared<Gate>();
+    Files::beforeReadingAside([reads] { reads->pass(); });
+    const auto letGo = [&] {
+        reads->open();
+        Files::beforeReadingAside({});
         game.waitsForIo = true;
-        finish();
+    };
+    game.waitsForIo = false;
+    while (game.find("LoaderBarWar") && Loop::pendingIo() == 0)
+        game.step();
+    if (Loop::pendingIo() == 0 || !reads->awaitArrivals(1)) {
+        letGo();
+        FAIL() << "the fight read no pages";
     }
-    ASSERT_GT(Loop::pendingIo(), 0) << "no fight was left while its pages were read";
     Global::viewManager->removePopUp(Screen::WarScene);
-    game.waitsForIo = true;
+    letGo();
     game.advance(11'000);
     play(record);
     finish();

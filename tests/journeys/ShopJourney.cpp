@@ -421,19 +421,21 @@ TEST(ShopRestartJourney, APurchaseAnsweredButNotConsumedIsNotCreditedAgain)
         game.enterAs("buyer");
         game.popUp(Screen::Recharge);
         const int64_t before = Global::player->cash;
-        game.tap("gold_1100/child_8");
-        game.waitUntil([&] {
-            const auto held = Files::readPath(store);
-            if (!held || held->find("owned.gold_1100") == std::string::npos)
-                return false;
-            Files::replace(recorded, *held);
-            return true;
+        // The receipt reaches the server only after the store recorded the purchase, and the store consumes it only
+        // after the server's reply: the file as the server's turn finds it is the one that a kill then would leave.
+        game.wire.received.connect([&](const ScriptedServer::Request& request) {
+            if (request.method != "google_billin_pay" || std::filesystem::exists(recorded))
+                return;
+            Files::settleReplacements();
+            Files::replace(recorded, Files::readPath(store).value_or(""));
         });
+        game.tap("gold_1100/child_8");
         game.confirm("1230");
         game.settle();
         EXPECT_EQ(Global::player->cash, before + 1230); // with the first recharge's prize
         Files::replace(goldFile, std::to_string(Global::player->cash));
     });
+    ASSERT_THAT(Files::readPath(recorded), Optional(HasSubstr("owned.gold_1100")));
     ASSERT_THAT(Files::readPath(store), Optional(Not(HasSubstr("owned.gold_1100"))));
     std::filesystem::rename(recorded, store);
     for (const int handedOver : {1, 0}) {

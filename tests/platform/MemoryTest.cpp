@@ -48,8 +48,11 @@ bool isResident(void* block, std::size_t bytes)
 }
 
 // A block goes back once its lifetime is over, which starts after it was asked for: a round that a loaded machine held
-// up that long from its first ask tells nothing of the blocks, and is played again.
+// up that long from its first ask tells nothing of the blocks, and is played again. The replays are bounded in number
+// and in time, so that a test whose every round is held up still ends with its own message before the runner's
+// time-out; a round whose blocks never came has its verdict, since playing it again would only wait as long again.
 constexpr int kMostRounds = 20;
+constexpr auto kReplayTime = kRunnerTimeout / 4;
 
 struct MemoryTest : testing::Test {
     // Each test starts and ends with nothing set aside.
@@ -59,18 +62,24 @@ struct MemoryTest : testing::Test {
     {
         while (void* block = Memory::takeSetAside(64, kDriverAsks))
             std::free(block);
-        EXPECT_TRUE(waitFor(0, Memory::kSetAsideLifetime + kHangPatience));
+        EXPECT_TRUE(waitFor(0, Memory::kSetAsideLifetime + kHangPatience)) << "blocks set aside never went back";
     }
 
     // What `round` found in the first of its plays that ended within the lifetime of the blocks it asked for.
     template <typename Round>
     static auto withinLifetime(const Round& round)
     {
+        const auto started = std::chrono::steady_clock::now();
         for (int played = 1;; ++played) {
             const auto asked = std::chrono::steady_clock::now();
             auto found = round();
-            if (std::chrono::steady_clock::now() - asked < Memory::kSetAsideLifetime || played == kMostRounds)
+            const auto now = std::chrono::steady_clock::now();
+            if (now - asked < Memory::kSetAsideLifetime || !found.isSetAside)
                 return found;
+            if (played == kMostRounds || now - started >= kReplayTime) {
+                ADD_FAILURE() << "each of " << played << " rounds was held up beyond the blocks' lifetime";
+                return found;
+            }
             drain();
         }
     }
@@ -103,7 +112,7 @@ TEST_F(MemoryTest, TheDriversRequestTakesTheTouchedBlockSetAsideForItsPicture)
         std::free(block);
         return found;
     });
-    ASSERT_TRUE(found.isSetAside);
+    ASSERT_TRUE(found.isSetAside) << "no block was set aside";
     EXPECT_EQ(found.leftAside, 0);
     EXPECT_TRUE(found.isAligned);
     EXPECT_TRUE(found.isResident);
@@ -135,7 +144,7 @@ TEST_F(MemoryTest, ARequestTakesOnlyABlockThatItWouldNearlyFill)
         std::free(block);
         return found;
     });
-    ASSERT_TRUE(found.isSetAside);
+    ASSERT_TRUE(found.isSetAside) << "no block was set aside";
     for (size_t at = 0; at < std::size(others); ++at)
         EXPECT_EQ(found.leftAside[at], 1) << others[at].size << " aligned to " << others[at].alignment;
     EXPECT_TRUE(found.isTaken);
@@ -160,7 +169,7 @@ TEST_F(MemoryTest, BlocksAreBoundedInNumberAndTimeAndSmallPicturesGetNone)
         found.aside = Memory::setAsideCount();
         return found;
     });
-    ASSERT_TRUE(found.isSetAside);
+    ASSERT_TRUE(found.isSetAside) << "no block was set aside";
     EXPECT_EQ(found.aside, Memory::kMostSetAside);
     // None taken: all go back.
     EXPECT_TRUE(waitFor(0, Memory::kSetAsideLifetime + kHangPatience));
@@ -192,7 +201,7 @@ TEST_F(MemoryTest, AForkedProcessAllocatesWhileItsParentKeepsItsBlock)
         found.aside = Memory::setAsideCount();
         return found;
     });
-    ASSERT_TRUE(found.isSetAside);
+    ASSERT_TRUE(found.isSetAside) << "no block was set aside";
     EXPECT_TRUE(found.childAllocates);
     EXPECT_EQ(found.aside, 1);
 }

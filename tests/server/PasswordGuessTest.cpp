@@ -3,10 +3,12 @@
 #include "server/frame/Secrets.h"
 #include "server/frame/Tries.h"
 #include "tests/support/LoopbackPlayer.h"
+#include "tests/support/Patience.h"
 #include "tests/support/Sanitized.h"
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <sys/resource.h>
@@ -68,6 +70,18 @@ void expectNotHeldUp(const OthersWait& waited, Clock::duration hash, const char*
     fmt::print("another waited {}, {} {}\n", millis(waited.median), what, millis(hash));
 }
 
+// Until the first answer to the crowd shows that it is at work: how long that takes on a loaded machine tells nothing.
+// The crowd then has a moment to grow.
+void awaitCrowd(const std::function<bool()>& isAnswered, Clock::duration growth = 200ms)
+{
+    const auto deadline = Clock::now() + kHangPatience;
+    while (!isAnswered()) {
+        ASSERT_LT(Clock::now(), deadline) << "the crowd never got an answer";
+        std::this_thread::sleep_for(1ms);
+    }
+    std::this_thread::sleep_for(growth);
+}
+
 // How long another player waits for its own requests meanwhile.
 OthersWait askMeanwhile(LoopbackPlayer& other)
 {
@@ -107,7 +121,7 @@ TEST(PasswordGuessing, FiftyGuessersAtOneAccountHoldUpNoOtherPlayer)
             }
         });
     }
-    std::this_thread::sleep_for(200ms);
+    awaitCrowd([&] { return checked > 0; });
 
     const OthersWait waited = askMeanwhile(other);
     isDone = true;
@@ -142,7 +156,7 @@ TEST(PasswordGuessing, ACrowdOfLoginsAtOneAccountHoldsUpNoOtherPlayer)
             }
         });
     }
-    std::this_thread::sleep_for(200ms);
+    awaitCrowd([&] { return loggedIn > 0; });
 
     const OthersWait waited = askMeanwhile(other);
     isDone = true;
@@ -184,7 +198,12 @@ TEST(PasswordGuessing, AFloodOfFirstLoginsHoldsUpNoOtherPlayer)
             }
         });
     }
-    std::this_thread::sleep_for(500ms);
+    awaitCrowd(
+        [&] {
+            const std::scoped_lock lock(mutex);
+            return !made.empty();
+        },
+        500ms);
 
     const OthersWait waited = askMeanwhile(other);
     isDone = true;

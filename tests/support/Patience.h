@@ -7,7 +7,10 @@
 namespace vaq::test {
 
 /// For a reply, a start or an end of a program, a thread's arrival: seconds at worst on a machine loaded several
-/// times over under the sanitizers, so that only a hang reaches it.
-constexpr std::chrono::seconds kHangPatience{120};
+/// times over under the sanitizers, so that only a hang reaches it. A test that meets a hang ends with its own message
+/// after a few of these, well before the test runner's time-out (kRunnerTimeout) ends it without one.
+constexpr std::chrono::seconds kHangPatience{60};
+/// The test runner's time-out for one test (tests/CMakeLists.txt).
+constexpr std::chrono::seconds kRunnerTimeout{600};
 
 } // namespace vaq::test
