@@ -2,6 +2,7 @@
 #include "tests/Apart.h"
 #include "tests/support/FaultWatch.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/HangAlarm.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     vaq::test::runEachTestApart();
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFaults);
+    vaq::test::alarmOnHangs();
     vaq::test::startManualClock();
     vaq::test::watchFaults();
     vaq::endProcess(RUN_ALL_TESTS());
