@@ -1,8 +1,8 @@
 #include "base/Faults.h"
 #include "tests/Apart.h"
+#include "tests/HangAlarm.h"
 #include "tests/support/FaultWatch.h"
 #include "tests/support/GameDriver.h"
-#include "tests/support/HangAlarm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/HangAlarm.h"
+#include "tests/HangAlarm.h"
 
 #include "tests/support/Patience.h"
 
