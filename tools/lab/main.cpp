@@ -13,7 +13,7 @@ using namespace vaq::test;
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 4096;
 constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [--from WxH] [Screen...]
-       vaq-lab monkey --seed N --touches N [--hostile]
+       vaq-lab monkey --seed N --touches N [--hostile] [--frames]
        vaq-lab monkey --reachable
        vaq-lab bench [--quick]
 
@@ -21,6 +21,7 @@ constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [--
           that size, takes each picture after the window has gone to --size and goes back, and fails on a
           control that lies elsewhere than on the same screen built at either size
   monkey  plays at random, the same way for the same seed; --hostile also spoils the replies;
+          --frames draws frames as the game does, not only a picture of each screen;
           --reachable lists the screens that a player can reach
   bench   prints what the client costs, as "name value" lines; --quick plays a shorter soak
 )";
@@ -78,9 +79,10 @@ int monkey(std::vector<std::string> words)
     }
     const MonkeyPlan plan{.seed = toInt(takeOption(words, "--seed")),
         .touches = toInt(takeOption(words, "--touches")),
-        .isHostile = std::erase(words, "--hostile") > 0};
+        .isHostile = std::erase(words, "--hostile") > 0,
+        .drawsFrames = std::erase(words, "--frames") > 0};
     if (plan.touches < 1 || !words.empty())
-        throw std::runtime_error("monkey takes --seed N --touches N [--hostile]");
+        throw std::runtime_error("monkey takes --seed N --touches N [--hostile] [--frames]");
     startManualClock();
     return runMonkey(plan);
 }
