@@ -105,8 +105,10 @@ void Driver::drawIfDue()
         return;
     if (Stage::needsDrawing() || Tween::anyMoving())
         nextDraw_ = Clock::now() + Window::refreshMs();
-    if (Stage::needsDrawing())
+    if (Stage::needsDrawing()) {
         stage().render();
+        Window::present();
+    }
 }
 
 void Driver::step(int frames)
