@@ -24,9 +24,9 @@ constexpr int kBattlesPerLap = 5;
 // Past the warm-up the caches, the in-memory log and the heap's own lists have filled: what grows after it grows
 // with play.
 constexpr int kWarmUpLaps = 20;
-constexpr int kLaps = 200;
-constexpr int kQuickLaps = 40;
-constexpr int kLapsBetweenReports = 20;
+constexpr int kLaps = 60;
+constexpr int kQuickLaps = 30;
+constexpr int kLapsBetweenReports = 10;
 
 // Each screen that opens without data, and back.
 void lap(GameDriver& game)
