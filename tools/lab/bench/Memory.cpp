@@ -88,6 +88,8 @@ void measureSoak(Figures& report, bool quick, int laps)
     const double warm = residentMb();
     const double warmHeap = heapInUseMb();
     const int warmPages = Texture::livePages();
+    fmt::print(stderr, "soak: after {} laps {:.2f} MB resident, {:.2f} MB of heap in use, {} pictures\n", kWarmUpLaps,
+        warm, warmHeap, warmPages);
     if (laps == 0)
         laps = quick ? kQuickLaps : kLaps;
     for (int done = kWarmUpLaps; done < laps;) {
