@@ -88,16 +88,18 @@ void measureSoak(Figures& report, bool quick, int laps)
     const double warm = residentMb();
     const double warmHeap = heapInUseMb();
     const int warmPages = Texture::livePages();
-    fmt::print(stderr, "soak: after {} laps {:.2f} MB resident, {:.2f} MB of heap in use, {} pictures\n", kWarmUpLaps,
-        warm, warmHeap, warmPages);
+    const auto tell = [](int done) {
+        fmt::print(stderr, "soak: after {} laps {:.2f} MB resident, {:.2f} MB of heap in use, {} pictures\n", done,
+            residentMb(), heapInUseMb(), Texture::livePages());
+    };
+    tell(kWarmUpLaps);
     if (laps == 0)
         laps = quick ? kQuickLaps : kLaps;
     for (int done = kWarmUpLaps; done < laps;) {
         const int more = std::min(kLapsBetweenReports, laps - done);
         play(game, more);
         done += more;
-        fmt::print(stderr, "soak: after {} laps {:.2f} MB resident, {:.2f} MB of heap in use, {} pictures\n", done,
-            residentMb(), heapInUseMb(), Texture::livePages());
+        tell(done);
     }
     const double grown = residentMb() - warm;
     fmt::print(stderr, "soak: from lap {} to lap {}: {:+.2f} MB resident, {:+.2f} MB of heap, {:+d} pictures\n",
