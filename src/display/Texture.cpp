@@ -34,6 +34,10 @@ constexpr std::size_t kAtOnceBytes = 256 * 1024;
 constexpr std::size_t kStreamedBytes = 256 * 1024;
 // Pixels decoded ahead of their copy to graphics memory, at most: beyond one page, the next waits for a copy to end.
 constexpr std::size_t kDecodedAheadBytes = 8 * 1024 * 1024;
+// Where no frame is drawn, pages that are gone or have arrived leave the waiting list as others join it, once it has
+// doubled since it was last pruned: a weak reference keeps the whole block of its page.
+constexpr std::size_t kLeastWaitingPruned = 64;
+std::size_t waitingPrunedAt = kLeastWaitingPruned;
 
 // Pictures from files: what a text or a colour is drawn from keeps full colour.
 constexpr PixelFormat kFileFormat = PixelFormat::Rgba4444;
@@ -380,6 +384,8 @@ void Texture::prepare() const
     if (!page.pixels && !page.decoding.valid() && !page.canDecode())
         return;
     page.streaming = true;
+    if (waitingPages().size() >= waitingPrunedAt)
+        dropStreamed();
     waitingPages().push_back(page_);
 }
 
@@ -442,6 +448,12 @@ void Texture::dropStreamed()
         const auto page = each.lock();
         return !page || !page->streaming;
     });
+    waitingPrunedAt = std::max(kLeastWaitingPruned, 2 * waitingPages().size());
+}
+
+std::size_t Texture::waitingCount()
+{
+    return waitingPages().size();
 }
 
 bool Texture::isStreaming()

@@ -71,6 +71,8 @@ public:
 
     // Pages that hold memory, for leak checks.
     static int livePages();
+    // Entries of the list of pages on their way, those of pages that have gone or arrived included, for leak checks.
+    static std::size_t waitingCount();
     // Brings the waiting pages on for about `time`: what one frame may spend on it.
     static void streamPages(std::chrono::microseconds time);
     // Whether pages are still on their way, so that frames must go on until they show.

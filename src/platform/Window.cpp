@@ -239,6 +239,8 @@ void Window::present()
 {
     if (shown)
         SDL_GL_SwapWindow(window);
+    else if (context)
+        Gl::flush();
 }
 
 void Window::requireGl()

@@ -56,4 +56,22 @@ TEST_F(StageTest, AWindowBelowTheMinimumShowsTheMinimumScaledDownAndTouchesWhatI
 }
 
 } // namespace
+// A driver draws only for a picture, unless it is to draw as the game's main loop does: once after a change, and not
+// while the screen stands still.
+TEST_F(StageTest, ADriverDrawsFramesAsTheGameDoesOnlyWhenAskedTo)
+{
+    constexpr int kSteps = 5;
+    for (const bool drawing : {false, true}) {
+        SCOPED_TRACE(drawing ? "drawing" : "not drawing");
+        driver.drawsFrames = drawing;
+        stage.render();
+        const int before = stage.framesDrawn();
+        place(stage, {0, 0}, 40, 40);
+        driver.step(kSteps);
+        EXPECT_EQ(stage.framesDrawn() - before, drawing ? 1 : 0);
+        driver.step(kSteps);
+        EXPECT_EQ(stage.framesDrawn() - before, drawing ? 1 : 0);
+    }
+}
+
 } // namespace vaq::test

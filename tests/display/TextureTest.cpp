@@ -357,6 +357,27 @@ TEST_F(TextureTest, AReaderThatThrowsReportsItsPageAndTheDecodersGoOn)
     EXPECT_EQ(driver.picture().colorAt(104, 4), kBlue);
 }
 
+// A loading screen prepares its pictures whether a frame is drawn or not: the pages that have gone since leave no
+// trace in the list of those on their way, and those still wanted stay in it.
+TEST_F(TextureTest, PicturesPreparedWithoutAFrameKeepNothingOnceTheyAreGone)
+{
+    constexpr int kPictures = 3000;
+    constexpr int kKeptEvery = 100;
+    constexpr std::size_t kMostEntries = 300;
+    const std::string file = plainPng(kBlue);
+    std::vector<Ref<Texture>> kept;
+    for (int picture = 0; picture < kPictures; ++picture) {
+        const auto texture = Texture::fromBytes(file, fmt::format("{}.png", picture));
+        texture->prepare();
+        if (picture % kKeptEvery == 0)
+            kept.push_back(texture);
+    }
+    EXPECT_LE(Texture::waitingCount(), kMostEntries);
+    EXPECT_TRUE(Texture::isStreaming());
+    ASSERT_TRUE(Texture::finishStreaming());
+    EXPECT_TRUE(std::ranges::all_of(kept, &Texture::isReady));
+}
+
 TEST_F(TextureTest, AWaitForPicturesEndsAtItsDeadlineNamingThePage)
 {
     Gate gate;

@@ -5,11 +5,13 @@
 #include "display/TextField.h"
 #include "display/TextInput.h"
 #include "display/Texture.h"
+#include "display/Tween.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Gl.h"
 #include "platform/Loop.h"
+#include "platform/Window.h"
 #include "tests/support/Patience.h"
 #include "tests/support/ScreenQuery.h"
 #include "ui/widgets/PacedRows.h"
@@ -92,6 +94,20 @@ void Driver::moveClockTo(std::int64_t time)
         Loop::turn();
         stage().update();
         settle();
+        drawIfDue();
+    }
+}
+
+// As the main loop does.
+void Driver::drawIfDue()
+{
+    if (!drawsFrames || Clock::now() < nextDraw_)
+        return;
+    if (Stage::needsDrawing() || Tween::anyMoving())
+        nextDraw_ = Clock::now() + Window::refreshMs();
+    if (Stage::needsDrawing()) {
+        stage().render();
+        Window::present();
     }
 }
 

@@ -22,6 +22,9 @@ public:
     std::int64_t tapIntervalMs = 500;
     // Off, the clock moves on while real I/O is under way, as a test of a time-out needs.
     bool waitsForIo = true;
+    // On, a frame is drawn wherever the game's main loop draws one: after a change, at most once a refresh. Off, only
+    // a picture draws, and what a frame alone does (bringing pages on, letting go of those that have arrived) waits.
+    bool drawsFrames = false;
 
     // Runs what is posted and lets real I/O finish; the clock stands still.
     void settle();
@@ -80,6 +83,7 @@ private:
     using Search = std::function<std::vector<Ref<Node>>()>;
 
     void moveClockTo(std::int64_t time);
+    void drawIfDue();
     bool holdsWithin(const Condition& condition, std::int64_t ms);
     void restAfterLastTap();
     void tapFound(const Search& search, int index, const std::string& what);
@@ -88,6 +92,7 @@ private:
     bool pull(const Ref<Scroller>& scroller, Point distance);
 
     std::int64_t lastTapAt_ = 0;
+    std::int64_t nextDraw_ = 0;
 };
 
 } // namespace vaq::test

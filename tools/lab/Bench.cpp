@@ -1,5 +1,6 @@
 #include "tools/lab/Bench.h"
 
+#include "base/Text.h"
 #include "tools/lab/bench/Memory.h"
 #include "tools/lab/bench/Scenes.h"
 
@@ -14,8 +15,10 @@ using namespace bench;
 constexpr int kSceneRuns = 3;
 constexpr int kStarts = 7;
 constexpr int kQuickStarts = 3;
+// A soak measures from the end of its warm-up.
+constexpr int kLeastSoakLaps = 21;
 constexpr const char* kOrder[] = {"frame_over_floor", "logic_ms_p99", "start_over_floor", "open_ms_max",
-    "open_over_floor", "idle_frames", "list_5000_over_50", "rss_over_floor_mb", "soak_growth_pct"};
+    "open_over_floor", "idle_frames", "list_5000_over_50", "rss_over_floor_mb", "soak_growth_mb"};
 
 Figures medians(const std::vector<Figures>& runs)
 {
@@ -47,7 +50,7 @@ void measureStart(Figures& report, int starts)
     report["bare_peak_mb"] = median(barePeaks);
 }
 
-int runChild(const std::string& kind)
+int runChild(const std::string& kind, int soakLaps)
 {
     Figures figures;
     if (kind == "bare")
@@ -56,8 +59,8 @@ int runChild(const std::string& kind)
         startToZones();
     else if (kind == "scenes") // alone, for a profiler
         measureScenes(figures, true);
-    else if (kind == "soak")
-        measureSoak(figures, true);
+    else if (kind == "soak") // alone, for a profiler
+        measureSoak(figures, true, soakLaps);
     else
         throw std::runtime_error("the bench has no child " + kind);
     for (const auto& [name, value] : figures)
@@ -69,11 +72,16 @@ int runChild(const std::string& kind)
 
 int runBench(std::vector<std::string> words)
 {
-    if (words.size() == 2 && words[0] == "--child")
-        return runChild(words[1]);
     const bool quick = std::erase(words, "--quick") > 0;
+    int soakLaps = 0;
+    if (const auto laps = std::ranges::find(words, "--soak"); laps != words.end() && laps + 1 != words.end()) {
+        soakLaps = std::max(toInt(*(laps + 1)), kLeastSoakLaps);
+        words.erase(laps, laps + 2);
+    }
+    if (words.size() == 2 && words[0] == "--child")
+        return runChild(words[1], soakLaps);
     if (!words.empty())
-        throw std::runtime_error("bench takes no more than --quick");
+        throw std::runtime_error("bench takes no more than --quick and --soak LAPS");
 
     std::vector<Figures> sceneRuns;
     for (int run = 0; run < (quick ? 1 : kSceneRuns); ++run)
@@ -83,7 +91,7 @@ int runBench(std::vector<std::string> words)
     const double tourPeak = tourPeakMb();
     fmt::print(stderr, "peak of the tour {:.0f} MB, of a bare window {:.0f} MB\n", tourPeak, figures["bare_peak_mb"]);
     figures["rss_over_floor_mb"] = tourPeak - figures["bare_peak_mb"];
-    figures.merge(inChild([&](Figures& report) { measureSoak(report, quick); }));
+    figures.merge(inChild([&](Figures& report) { measureSoak(report, quick, soakLaps); }));
 
     for (const char* name : kOrder)
         fmt::print("{} {}\n", name, fmt::format("{:.3g}", figures.at(name)));

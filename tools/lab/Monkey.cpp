@@ -18,6 +18,7 @@
 #include "tools/lab/BalanceWatch.h"
 #include "tools/lab/LoopWatch.h"
 #include "tools/lab/Saboteur.h"
+#include "tools/lab/bench/Measure.h"
 #include "ui/boxes/Loading.h"
 
 #include <csignal>
@@ -30,6 +31,7 @@ namespace vaq::test {
 namespace {
 constexpr size_t kStepsRemembered = 30;
 constexpr int kStepsBetweenChecks = 250;
+constexpr int kStepsBetweenMemoryLines = 5'000;
 constexpr int kLongestCovered = 2500; // steps; a long battle takes several hundred
 constexpr int kLongestBusy = 300; // steps
 constexpr size_t kMostRequestsAStep = 100;
@@ -148,6 +150,7 @@ public:
         , loopWatch_(game_.wire)
     {
         game_.tapIntervalMs = 0;
+        game_.drawsFrames = plan.drawsFrames;
         lastSteps().clear();
         if (hasOtherBuildSettings(plan.seed)) {
             Config::enableSoftGuide = true;
@@ -183,7 +186,16 @@ public:
                 game_.fail("an endless series of requests");
             if (!fault_.empty())
                 game_.fail(fault_);
+            if (step_ % kStepsBetweenMemoryLines == 0 && step_ < plan_.touches)
+                printMemory();
         }
+    }
+
+    // What a long run keeps over a shorter one of the same seed.
+    void printMemory() const
+    {
+        fmt::print(stderr, "monkey: after {} touches {:.2f} MB of heap in use, {:.1f} MB resident\n",
+            std::min(step_, plan_.touches), bench::heapInUseMb(), bench::residentMb());
     }
 
     /// The line that names a loop that was caught; empty while there is none.
@@ -428,7 +440,8 @@ private:
 int runMonkey(const MonkeyPlan& plan)
 {
     // Said first, for a sanitizer report that ends the process before anything else is said.
-    fmt::print(stderr, "monkey: seed {}, {} touches{}\n", plan.seed, plan.touches, plan.isHostile ? ", hostile" : "");
+    fmt::print(stderr, "monkey: seed {}, {} touches{}{}\n", plan.seed, plan.touches, plan.isHostile ? ", hostile" : "",
+        plan.drawsFrames ? ", drawing frames" : "");
 #ifdef VAQ_SANITIZE
     // A sanitizer report ends the process at once: the seed and the steps say how to get there again.
     static int seed = 0;
@@ -446,6 +459,7 @@ int runMonkey(const MonkeyPlan& plan)
     Monkey monkey(plan);
     try {
         monkey.play();
+        monkey.printMemory();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         // The loop's stalled requests may have failed the run in another way first.

@@ -12,6 +12,8 @@ struct MonkeyPlan {
     int touches = 0;
     /// Replies are spoiled too; caught errors are then allowed.
     bool isHostile = false;
+    /// Frames are drawn as the game draws them, not only for a picture of each screen.
+    bool drawsFrames = false;
 };
 
 /// The process's exit code.

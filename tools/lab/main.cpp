@@ -13,7 +13,7 @@ using namespace vaq::test;
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 4096;
 constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [--from WxH] [Screen...]
-       vaq-lab monkey --seed N --touches N [--hostile]
+       vaq-lab monkey --seed N --touches N [--hostile] [--frames]
        vaq-lab monkey --reachable
        vaq-lab bench [--quick]
 
@@ -21,6 +21,7 @@ constexpr const char* kUsage = R"(Usage: vaq-lab tour --out DIR [--size WxH] [--
           that size, takes each picture after the window has gone to --size and goes back, and fails on a
           control that lies elsewhere than on the same screen built at either size
   monkey  plays at random, the same way for the same seed; --hostile also spoils the replies;
+          --frames draws frames as the game does, not only a picture of each screen;
           --reachable lists the screens that a player can reach
   bench   prints what the client costs, as "name value" lines; --quick plays a shorter soak
 )";
@@ -88,9 +89,10 @@ int monkey(std::vector<std::string> words)
     const std::optional<int> seed = takeWhole(words, "--seed");
     const std::optional<int> touches = takeWhole(words, "--touches");
     const bool isHostile = std::erase(words, "--hostile") > 0;
+    const bool drawsFrames = std::erase(words, "--frames") > 0;
     if (!seed || !touches || *touches < 1 || !words.empty())
-        throw std::runtime_error("monkey takes --seed N --touches N [--hostile]");
-    const MonkeyPlan plan{.seed = *seed, .touches = *touches, .isHostile = isHostile};
+        throw std::runtime_error("monkey takes --seed N --touches N [--hostile] [--frames]");
+    const MonkeyPlan plan{.seed = *seed, .touches = *touches, .isHostile = isHostile, .drawsFrames = drawsFrames};
     startManualClock();
     return runMonkey(plan);
 }

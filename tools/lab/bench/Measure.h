@@ -19,6 +19,8 @@ double percentile(std::vector<double> values, double share);
 // Now, and the most so far, of this process.
 double residentMb();
 double peakMb();
+// What the heap has handed out and not had back: unlike resident memory, blocks that were freed do not count.
+double heapInUseMb();
 
 // Runs `work` in a forked child, which writes its figures to `report`; answers them once it has ended.
 Figures inChild(const std::function<void(Figures& report)>& work);

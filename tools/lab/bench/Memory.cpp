@@ -21,9 +21,12 @@ namespace {
 
 constexpr double kKbPerMb = 1024;
 constexpr int kBattlesPerLap = 5;
-constexpr int kFewLaps = 2;
-constexpr int kManyLaps = 20;
-constexpr int kQuickManyLaps = 6;
+// Past the warm-up the caches, the in-memory log and the heap's own lists have filled: what grows after it grows
+// with play.
+constexpr int kWarmUpLaps = 20;
+constexpr int kLaps = 60;
+constexpr int kQuickLaps = 30;
+constexpr int kLapsBetweenReports = 10;
 
 // Each screen that opens without data, and back.
 void lap(GameDriver& game)
@@ -75,20 +78,33 @@ double tourPeakMb()
     return figures.at("peak_mb");
 }
 
-void measureSoak(Figures& report, bool quick)
+void measureSoak(Figures& report, bool quick, int laps)
 {
     startManualClock();
     GameDriver game;
+    game.drawsFrames = true;
     game.enterAs();
-    play(game, kFewLaps);
-    const double few = residentMb();
-    const int fewPages = Texture::livePages();
-    const int more = (quick ? kQuickManyLaps : kManyLaps) - kFewLaps;
-    play(game, more);
-    const double many = residentMb();
-    fmt::print(stderr, "resident after {} laps: {:.1f} MB and {} pictures, after {}: {:.1f} MB and {} pictures\n",
-        kFewLaps, few, fewPages, kFewLaps + more, many, Texture::livePages());
-    report["soak_growth_pct"] = (many - few) / few * 100;
+    play(game, kWarmUpLaps);
+    const double warm = residentMb();
+    const double warmHeap = heapInUseMb();
+    const int warmPages = Texture::livePages();
+    const auto tell = [](int done) {
+        fmt::print(stderr, "soak: after {} laps {:.2f} MB resident, {:.2f} MB of heap in use, {} pictures\n", done,
+            residentMb(), heapInUseMb(), Texture::livePages());
+    };
+    tell(kWarmUpLaps);
+    if (laps == 0)
+        laps = quick ? kQuickLaps : kLaps;
+    for (int done = kWarmUpLaps; done < laps;) {
+        const int more = std::min(kLapsBetweenReports, laps - done);
+        play(game, more);
+        done += more;
+        tell(done);
+    }
+    const double grown = residentMb() - warm;
+    fmt::print(stderr, "soak: from lap {} to lap {}: {:+.2f} MB resident, {:+.2f} MB of heap, {:+d} pictures\n",
+        kWarmUpLaps, laps, grown, heapInUseMb() - warmHeap, Texture::livePages() - warmPages);
+    report["soak_growth_mb"] = grown;
 }
 
 void drawBareFrame()
