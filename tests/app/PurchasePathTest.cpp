@@ -331,7 +331,8 @@ private:
         const Value credited = std::filesystem::exists(database())
             ? Value::parse(runSql(database(), "SELECT json_group_array(id) FROM orders").toText()).value()
             : Value::array();
-        for (const auto& [order, charge] : Ledger::read(ledger())) {
+        for (const auto& charged : Ledger::read(ledger())) {
+            const std::string& order = charged.first;
             const bool isCredited =
                 std::ranges::any_of(credited.items(), [&](const Value& id) { return id.toText() == order; });
             EXPECT_TRUE(isCredited || owned.contains(order)) << "consumed, never credited: " << order;
