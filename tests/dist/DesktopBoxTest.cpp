@@ -10,6 +10,7 @@
 #include <X11/keysym.h>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -75,6 +76,16 @@ std::string socketOf(int display)
     return fmt::format("/tmp/.X11-unix/X{}", display);
 }
 
+// A lock names the server that holds the number. One that was killed leaves its lock behind, and a server started on
+// the number takes such a lock over, so only a lock of a running process keeps the number taken.
+bool isTaken(int display)
+{
+    const std::string holder = trim(contentOf(lockOf(display)));
+    if (holder.empty() || holder.find_first_not_of("0123456789") != std::string::npos)
+        return fs::exists(lockOf(display));
+    return ::kill(std::stoi(holder), 0) == 0 || errno == EPERM;
+}
+
 // A virtual desktop, for as long as this lives; one of the test's own runs, which the others leave running.
 class Desktop {
 public:
@@ -83,7 +94,7 @@ public:
         // Another test, of this build or of another, may start one on the same number at the same time: the number
         // is this one's once the display's lock names this one's server.
         for (int number = kFirstDisplay; !ready_ && number < kFirstDisplay + kDisplays; ++number) {
-            if (fs::exists(lockOf(number)))
+            if (isTaken(number))
                 continue;
             display_ = fmt::format(":{}", number);
             run_ = std::make_unique<Running>(kVirtualDesktop,
@@ -96,6 +107,16 @@ public:
             };
             waitFor([&] { return up() || !runs(server); }, kStartPatience);
             ready_ = runs(server) && up();
+        }
+    }
+
+    Desktop(const Desktop&) = delete;
+    // Asked to end, the server removes its lock and its socket, which a killed one would leave for every later run.
+    ~Desktop()
+    {
+        if (run_ && runs(run_->pid())) {
+            ::kill(run_->pid(), SIGTERM);
+            run_->waitForEnd();
         }
     }
 
