@@ -189,6 +189,12 @@ TEST_F(RoleJourney, RefiningFeedsResetsAndLevelsUpAtBothRates)
     tap("EquipLevelUp/EquipItemRender");
     EXPECT_EQ(textAt("EquipLevelUp/txt_exp"), "805/800");
     EXPECT_EQ(textAt("txt_needCoin"), "50");
+    // The price's colour says whether the coins held pay it, as they change while the screen is up.
+    constexpr Color kShort = 0xFF0000, kEnough = 0x008000;
+    replyWithBalance(goldBefore, 49);
+    EXPECT_EQ(node<TextField>("txt_needCoin")->color(), kShort);
+    replyWithBalance(goldBefore, coins);
+    EXPECT_EQ(node<TextField>("txt_needCoin")->color(), kEnough);
     tap("btn_reset");
     EXPECT_EQ(textAt("EquipLevelUp/txt_exp"), "740/800");
     EXPECT_EQ(textAt("txt_needCoin"), "0");

@@ -54,6 +54,8 @@ void EquipLevelUp::showUI(const Ref<UI>& group)
     HardGuideManager::registerTarget(kPatchStep, patch);
     HardGuideManager::registerTarget(kPickedStep, addExpBtn_->getGuidePatch());
     HardGuideManager::registerTarget(kFedStep, levelUpBtn_->getGuidePatch());
+    // Coins bought while the screen is up may make the picked spares affordable.
+    Player::balanceChanged.connect(this, &EquipLevelUp::colourNeededCoins);
 }
 
 ViewBase::HelpPoints EquipLevelUp::getHelpPoints()
@@ -117,8 +119,13 @@ void EquipLevelUp::pick(const Ref<EquipData>& spare)
     list_->setSelectedIndex(-1);
     neededCoins_ += provideExpOf(*spare);
     showPreview();
-    needCoin_->setColor(neededCoins_ > Global::player->coin ? kShortColor : kEnoughColor);
+    colourNeededCoins();
     HardGuideManager::startGuideStep(kPickedStep);
+}
+
+void EquipLevelUp::colourNeededCoins()
+{
+    needCoin_->setColor(neededCoins_ > Global::player->coin ? kShortColor : kEnoughColor);
 }
 
 void EquipLevelUp::showPreview()

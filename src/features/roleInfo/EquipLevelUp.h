@@ -30,6 +30,7 @@ private:
     void draw(const Ref<EquipItem>& item);
     void pick(const Ref<EquipData>& spare);
     void showPreview();
+    void colourNeededCoins();
     void onFeed() override;
     void onFed(const std::string& reply);
     void onLevelUp() override;
