@@ -10,15 +10,17 @@
 #include <X11/keysym.h>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vaq::test {
 namespace {
@@ -27,6 +29,8 @@ namespace fs = std::filesystem;
 constexpr const char* kVirtualDesktop = "/usr/bin/Xvfb";
 constexpr const char* kWindowLister = "/usr/bin/xwininfo";
 constexpr const char* kPropertyLister = "/usr/bin/xprop";
+// A desktop's window manager, which stacks the windows as their requests and its own rules say.
+constexpr const char* kWindowManager = "/usr/bin/openbox";
 // The lister's line of a window of the game's title, with its class and where it lies on the screen.
 constexpr const char* kGameTitle = "\"Vaq\": (";
 constexpr std::string_view kGameClass = "\"vaq\" \"vaq\"";
@@ -64,7 +68,9 @@ std::uint32_t headerField(std::string_view dump, size_t index)
 }
 
 constexpr int kFirstDisplay = 90;
-constexpr int kDisplays = 100; // tried from the first on
+// Tried from the first on. A server that was killed leaves its lock, which keeps the number from every later one: two
+// servers that took over one left lock at once would both run on the number.
+constexpr int kDisplays = 1000;
 
 std::string lockOf(int display)
 {
@@ -76,34 +82,61 @@ std::string socketOf(int display)
     return fmt::format("/tmp/.X11-unix/X{}", display);
 }
 
-// A lock names the server that holds the number. One that was killed leaves its lock behind, and a server started on
-// the number takes such a lock over, so only a lock of a running process keeps the number taken.
-bool isTaken(int display)
+bool answers(const std::string& display)
 {
-    const std::string holder = trim(contentOf(lockOf(display)));
-    if (holder.empty() || holder.find_first_not_of("0123456789") != std::string::npos)
-        return fs::exists(lockOf(display));
-    return ::kill(std::stoi(holder), 0) == 0 || errno == EPERM;
+    ::Display* connection = XOpenDisplay(display.c_str());
+    if (connection)
+        XCloseDisplay(connection);
+    return connection != nullptr;
 }
+
+// The tests' own claim on a number, held for a desktop's life and let go by the system when the test ends however it
+// ends, so that two of them never start a server on one number at once.
+class Claim {
+public:
+    explicit Claim(int display)
+        : file_(::open(fmt::format("/tmp/.vaq-desktop-{}", display).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(file_);
+            file_ = -1;
+        }
+    }
+    Claim(const Claim&) = delete;
+    ~Claim()
+    {
+        if (file_ >= 0)
+            ::close(file_);
+    }
+    bool isHeld() const { return file_ >= 0; }
+
+private:
+    int file_;
+};
 
 // A virtual desktop, for as long as this lives; one of the test's own runs, which the others leave running.
 class Desktop {
 public:
     Desktop()
     {
-        // Another test, of this build or of another, may start one on the same number at the same time: the number
-        // is this one's once the display's lock names this one's server.
+        // Another test, of this build or of another, may want a desktop at the same time: the number is this one's
+        // once it holds the tests' claim on it and the display's lock names this one's server.
         for (int number = kFirstDisplay; !ready_ && number < kFirstDisplay + kDisplays; ++number) {
-            if (isTaken(number))
+            run_.reset();
+            claim_ = std::make_unique<Claim>(number);
+            if (!claim_->isHeld() || fs::exists(lockOf(number)))
                 continue;
             display_ = fmt::format(":{}", number);
             run_ = std::make_unique<Running>(kVirtualDesktop,
+                // Not reset when its last program ends, which would refuse the next one for a while.
                 std::vector<std::string>{
-                    display_, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-fbdir", folder_.path()},
+                    display_, "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset", "-fbdir", folder_.path()},
                 folder_.path());
             const pid_t server = run_->pid();
+            // A killed server's socket may still lie there: the desktop is up once a program can reach it.
             const auto up = [&] {
-                return trim(contentOf(lockOf(number))) == std::to_string(server) && fs::exists(socketOf(number));
+                return trim(contentOf(lockOf(number))) == std::to_string(server) && fs::exists(socketOf(number))
+                    && answers(display_);
             };
             waitFor([&] { return up() || !runs(server); }, kStartPatience);
             ready_ = runs(server) && up();
@@ -111,7 +144,7 @@ public:
     }
 
     Desktop(const Desktop&) = delete;
-    // Asked to end, the server removes its lock and its socket, which a killed one would leave for every later run.
+    // Asked to end, the server removes its lock and its socket, which a killed one would leave.
     ~Desktop()
     {
         if (run_ && runs(run_->pid())) {
@@ -123,12 +156,12 @@ public:
     bool ready() const { return ready_; }
     const std::string& display() const { return display_; }
 
-    /// The windows of the game's title, the topmost first.
+    /// The windows of the game's title, the topmost first; under a window manager, each in the frame it is given.
     std::vector<Shown> windows() const
     {
         std::vector<Shown> found;
         const std::string listing =
-            outputOf(fmt::format("{} -display {} -root -children 2>/dev/null", kWindowLister, display_));
+            outputOf(fmt::format("{} -display {} -root -tree 2>/dev/null", kWindowLister, display_));
         for (const std::string& line : split(listing, "\n")) {
             const size_t title = line.find(kGameTitle);
             const size_t classEnd = line.find(')', title);
@@ -152,6 +185,15 @@ public:
     {
         return static_cast<int>(
             std::ranges::count_if(windows(), [](const Shown& window) { return window.windowClass != kGameClass; }));
+    }
+
+    /// Whether a window manager has taken the desktop, as it tells on the root window.
+    bool isManaged() const
+    {
+        return outputOf(
+                   fmt::format("{} -display {} -root _NET_SUPPORTING_WM_CHECK 2>/dev/null", kPropertyLister, display_))
+                   .find("window id")
+            != std::string::npos;
     }
 
     /// The window's properties, as the lister shows them.
@@ -188,6 +230,7 @@ public:
 private:
     ScratchFolder folder_;
     std::string display_;
+    std::unique_ptr<Claim> claim_; // let go after the server has ended
     std::unique_ptr<Running> run_;
     bool ready_ = false;
 };
@@ -224,6 +267,13 @@ public:
     }
 
     bool isOpen() const { return display_ != nullptr; }
+
+    /// The pointer in the screen's corner, where no window lies, since the desktop draws it over what it points at.
+    void movePointerAside()
+    {
+        XWarpPointer(display_, None, DefaultRootWindow(display_), 0, 0, 0, 0, 0, 0);
+        XSync(display_, False);
+    }
 
     void press(const Shown& window, KeySym key)
     {
@@ -333,6 +383,53 @@ TEST(DesktopBox, DrawsThaiMarksOnTheirLettersAboveTheGamesWindow)
     expectMarksOnTheirLetters(lines[1], lines[2]);
 }
 
+bool overlap(const PixelArea& one, const PixelArea& other)
+{
+    return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height
+        && other.y < one.y + one.height;
+}
+
+// A box left on the screen by a game that could not start is not hidden by the window of a game started next.
+TEST(DesktopBox, StaysInSightAboveTheWindowOfAGameStartedAfterIt)
+{
+    if (!fs::exists(kVirtualDesktop) || !fs::exists(kWindowLister) || !fs::exists(kPropertyLister)
+        || !fs::exists(kWindowManager))
+        GTEST_SKIP() << "no virtual desktop with a window manager here";
+    const Desktop desktop;
+    ASSERT_TRUE(desktop.ready());
+    const std::vector<std::string> onTheDesktop = {"DISPLAY=" + desktop.display(), "SDL_VIDEODRIVER=x11"};
+    const ScratchFolder home;
+    Running manager(kWindowManager, {}, home.path(), onTheDesktop);
+    ASSERT_TRUE(waitFor([&] { return desktop.isManaged(); }, kStartPatience)) << manager.output();
+    Input input(desktop.display());
+    ASSERT_TRUE(input.isOpen());
+    input.movePointerAside();
+
+    const std::string text = "เกมเริ่มไม่ได้\n\nลองเปิดเกมอีกครั้ง";
+    PixelArea button;
+    const Bitmap drawn = drawMessageBox(text, button);
+    const auto boxInSight = [&](const Shown& box) {
+        const Bitmap picture = desktop.capture(box.place);
+        return picture.size == drawn.size && picture.pixels == drawn.pixels;
+    };
+    Running box(binFolder() / "vaq", {"--message", text}, home.path(), onTheDesktop);
+    std::vector<Shown> shown;
+    ASSERT_TRUE(
+        waitFor([&] { return (shown = desktop.windows()).size() == 1 && boxInSight(shown[0]); }, kStartPatience))
+        << box.output();
+
+    Running game(binFolder() / "vaq", {}, home.path(), onTheDesktop);
+    ASSERT_TRUE(game.waitForOutput(kClientIsUp)) << "the game's loop runs, drawing its frames";
+    ASSERT_TRUE(waitFor([&] { return (shown = desktop.windows()).size() == 2; }, kStartPatience));
+    const auto boxAt =
+        std::ranges::find_if(shown, [](const Shown& window) { return window.windowClass != kGameClass; });
+    ASSERT_NE(boxAt, shown.end());
+    const auto gameAt = boxAt == shown.begin() ? shown.begin() + 1 : shown.begin();
+    ASSERT_TRUE(overlap(boxAt->place, gameAt->place)) << "the game's window lies where the box is";
+    EXPECT_LT(boxAt - shown.begin(), gameAt - shown.begin()) << "the box is stacked above the game's window";
+    EXPECT_TRUE(boxInSight(*boxAt)) << "the game's window covers the box";
+}
+
 TEST(DesktopBox, IsDismissedByItsButtonOrByEnterOrEscape)
 {
     if (!fs::exists(kVirtualDesktop) || !fs::exists(kWindowLister))
@@ -365,7 +462,7 @@ TEST(DesktopBox, IsDismissedByItsButtonOrByEnterOrEscape)
             kStartPatience))
             << box.output();
         dismiss(shown[0]);
-        EXPECT_EQ(box.waitForEnd().value_or("not at all"), "with status 0");
+        EXPECT_EQ(box.waitForEnd().value_or("not at all"), "with status 0") << box.output();
         EXPECT_EQ(desktop.boxes(), 0);
     }
 }
