@@ -49,6 +49,9 @@ void SystemListener::doSomeThing(const Value& record)
     case Msg::kFileLost:
         showServerClosed(getLang("message.SystemListener_FileLost", record[Msg::kLostFile].toText()));
         break;
+    case Msg::kPartDamaged:
+        Global::viewManager->alert(getLang("message.SystemListener_PartDamaged", record[Msg::kDamagedPart].toText()));
+        break;
     case Msg::kServerMessage: Global::viewManager->alert(record["showtext"].toText()); break;
     case Msg::kSessionExpired: backToLogin(getLang("message.SystemListener_2")); break;
     case Msg::kLoggedInElsewhere: backToLogin(getLang("message.SystemListener_1")); break;
@@ -58,8 +61,8 @@ void SystemListener::doSomeThing(const Value& record)
 
 std::vector<int> SystemListener::getListeningMsgID() const
 {
-    return {Msg::kServerClosed, Msg::kFileLost, Msg::kServerMessage, Msg::kNothing, Msg::kSessionExpired,
-        Msg::kLoggedInElsewhere, Msg::kLoggedOut};
+    return {Msg::kServerClosed, Msg::kFileLost, Msg::kPartDamaged, Msg::kServerMessage, Msg::kNothing,
+        Msg::kSessionExpired, Msg::kLoggedInElsewhere, Msg::kLoggedOut};
 }
 
 void IncomeListener::doSomeThing(const Value& record)
