@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -131,6 +132,35 @@ TEST(LostDatabase, AKilledServerLeavesAllThatWasCommittedInAFileThatIsFoundAndSp
     }
 }
 
+// As a dump of the file and a load of it make it: each table anew, filled, and then the indexes. The header's name and
+// count of commits are not kept.
+void copyTableByTable(const std::string& from, const std::string& to)
+{
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open(to.c_str(), &copy), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(copy, sqlite3_close);
+    const auto run = [&](const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(copy);
+    };
+    run(fmt::format("ATTACH '{}' AS its", from));
+    std::vector<std::pair<std::string, std::string>> made; // each table's name, or nothing for an index, and its sql
+    sqlite3_exec(
+        copy, "SELECT type = 'table', name, sql FROM its.sqlite_schema WHERE sql NOT NULL ORDER BY type = 'index'",
+        [](void* into, int, char** columns, char**) {
+            static_cast<decltype(made)*>(into)->emplace_back(*columns[0] == '1' ? columns[1] : "", columns[2]);
+            return 0;
+        },
+        &made, nullptr);
+    run("BEGIN");
+    for (const auto& [table, sql] : made) {
+        run(sql);
+        if (!table.empty())
+            run(fmt::format("INSERT INTO main.\"{0}\" SELECT * FROM its.\"{0}\"", table));
+    }
+    run("COMMIT");
+    run("DETACH its");
+}
+
 // What stands at the path at the next start, in place of the file that a killed server left its commits for.
 struct Stand {
     const char* what;
@@ -160,6 +190,12 @@ const Stand kStands[] = {
     {"an older copy made table by table, of a state within the log",
         [](const std::string& file) { fs::rename(file + ".vacuumed", file); }, kInTheVacuumedCopy,
         "beside an older copy of the database that it was written for, and holds later commits"},
+    {"a copy made table by table by the shell's dump, which names no database",
+        [](const std::string& file) {
+            copyTableByTable(file + ".its", file + ".dumped");
+            fs::rename(file + ".dumped", file);
+        },
+        kInTheVacuumedCopy, "beside a database that names none, as a copy made table by table"},
 };
 
 // A server killed with all that it committed since a checkpoint in the log, whose file is then taken away or
