@@ -32,12 +32,15 @@ void ErrorListener::doSomeThing(const Value& record)
     case Msg::kServerError: Global::viewManager->alert(getLang("message.ErrorListener_2")); break;
     case Msg::kBadRequest: Global::viewManager->alert(getLang("message.ErrorListener_1")); break;
     case Msg::kRefused: Global::viewManager->alert(getLang("message.ErrorListener_0")); break;
+    case Msg::kPartDamaged:
+        Global::viewManager->alert(getLang("message.ErrorListener_PartDamaged", record[Msg::kDamagedPart].toText()));
+        break;
     }
 }
 
 std::vector<int> ErrorListener::getListeningMsgID() const
 {
-    return {Msg::kServerError, Msg::kBadRequest, Msg::kRefused};
+    return {Msg::kServerError, Msg::kBadRequest, Msg::kRefused, Msg::kPartDamaged};
 }
 
 void SystemListener::doSomeThing(const Value& record)
@@ -49,9 +52,6 @@ void SystemListener::doSomeThing(const Value& record)
     case Msg::kFileLost:
         showServerClosed(getLang("message.SystemListener_FileLost", record[Msg::kLostFile].toText()));
         break;
-    case Msg::kPartDamaged:
-        Global::viewManager->alert(getLang("message.SystemListener_PartDamaged", record[Msg::kDamagedPart].toText()));
-        break;
     case Msg::kServerMessage: Global::viewManager->alert(record["showtext"].toText()); break;
     case Msg::kSessionExpired: backToLogin(getLang("message.SystemListener_2")); break;
     case Msg::kLoggedInElsewhere: backToLogin(getLang("message.SystemListener_1")); break;
@@ -61,8 +61,8 @@ void SystemListener::doSomeThing(const Value& record)
 
 std::vector<int> SystemListener::getListeningMsgID() const
 {
-    return {Msg::kServerClosed, Msg::kFileLost, Msg::kPartDamaged, Msg::kServerMessage, Msg::kNothing,
-        Msg::kSessionExpired, Msg::kLoggedInElsewhere, Msg::kLoggedOut};
+    return {Msg::kServerClosed, Msg::kFileLost, Msg::kServerMessage, Msg::kNothing, Msg::kSessionExpired,
+        Msg::kLoggedInElsewhere, Msg::kLoggedOut};
 }
 
 void IncomeListener::doSomeThing(const Value& record)

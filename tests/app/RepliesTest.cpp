@@ -99,7 +99,7 @@ TEST_F(RepliesTest, ADamagedPartIsNamedInABoxThatLeavesTheGameBe)
 {
     int exits = 0;
     Shell::exitGame.connect([&] { ++exits; });
-    EXPECT_EQ(Parser::parseMsg(R"([{"msg":10,"part":"role"}])").size(), 0);
+    EXPECT_EQ(Parser::parseMsg(R"([{"msg":-4,"part":"role"}])").size(), 0);
     EXPECT_THAT(
         views->lastBox.text, AllOf(StartsWith("ข้อมูลส่วน “role” ของตัวละครในบัญชีนี้เสียหาย"), HasSubstr("เข้าสู่ระบบอีกครั้ง")));
     call(views->lastBox.confirm);
