@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr size_t kHeaderSize = 100;
 constexpr size_t kPageSizeAt = 16;
+constexpr size_t kSchemaCountAt = 40; // of the changes of the list of tables
 constexpr size_t kCommitsAt = 60;
 constexpr size_t kDatabaseAt = 68;
 constexpr uint32_t kLargestPageCode = 1; // in a header, for 65536
@@ -92,10 +93,13 @@ bool isPageSize(uint32_t size)
     return size >= kSmallestPage && size <= kLargestPage && (size & (size - 1)) == 0;
 }
 
-// Past the header, the first page holds the list of tables, which a copy made table by table lays out anew.
+// Past the header, the first page holds the list of tables, which a copy made table by table lays out anew, though
+// it may come out the same. Such a copy counts one more change of that list in its header; a commit that changed it
+// would have changed the page too.
 bool isBaseOf(const Header& file, const Header& first)
 {
     return first.commits == file.commits + 1
+        && bigEndian(first.page, kSchemaCountAt) == bigEndian(file.page, kSchemaCountAt)
         && std::string_view(first.page).substr(kHeaderSize) == std::string_view(file.page).substr(kHeaderSize);
 }
 } // namespace

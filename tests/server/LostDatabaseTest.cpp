@@ -233,6 +233,50 @@ TEST(LostDatabase, AStartKeepsAsideALogBesideNoDatabaseOrOneThatItDoesNotFit)
     }
 }
 
+// A file of a build before whose indexes came after all its tables, as a copy made table by table lays them out: such
+// a copy of the state that the log starts from has the very list of tables on its first page, yet its other pages lie
+// otherwise, and the log is not its own.
+TEST(LostDatabase, ACopyMadeTableByTableOfTheStateThatTheLogStartsFromIsNotTakenForTheFile)
+{
+    const ScratchFolder scratch;
+    const std::string file = fs::canonical(scratch.path()).string() + "/a.db";
+    {
+        sqlite3* older = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &older), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(older, sqlite3_close);
+        ASSERT_EQ(sqlite3_exec(older,
+                      "PRAGMA journal_mode = WAL;"
+                      "CREATE TABLE accounts (id INTEGER PRIMARY KEY, zone INTEGER NOT NULL, name TEXT NOT NULL, "
+                      "password_hash TEXT NOT NULL, session_hash TEXT, last_request_hash TEXT, last_reply TEXT, "
+                      "UNIQUE (zone, name));"
+                      "CREATE TABLE state (owner INTEGER NOT NULL, part TEXT NOT NULL, json TEXT NOT NULL, "
+                      "PRIMARY KEY (owner, part));"
+                      "CREATE TABLE file_identity (device INTEGER NOT NULL, inode INTEGER NOT NULL, made INTEGER "
+                      "NOT NULL, log_device INTEGER NOT NULL, log_inode INTEGER NOT NULL, log_made INTEGER NOT NULL);"
+                      "CREATE TABLE file_place (path TEXT NOT NULL);"
+                      "CREATE TABLE orders (zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, "
+                      "PRIMARY KEY (zone, id));",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+    }
+    ASSERT_TRUE(killedAfter([&] {
+        server::Database& database = *new server::Database(file, kNever); // open at the end
+        addAccounts(database, 0, kOlderAccounts);
+        database.startTheLogAfresh();
+        database.query("VACUUM INTO ?", {file + ".vacuumed"});
+        addAccounts(database, kOlderAccounts, kAccounts - kOlderAccounts);
+    }));
+    fs::rename(file, file + ".its");
+    fs::rename(file + ".vacuumed", file);
+
+    const Start start = startOn(file);
+    EXPECT_EQ(start.accounts, kOlderAccounts) << start.log;
+    EXPECT_EQ(start.integrity, "ok") << start.log;
+    EXPECT_NE(start.log.find("is kept aside as " + file + "-wal.kept-1"), std::string::npos) << start.log;
+    fs::copy_file(file + "-wal.kept-1", file + ".its-wal");
+    EXPECT_EQ(runSql(file + ".its", kCountAccounts).toInt(), kAccounts);
+}
+
 // Renamed under a server that was killed before it met the rename: a start on the new name takes the log that was
 // left at the old path, where nothing stands, and keeps every commit.
 TEST(LostDatabase, AStartOnTheNewNameAfterARenameTakesTheLogLeftAtTheOldPath)
