@@ -6,12 +6,15 @@
 namespace vaq::server {
 namespace {
 
+constexpr const char* kWaves = "waves";
+
 Value& stateOf(Call& call)
 {
-    return call.state("waves");
+    return call.state(kWaves);
 }
 
-const OnLogin kForgetFight([](Call& call, Value&) { Waves::abandon(call); });
+// A damaged fight under way keeps the player out of fights alone, which read it: the login goes on and leaves it.
+const OnLogin kForgetFight([](Call& call, Value&) { call.unlessOwnDamaged(kWaves, [&] { Waves::abandon(call); }); });
 
 } // namespace
 

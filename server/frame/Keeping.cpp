@@ -19,6 +19,7 @@
 namespace vaq::server {
 namespace {
 constexpr const char* kUnique = "XXXXXX"; // the name's own end, that mkstemp makes unique
+constexpr const char* kCopySetUp = "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF";
 
 // The system's name for what a descriptor has open, when it still leads there: so not that of a deleted file.
 std::optional<std::string> pathNow(int descriptor, dev_t device, ino_t inode)
@@ -125,16 +126,18 @@ bool Database::putInPlace()
 }
 
 // By the library's backup, page by page from what the connection reads, which holds the log too; synced as it ends.
-// Under a name of its own while it is written, so that a start tells a copy that a kill left half written.
+// Under a name of its own while it is written, so that a start tells a copy that a kill left half written. Nothing
+// reads it under that name, so it is written with no journal and synced once, at its end: the journal's files and
+// syncs at each step would only lengthen the time in which a kill finds no whole copy.
 std::optional<std::string> Database::writeOut(sqlite3* connection, const std::string& path)
 {
     std::string copy = path + kWritingCopy + kUnique;
     const int descriptor = mkstemp(copy.data());
     std::string fault = std::strerror(errno);
     if (descriptor >= 0) {
-        close(descriptor);
         sqlite3* out = nullptr;
-        bool isWritten = sqlite3_open_v2(copy.c_str(), &out, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+        bool isWritten = sqlite3_open_v2(copy.c_str(), &out, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+            && sqlite3_exec(out, kCopySetUp, nullptr, nullptr, nullptr) == SQLITE_OK;
         if (isWritten) {
             sqlite3_backup* backup = sqlite3_backup_init(out, "main", connection, "main");
             isWritten = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
@@ -142,6 +145,11 @@ std::optional<std::string> Database::writeOut(sqlite3* connection, const std::st
         }
         fault = sqlite3_errmsg(out);
         isWritten = sqlite3_close(out) == SQLITE_OK && isWritten;
+        if (isWritten && fsync(descriptor) != 0) {
+            isWritten = false;
+            fault = std::strerror(errno);
+        }
+        close(descriptor);
         const std::string kept = path + kKeptCopy + copy.substr(copy.size() - std::strlen(kUnique));
         if (isWritten && link(copy.c_str(), kept.c_str()) == 0) {
             unlink(copy.c_str());

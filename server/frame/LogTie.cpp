@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 constexpr size_t kHeaderSize = 100;
 constexpr size_t kPageSizeAt = 16;
+constexpr size_t kSchemaCountAt = 40; // of the changes of the list of tables
 constexpr size_t kCommitsAt = 60;
 constexpr size_t kDatabaseAt = 68;
 constexpr uint32_t kLargestPageCode = 1; // in a header, for 65536
@@ -91,6 +92,16 @@ bool isPageSize(uint32_t size)
 {
     return size >= kSmallestPage && size <= kLargestPage && (size & (size - 1)) == 0;
 }
+
+// Past the header, the first page holds the list of tables, which a copy made table by table lays out anew, though
+// it may come out the same. Such a copy counts one more change of that list in its header; a commit that changed it
+// would have changed the page too.
+bool isBaseOf(const Header& file, const Header& first)
+{
+    return first.commits == file.commits + 1
+        && bigEndian(first.page, kSchemaCountAt) == bigEndian(file.page, kSchemaCountAt)
+        && std::string_view(first.page).substr(kHeaderSize) == std::string_view(file.page).substr(kHeaderSize);
+}
 } // namespace
 
 std::optional<Header> headerOfFile(const std::string& path)
@@ -150,24 +161,25 @@ std::optional<LogContent> contentOfLog(const std::string& path)
 }
 
 // A file that is the log's own is either the state that the log starts from, whose next commit is the log's first, or
-// one that a checkpoint left: its first page is then one that the log holds, as each commit writes it.
+// one that a checkpoint left: its first page is then one that the log holds, as each commit writes it. A file of a
+// build before is named by the first commit of its log; any other that names no database, as a copy made table by
+// table that does not keep the header's name, is not the log's.
 Fit fitOf(const std::optional<Header>& file, const LogContent& log)
 {
     if (!file)
         return Fit::NoDatabase;
-    if (file->database == 0 || log.firstPages.empty() || log.firstPages.front().database == 0)
+    if (log.firstPages.empty() || log.firstPages.front().database == 0)
         return Fit::Unnamed;
     const Header& first = log.firstPages.front();
+    if (file->database == 0)
+        return isBaseOf(*file, first) ? Fit::Own : Fit::NamesNone;
     if (first.database != file->database)
         return Fit::AnotherDatabase;
     for (const Header& each : log.firstPages) {
         if (each.page == file->page)
             return Fit::Own;
     }
-    // Past the header, the first page holds the list of tables, which a copy made table by table lays out anew.
-    const bool isBase = first.commits == file->commits + 1
-        && std::string_view(first.page).substr(kHeaderSize) == std::string_view(file->page).substr(kHeaderSize);
-    if (isBase)
+    if (isBaseOf(*file, first))
         return Fit::Own;
     return log.firstPages.back().commits - file->commits < kHalf ? Fit::LaterState : Fit::EarlierState;
 }
@@ -177,6 +189,7 @@ const char* saidFit(Fit fit)
     switch (fit) {
     case Fit::Own: return "the database that it was written for";
     case Fit::Unnamed: return "a database that it does not fit";
+    case Fit::NamesNone: return "a database that names none, as a copy made table by table";
     case Fit::NoDatabase: return "no database";
     case Fit::AnotherDatabase: return "another database than the one that it was written for";
     case Fit::LaterState: return "an older copy of the database that it was written for, and holds later commits";

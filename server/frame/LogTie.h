@@ -34,6 +34,7 @@ std::optional<LogContent> contentOfLog(const std::string& path);
 enum class Fit {
     Own, ///< written for it as it is: the file is the log's base, or the log's writes reached it this far
     Unnamed, ///< one or the other names no database, as of a build before: not to be told by what it holds
+    NamesNone, ///< the file names no database where the log does, and is not the state that the log named
     NoDatabase,
     AnotherDatabase,
     LaterState, ///< of the same database, but of commits after a state that the file, an older copy, is not at

@@ -125,8 +125,10 @@ World::~World()
 
 std::string World::answer(std::string_view query, int zone)
 {
+    const Method* method = nullptr;
     try {
         const Request request(query);
+        method = request.method;
         for (int check = 1;; ++check) {
             // Hashing a password is slow, so it is done before the lock; the request checks that it still holds.
             const std::optional<PasswordCheck> password = checkPassword(request, zone);
@@ -147,6 +149,10 @@ std::string World::answer(std::string_view query, int zone)
     } catch (const DamagedPart& damage) {
         if (!damage.isSaid)
             writeLog("{}: {}", percentEncode(query.substr(0, query.find('~')), "="), damage.what());
+        // A login reads only its own player's parts, and what it cannot go on without fails it: trying again would
+        // not help, so the player is told what is wrong.
+        if (method != nullptr && method->access == Method::Access::Open && damage.owner > 0)
+            return Value::array({record(Msg::kPartDamaged, {{Msg::kDamagedPart, damage.part}})}).json();
         return record(kServerError).json();
     } catch (const std::exception& error) {
         writeLog("{}: {}", percentEncode(query.substr(0, query.find('~')), "="), error.what());

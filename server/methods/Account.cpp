@@ -50,6 +50,8 @@ Value admit(Call& call, int code, int lookAlike)
             did(call, {Deed::kLoginDay});
     });
 
+    // All else that the login answers is the role's: whether one is to be named, what the player is shown of it, its
+    // unlocks and the guide's steps. A damaged one fails the login, which the player is told of in a box.
     const Role role(call);
     const std::string userId = std::to_string(call.playerId());
     const Value summary =

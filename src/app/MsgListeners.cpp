@@ -32,12 +32,15 @@ void ErrorListener::doSomeThing(const Value& record)
     case Msg::kServerError: Global::viewManager->alert(getLang("message.ErrorListener_2")); break;
     case Msg::kBadRequest: Global::viewManager->alert(getLang("message.ErrorListener_1")); break;
     case Msg::kRefused: Global::viewManager->alert(getLang("message.ErrorListener_0")); break;
+    case Msg::kPartDamaged:
+        Global::viewManager->alert(getLang("message.ErrorListener_PartDamaged", record[Msg::kDamagedPart].toText()));
+        break;
     }
 }
 
 std::vector<int> ErrorListener::getListeningMsgID() const
 {
-    return {Msg::kServerError, Msg::kBadRequest, Msg::kRefused};
+    return {Msg::kServerError, Msg::kBadRequest, Msg::kRefused, Msg::kPartDamaged};
 }
 
 void SystemListener::doSomeThing(const Value& record)

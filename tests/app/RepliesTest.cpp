@@ -93,6 +93,20 @@ TEST_F(RepliesTest, ALostDatabaseIsNamedInABoxThatEndsTheGame)
     }
 }
 
+// A login that the server cannot read its player's part for: a box in Thai names the part and says what to do, and
+// the game goes on, as another account may still log in.
+TEST_F(RepliesTest, ADamagedPartIsNamedInABoxThatLeavesTheGameBe)
+{
+    int exits = 0;
+    Shell::exitGame.connect([&] { ++exits; });
+    EXPECT_EQ(Parser::parseMsg(R"([{"msg":-4,"part":"role"}])").size(), 0);
+    EXPECT_THAT(
+        views->lastBox.text, AllOf(StartsWith("ข้อมูลส่วน “role” ของตัวละครในบัญชีนี้เสียหาย"), HasSubstr("เข้าสู่ระบบอีกครั้ง")));
+    call(views->lastBox.confirm);
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(Global::isServerClosed);
+}
+
 TEST_F(RepliesTest, AListenerThatThrowsLosesOnlyItsOwnRecord)
 {
     struct Thrower : IMsgListener {

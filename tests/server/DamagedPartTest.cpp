@@ -1,5 +1,6 @@
 // A part of a player's state that was damaged in the database file: no request may write over it, and it keeps its own
 // player out of what needs it, nobody else.
+#include "core/Reply.h"
 #include "server/LocalServer.h"
 #include "server/frame/Database.h"
 #include "server/model/Items.h"
@@ -60,15 +61,17 @@ TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
     WirePlayer player(world, "somchai", "not the password");
     player.id = id;
     player.session = session;
-    const std::pair<const char*, std::function<Value()>> requests[] = {
-        {"its login", [&] { return WirePlayer(world, "somchai").loginReply; }},
-        {"a read", [&] { return player.send("player_getInfo", {0}); }},
-        {"a change", [&] { return player.send("guide_rigidRecord", {1001}); }},
-        {"another's look at it", [&] { return other.send("player_getInfoById", {id}); }},
+    const Value refused = record(kServerError);
+    const Value named = Value::array({record(Msg::kPartDamaged, {{Msg::kDamagedPart, kDamaged}})});
+    const std::tuple<const char*, std::function<Value()>, const Value&> requests[] = {
+        {"its login", [&] { return WirePlayer(world, "somchai").loginReply; }, named},
+        {"a read", [&] { return player.send("player_getInfo", {0}); }, refused},
+        {"a change", [&] { return player.send("guide_rigidRecord", {1001}); }, refused},
+        {"another's look at it", [&] { return other.send("player_getInfoById", {id}); }, refused},
     };
     testing::internal::CaptureStderr();
-    for (const auto& [what, send] : requests) {
-        EXPECT_EQ(send().json(), record(kServerError).json()) << what;
+    for (const auto& [what, send, answer] : requests) {
+        EXPECT_EQ(send().json(), answer.json()) << what;
         EXPECT_EQ(partsOf(options.databaseFile, id), before) << what;
     }
     const std::string log = testing::internal::GetCapturedStderr();
@@ -325,6 +328,47 @@ TEST(DamagedPart, ADamagedCountOfDeedsLeavesTheLoginBe)
         std::string::npos)
         << log;
     EXPECT_EQ(partsOf(options.databaseFile, id), before);
+}
+
+// What a login cannot go on without is named to the player, who could not get in by trying again; what it can, it
+// goes on without. Either way the part is kept as it is, and said once.
+TEST(DamagedPart, ALoginGoesOnWithoutWhatItCanAndNamesWhatItCannot)
+{
+    constexpr int kLoggedIn = 110;
+    constexpr int kLogins = 3;
+    const struct {
+        const char* part;
+        bool isLoggedIn;
+    } kParts[] = {{"waves", true}, {"role", false}};
+    for (const auto& [part, isLoggedIn] : kParts) {
+        SCOPED_TRACE(part);
+        const ScratchFolder folder;
+        Options options = serverOptions();
+        options.databaseFile = folder.path() + "/world.db";
+        int64_t id = 0;
+        {
+            World world(options);
+            id = WirePlayer(world, "somchai").id;
+        }
+        damage(options.databaseFile, id, part);
+        const auto stored = [&] {
+            return Database(options.databaseFile)
+                .query("SELECT json FROM state WHERE owner = ? AND part = ?", {id, part})
+                .json();
+        };
+        const std::string before = stored();
+        World world(options);
+        testing::internal::CaptureStderr();
+        for (int login = 0; login < kLogins; ++login) {
+            const Value reply = WirePlayer(world, "somchai").loginReply;
+            EXPECT_EQ(!recordOf(reply, kLoggedIn).isMissing(), isLoggedIn) << reply.json();
+            EXPECT_EQ(recordOf(reply, Msg::kPartDamaged)[Msg::kDamagedPart].toText(), isLoggedIn ? "" : part)
+                << reply.json();
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(linesWith(log, fmt::format("\"{}\" of player {} cannot be read", part, id)), 1U) << log;
+        EXPECT_EQ(stored(), before);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -131,6 +132,35 @@ TEST(LostDatabase, AKilledServerLeavesAllThatWasCommittedInAFileThatIsFoundAndSp
     }
 }
 
+// As a dump of the file and a load of it make it: each table anew, filled, and then the indexes. The header's name and
+// count of commits are not kept.
+void copyTableByTable(const std::string& from, const std::string& to)
+{
+    sqlite3* copy = nullptr;
+    ASSERT_EQ(sqlite3_open(to.c_str(), &copy), SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(copy, sqlite3_close);
+    const auto run = [&](const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(copy, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(copy);
+    };
+    run(fmt::format("ATTACH '{}' AS its", from));
+    std::vector<std::pair<std::string, std::string>> made; // each table's name, or nothing for an index, and its sql
+    sqlite3_exec(
+        copy, "SELECT type = 'table', name, sql FROM its.sqlite_schema WHERE sql NOT NULL ORDER BY type = 'index'",
+        [](void* into, int, char** columns, char**) {
+            static_cast<decltype(made)*>(into)->emplace_back(*columns[0] == '1' ? columns[1] : "", columns[2]);
+            return 0;
+        },
+        &made, nullptr);
+    run("BEGIN");
+    for (const auto& [table, sql] : made) {
+        run(sql);
+        if (!table.empty())
+            run(fmt::format("INSERT INTO main.\"{0}\" SELECT * FROM its.\"{0}\"", table));
+    }
+    run("COMMIT");
+    run("DETACH its");
+}
+
 // What stands at the path at the next start, in place of the file that a killed server left its commits for.
 struct Stand {
     const char* what;
@@ -160,6 +190,12 @@ const Stand kStands[] = {
     {"an older copy made table by table, of a state within the log",
         [](const std::string& file) { fs::rename(file + ".vacuumed", file); }, kInTheVacuumedCopy,
         "beside an older copy of the database that it was written for, and holds later commits"},
+    {"a copy made table by table by the shell's dump, which names no database",
+        [](const std::string& file) {
+            copyTableByTable(file + ".its", file + ".dumped");
+            fs::rename(file + ".dumped", file);
+        },
+        kInTheVacuumedCopy, "beside a database that names none, as a copy made table by table"},
 };
 
 // A server killed with all that it committed since a checkpoint in the log, whose file is then taken away or
@@ -195,6 +231,50 @@ TEST(LostDatabase, AStartKeepsAsideALogBesideNoDatabaseOrOneThatItDoesNotFit)
         fs::copy_file(aside, file + ".its-wal");
         EXPECT_EQ(runSql(file + ".its", kCountAccounts).toInt(), kAccounts);
     }
+}
+
+// A file of a build before whose indexes came after all its tables, as a copy made table by table lays them out: such
+// a copy of the state that the log starts from has the very list of tables on its first page, yet its other pages lie
+// otherwise, and the log is not its own.
+TEST(LostDatabase, ACopyMadeTableByTableOfTheStateThatTheLogStartsFromIsNotTakenForTheFile)
+{
+    const ScratchFolder scratch;
+    const std::string file = fs::canonical(scratch.path()).string() + "/a.db";
+    {
+        sqlite3* older = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &older), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(older, sqlite3_close);
+        ASSERT_EQ(sqlite3_exec(older,
+                      "PRAGMA journal_mode = WAL;"
+                      "CREATE TABLE accounts (id INTEGER PRIMARY KEY, zone INTEGER NOT NULL, name TEXT NOT NULL, "
+                      "password_hash TEXT NOT NULL, session_hash TEXT, last_request_hash TEXT, last_reply TEXT, "
+                      "UNIQUE (zone, name));"
+                      "CREATE TABLE state (owner INTEGER NOT NULL, part TEXT NOT NULL, json TEXT NOT NULL, "
+                      "PRIMARY KEY (owner, part));"
+                      "CREATE TABLE file_identity (device INTEGER NOT NULL, inode INTEGER NOT NULL, made INTEGER "
+                      "NOT NULL, log_device INTEGER NOT NULL, log_inode INTEGER NOT NULL, log_made INTEGER NOT NULL);"
+                      "CREATE TABLE file_place (path TEXT NOT NULL);"
+                      "CREATE TABLE orders (zone INTEGER NOT NULL, id TEXT NOT NULL, player_id INTEGER NOT NULL, "
+                      "PRIMARY KEY (zone, id));",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+    }
+    ASSERT_TRUE(killedAfter([&] {
+        server::Database& database = *new server::Database(file, kNever); // open at the end
+        addAccounts(database, 0, kOlderAccounts);
+        database.startTheLogAfresh();
+        database.query("VACUUM INTO ?", {file + ".vacuumed"});
+        addAccounts(database, kOlderAccounts, kAccounts - kOlderAccounts);
+    }));
+    fs::rename(file, file + ".its");
+    fs::rename(file + ".vacuumed", file);
+
+    const Start start = startOn(file);
+    EXPECT_EQ(start.accounts, kOlderAccounts) << start.log;
+    EXPECT_EQ(start.integrity, "ok") << start.log;
+    EXPECT_NE(start.log.find("is kept aside as " + file + "-wal.kept-1"), std::string::npos) << start.log;
+    fs::copy_file(file + "-wal.kept-1", file + ".its-wal");
+    EXPECT_EQ(runSql(file + ".its", kCountAccounts).toInt(), kAccounts);
 }
 
 // Renamed under a server that was killed before it met the rename: a start on the new name takes the log that was
