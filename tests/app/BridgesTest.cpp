@@ -2,6 +2,7 @@
 #include "app/SDKControllerDazEdid.h"
 #include "app/bridges/GoogleConfig.h"
 #include "base/Faults.h"
+#include "base/Purchase.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
@@ -581,14 +582,15 @@ TEST_F(BridgesTest, ATapOnAnOfferWhosePurchaseCannotBeReadBuysIt)
     EXPECT_EQ(deliveries(), 0u);
 }
 
-// A purchase whose order id the store's details hold only beside its purchase text is a receipt: it is sent, never
-// consumed before its order is credited, and never bought again by itself.
+// A purchase whose order id the store's details hold only beside its purchase text is a receipt of its token: it is
+// sent, never consumed before the server says that the order of its token is credited, and never bought again by
+// itself.
 TEST_F(BridgesTest, APurchaseWhoseOrderIdIsOnlyInTheDetailsIsSentAndKept)
 {
     const auto store = puppet(ExtensionIds::kBilling);
+    const std::string json = R"({"productId":"gold","purchaseState":0,"purchaseToken":"tok-1"})";
     store->answers.set("getPurchaseDetails",
-        Value::object({{"_json", R"({"productId":"gold","purchaseState":0})"}, {"_signature", "test-store"},
-            {"_orderId", "GPA.beside"}}));
+        Value::object({{"_json", json}, {"_signature", "test-store"}, {"_orderId", "GPA.beside"}}));
     const auto controller = start();
     logIn(kPlayer, "1");
     store->dispatchStatus("INIT_SUCCESS");
@@ -609,6 +611,15 @@ TEST_F(BridgesTest, APurchaseWhoseOrderIdIsOnlyInTheDetailsIsSentAndKept)
     store->dispatchStatus("RESTORE_SUCCESS");
     settle();
     EXPECT_EQ(deliveries(), 2u);
+    EXPECT_THAT(store->calls, Each(Not(StartsWith("consume")))) << "consumed on the word about an unsigned id";
+
+    answer = [&](const std::string&) {
+        return fmt::format(R"([{{"msg":2205,"orderId":"{}"}}])", purchase::orderOf(*Value::parse(json)));
+    };
+    logIn(kPlayer, "1");
+    store->dispatchStatus("RESTORE_SUCCESS");
+    settle();
+    EXPECT_EQ(deliveries(), 3u);
     EXPECT_THAT(store->calls, Contains(R"(consume["gold"])"));
 }
 

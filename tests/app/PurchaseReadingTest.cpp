@@ -71,9 +71,14 @@ protected:
     /// The store holds a purchase of the offer, made with that payload.
     void own(const std::string& order, const std::string& payload)
     {
-        const std::string json =
-            Value::object({{"orderId", order}, {"productId", kOffer}, {"purchaseState", 0}, {"payload", payload}})
-                .json();
+        own(Value::object({{"orderId", order}, {"productId", kOffer}, {"purchaseState", 0}, {"payload", payload}}),
+            order, payload);
+    }
+
+    /// The store holds that purchase text, with `order` as the order id of its details.
+    void own(const Value& bought, const std::string& order, const std::string& payload)
+    {
+        const std::string json = bought.json();
         std::filesystem::create_directories(Files::folders().storage);
         Files::replace(Files::folders().storage + "/desktop-services.json",
             Value::object({{std::string("owned.") + kOffer,
@@ -143,6 +148,18 @@ TEST(PurchasePayload, IsReadAsItIsWritten)
         EXPECT_EQ(purchase::buyerIn(payload), buyer) << payload.substr(0, 40);
 }
 
+// The order is keyed by what is signed in the purchase text: its id, else its token, which no order id can stand for.
+TEST(PurchaseOrder, IsKeyedByTheSignedIdElseTheToken)
+{
+    const auto orderOf = [](const char* json) { return purchase::orderOf(*Value::parse(json)); };
+    EXPECT_EQ(orderOf(R"({"orderId":"GPA.1","purchaseToken":"t"})"), "GPA.1");
+    EXPECT_EQ(orderOf(R"({"orderId":"","purchaseToken":"t"})"), orderOf(R"({"purchaseToken":"t"})"));
+    EXPECT_NE(orderOf(R"({"purchaseToken":"t"})"), "");
+    EXPECT_NE(orderOf(R"({"purchaseToken":"GPA.1"})"), "GPA.1");
+    EXPECT_NE(orderOf(R"({"purchaseToken":"t"})"), orderOf(R"({"purchaseToken":"u"})"));
+    EXPECT_EQ(orderOf(R"({"productId":"gold_100"})"), "");
+}
+
 // Sent at the buyer's login, credited once to them, and consumed; the same for each payload that the client reads
 // as no other player's.
 TEST_F(PurchaseReading, AnOddPayloadIsCreditedToItsSenderOnce)
@@ -163,6 +180,29 @@ TEST_F(PurchaseReading, AnOddPayloadIsCreditedToItsSenderOnce)
         apart([&] { logIn("buyer", 1, "1"); });
         EXPECT_EQ(goldOf("buyer"), after);
     }
+}
+
+// A purchase text that holds no order id, whose details hold one beside it, is credited once, by its token: sent
+// again beside another id, it is not credited again.
+TEST_F(PurchaseReading, APurchaseWhoseOrderIdIsOnlyBesideItsTextIsCreditedOnce)
+{
+    const std::string payload = purchase::payloadOf({idOf("buyer"), 1});
+    const Value bought = Value::object(
+        {{"productId", kOffer}, {"purchaseState", 0}, {"purchaseToken", "tok-beside"}, {"payload", payload}});
+    const int64_t before = goldOf("buyer");
+    int64_t credited = before;
+    for (const char* order : {"GPA.beside-1", "GPA.beside-2"}) {
+        SCOPED_TRACE(order);
+        own(bought, order, payload);
+        apart([&] {
+            logIn("buyer", 1, "1");
+            EXPECT_FALSE(isOwned());
+        });
+        if (credited == before)
+            credited = goldOf("buyer");
+    }
+    EXPECT_GT(credited, before);
+    EXPECT_EQ(goldOf("buyer"), credited);
 }
 
 // The zone list calls zone 1 "7" at the purchase, whose reply is lost, and "3" at the next start: the buyer gets it

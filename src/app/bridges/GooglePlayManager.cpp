@@ -32,11 +32,6 @@ constexpr const char* kWaitsForAnother = "bridges.GooglePlayManager_3";
 /// Said when a purchase that waited for a player whom the server does not know went to the player who tapped.
 constexpr const char* kHandedOver = "bridges.GooglePlayManager_4";
 
-// The server's answers about a receipt, each with its `orderId`.
-constexpr int kOrderCredited = 2205; ///< now or before
-constexpr int kNotAReceipt = 2206;
-constexpr int kForAnotherBuyer = 2207;
-
 // What a purchase tells its player, each at most once for a purchase; kept with its waiting receipt.
 constexpr const char* kToldGold = "gold";
 constexpr const char* kToldAnother = "another";
@@ -49,20 +44,11 @@ Buyer loggedIn()
     return {Global::playerID, Global::zone};
 }
 
-/// The order id: in the store's purchase text, else in the store's details of it; empty when it is no receipt.
-std::string orderOf(const std::string& json, const Value& details = {})
+/// The order as the server keys it; empty when it is no receipt.
+std::string orderOf(const std::string& json)
 {
     const auto bought = purchase::boughtIn(json);
-    if (!bought)
-        return "";
-    const std::string order = (*bought)["orderId"].toText();
-    return order.empty() ? details["_orderId"].toText() : order;
-}
-
-std::string orderOfWaiting(const Value& receipt)
-{
-    const std::string order = receipt["order"].toText();
-    return order.empty() ? orderOf(receipt["json"].toText()) : order;
+    return bought ? purchase::orderOf(*bought) : "";
 }
 
 /// The buyer that the purchase names, else the player that its receipt waits for (the zone is left open by a receipt
@@ -76,7 +62,7 @@ Buyer buyerOf(const Value& receipt)
 
 bool isReadable(const Value& receipt)
 {
-    return receipt.isObject() && !orderOfWaiting(receipt).empty() && receipt["player"].toInt64() > 0;
+    return receipt.isObject() && !orderOf(receipt["json"].toText()).empty() && receipt["player"].toInt64() > 0;
 }
 
 void say(const char* key)
@@ -154,20 +140,18 @@ enum class Verdict { Credited, NotAReceipt, ForAnother, NotYet };
 
 /// Only the server's word that this order is credited, now or before, lets its purchase go; a server error, a
 /// refusal, an answer about another order or a closed session leave it to be sent again.
-Verdict verdictOn(const Value& records, const std::string& order, const std::string& orderInJson)
+Verdict verdictOn(const Value& records, const std::string& order)
 {
     Verdict verdict = Verdict::NotYet;
     for (const Value& record : records.items()) {
-        const std::string about = record["orderId"].toText();
-        const int code = record["msg"].toInt();
-        if (code == kOrderCredited && !order.empty() && about == order)
-            return Verdict::Credited;
-        // The server reads the order id in the purchase text alone.
-        if (about != order && about != orderInJson)
+        if (order.empty() || record["orderId"].toText() != order)
             continue;
-        if (code == kForAnotherBuyer)
+        const int code = record["msg"].toInt();
+        if (code == purchase::kOrderCredited)
+            return Verdict::Credited;
+        if (code == purchase::kForAnotherBuyer)
             verdict = Verdict::ForAnother;
-        else if (code == kNotAReceipt && verdict == Verdict::NotYet)
+        else if (code == purchase::kNotAReceipt && verdict == Verdict::NotYet)
             verdict = Verdict::NotAReceipt;
     }
     return verdict;
@@ -284,7 +268,7 @@ void GooglePlayManager::takeUp(const std::string& productID, Take how)
 {
     const Value details = billing_->call("getPurchaseDetails", Value::array({productID}));
     const std::string json = details["_json"].toText();
-    const std::string order = orderOf(json, details);
+    const std::string order = orderOf(json);
     if (order.empty()) {
         // No receipt at all, it would block its offer for good. One that was just bought is not bought again by
         // itself: the player may tap again.
@@ -297,7 +281,7 @@ void GooglePlayManager::takeUp(const std::string& productID, Take how)
         // A purchase of an older client goes to the player who holds it now.
         const Buyer holder = loggedIn();
         waiting = Value::object({{"player", holder.player}, {"serverZone", holder.zone}, {"json", json},
-            {"signature", details["_signature"].toText()}, {"order", order}});
+            {"signature", details["_signature"].toText()}});
         if (!keep(waiting))
             say(kReceiptNotKept);
     }
@@ -332,9 +316,7 @@ void GooglePlayManager::deliver(const Value& receipt)
         const bool isHandedOver = manager.handingOver_.erase(json) > 0;
         const auto reply = Value::parse(text);
         const Value records = !reply ? Value::array() : reply->isArray() ? *reply : Value::array({*reply});
-        const auto bought = purchase::boughtIn(json);
-        const Verdict verdict =
-            verdictOn(records, orderOfWaiting(receipt), bought ? (*bought)["orderId"].toText() : "");
+        const Verdict verdict = verdictOn(records, orderOf(json));
         if (verdict == Verdict::Credited) {
             const bool wasAnothers = !purchase::isFor(buyerOf(receipt), loggedIn());
             drop(json);

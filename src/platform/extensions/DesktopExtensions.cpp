@@ -131,7 +131,7 @@ private:
             return dispatchStatus("PURCHASE_ALREADY_OWNED", product);
         const std::string order = "TEST." + randomDigits(20);
         Value receipt = Value::object({{"orderId", order}, {"packageName", Application::kId}, {"productId", product},
-            {"purchaseTime", Clock::epoch()}, {"purchaseState", 0}});
+            {"purchaseTime", Clock::epoch()}, {"purchaseState", 0}, {"purchaseToken", randomDigits(40)}});
         if (!payload.empty())
             receipt.set("payload", payload);
         deviceStore().set(ownedKey(product),
