@@ -469,8 +469,9 @@ TEST_F(BridgesTest, AnUnconsumedPurchaseGoesOnlyToItsBuyer)
     expectDeliveredAtTheNextStartOnly();
 }
 
-// Only the server's word that this order is credited consumes its purchase: every other answer keeps it to be sent
-// again, each box of its cause is shown once for the purchase, and a refusal is never said beside "the gold will come".
+// Only the server's word that this order is credited consumes its purchase: every other answer but a refusal as no
+// receipt keeps it to be sent again, each box of its cause is shown once for the purchase, and a refusal is never said
+// beside "the gold will come".
 TEST_F(BridgesTest, EveryOtherAnswerKeepsThePurchaseAndIsSaidOnce)
 {
     const std::string goldWillCome = box("bridges.GooglePlayManager_2");
@@ -479,8 +480,6 @@ TEST_F(BridgesTest, EveryOtherAnswerKeepsThePurchaseAndIsSaidOnce)
         const char* reply; // {} stands for the receipt's order id
         std::string box;
     } cases[] = {
-        {"no receipt, said of a real one", R"([{{"msg":2206,"orderId":"{}"}},{{"msg":2,"showtext":"bad"}}])",
-            "alert bad"},
         {"another's", R"([{{"msg":2207,"orderId":"{}"}},{{"msg":2,"showtext":"another's"}}])", "alert another's"},
         {"credited, of another order", R"([{{"msg":2205,"orderId":"X{}"}}])", goldWillCome},
         {"credited, of no order", R"([{{"msg":2205}}])", goldWillCome},
@@ -513,6 +512,46 @@ TEST_F(BridgesTest, EveryOtherAnswerKeepsThePurchaseAndIsSaidOnce)
             0);
         expectNothingSentAtTheNextStart();
     }
+}
+
+// A purchase that the server takes for no receipt is said once and leaves the store, so that its offer can be bought
+// again; its receipt waits on the device and is sent at each login until the server credits it.
+TEST_F(BridgesTest, APurchaseRefusedAsNoReceiptFreesItsOfferAndWaitsOnTheDevice)
+{
+    answer = [](const std::string& receipt) {
+        return fmt::format(R"([{{"msg":2206,"orderId":"{}"}},{{"msg":2,"showtext":"bad"}}])",
+            Value::parse(receipt).value()["orderId"].toText());
+    };
+    const auto owned = [] {
+        return ExtensionContext::createExtensionContext(ExtensionIds::kBilling)
+            ->call("getPurchaseDetails", Value::array({"gold_60"}))["_json"]
+            .toText();
+    };
+    EXPECT_EQ(runApart([&] {
+        initMsgListeners(); // the server's boxes
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        controller->InAppPurchase("gold_60");
+        settle();
+        const std::string refused = server.requestsOf("google_billin_pay").back().arguments[2];
+        EXPECT_EQ(owned(), "");
+        logIn(kPlayer, "1");
+        EXPECT_EQ(deliveries(), 2u);
+        EXPECT_EQ(server.requestsOf("google_billin_pay").back().arguments[2], refused);
+        EXPECT_THAT(views->take(), ElementsAre("alert bad"));
+
+        answer = credited;
+        controller->InAppPurchase("gold_60");
+        settle();
+        EXPECT_EQ(deliveries(), 3u);
+        EXPECT_NE(server.requestsOf("google_billin_pay").back().arguments[2], refused);
+        EXPECT_EQ(owned(), "");
+        logIn(kPlayer, "1");
+        EXPECT_EQ(deliveries(), 4u);
+        EXPECT_EQ(server.requestsOf("google_billin_pay").back().arguments[2], refused);
+    }),
+        0);
+    expectNothingSentAtTheNextStart();
 }
 
 // What the store or the device holds of a purchase that is no receipt is set aside once: it is not sent again, and its

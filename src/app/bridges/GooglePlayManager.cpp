@@ -328,7 +328,7 @@ void GooglePlayManager::deliver(const Value& receipt)
         }
         if (isHandedOver && verdict == Verdict::NotYet)
             amend(json, [](Value& waiting) { waiting.set("isOffered", false); }); // may be offered again
-        // A refusal keeps the purchase for its buyer: its box is shown once for the purchase, and the rest of the
+        // A refusal keeps the receipt for its buyer: its box is shown once for the purchase, and the rest of the
         // reply is read as always.
         if (verdict == Verdict::ForAnother || verdict == Verdict::NotAReceipt) {
             Debug::Trace("the server refuses a receipt ("
@@ -336,6 +336,8 @@ void GooglePlayManager::deliver(const Value& receipt)
             const bool isNews =
                 manager.isFirstTold(json, verdict == Verdict::ForAnother ? kToldAnother : kToldNotAReceipt);
             Parser::parse(isNews ? text : withoutMessages(records));
+            if (verdict == Verdict::NotAReceipt)
+                manager.setAsideRefused(receipt);
             return;
         }
         // The player hears that the gold will come, in place of a box that says the server failed.
@@ -362,6 +364,16 @@ void GooglePlayManager::consume(const Value& receipt)
         return;
     toConsume_.push_back(productID);
     billing_->call("restore");
+}
+
+// Another's purchase waits at the store for its buyer, who can have it credited. One that the server takes for no
+// receipt would block its offer for good: it leaves the store, and its receipt waits on the device, sent again at each
+// login of its buyer, so that a server that erred or is mended still credits it. The device must hold it first.
+void GooglePlayManager::setAsideRefused(const Value& receipt)
+{
+    if (waitingAs(receipt["json"].toText()).isMissing() || !So::settle())
+        return;
+    consume(receipt);
 }
 
 void GooglePlayManager::setAside(const std::string& productID, bool buysAgain)

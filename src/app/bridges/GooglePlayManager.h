@@ -1,7 +1,8 @@
 // Buys the premium currency in the store: purchase, then the receipt goes to the game server, which alone credits it,
 // and once the server has said that it is credited the purchase is consumed (restore, consume). A receipt stays on the
-// device, and the purchase in the store, until then; each purchase names its buyer, and goes only to that player and
-// zone.
+// device, and the purchase in the store, until then (one that the server takes for no receipt leaves the store, so that
+// its offer can be bought again, and waits on the device); each purchase names its buyer, and goes only to that player
+// and zone.
 #pragma once
 
 #include "platform/ExtensionContext.h"
@@ -37,6 +38,8 @@ private:
     bool isFirstTold(const std::string& json, const char* what);
     void deliver(const Value& receipt);
     void consume(const Value& receipt);
+    /// Consumes a purchase that the server takes for no receipt, once the device holds its receipt.
+    void setAsideRefused(const Value& receipt);
     /// Consumes a purchase that cannot be read, so that its offer can be bought again: at once, after a tap.
     void setAside(const std::string& productID, bool buysAgain);
 
