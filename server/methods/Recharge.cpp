@@ -72,10 +72,11 @@ Value takeReceipt(Call& call)
     };
     if (!bought || call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end())
         throw badReceipt();
-    // A payload that cannot be read, or one that names no player of this server, is one of an older client: the
-    // purchase goes to the player who sends it.
+    // A payload that cannot be read is one of an older client; one that names no player of this server as it names
+    // them (an id of no account, a zone that the id does not play in or that this server does not run) names a buyer
+    // whom no device can reach any more. Either purchase goes to the player who sends it.
     auto buyer = purchase::buyerOf(receipt);
-    if (buyer && !call.isPlayerOfAnyZone(buyer->player))
+    if (buyer && !call.isPlayerOfZone(buyer->player, buyer->zone))
         buyer.reset();
     if (buyer && !purchase::isFor(*buyer, {call.playerId(), call.zone()})) {
         throw Refusal(Value::array({record(kForAnotherBuyer, {{"orderId", orderId}}),

@@ -229,23 +229,27 @@ TEST_F(PurchaseReading, AZoneListThatNamesZonesOtherwiseStillCreditsTheBuyerOnce
     EXPECT_EQ(goldOf("other", 2), othersBefore);
 }
 
-// A purchase that waits for a player whom the server does not know goes, at a tap on its offer, to the player who
-// tapped, once, and says so; one that waits for a known player stays theirs through the taps of another, which hears
-// it once, and goes to them at their login.
+// A purchase that waits for a player whom no device can reach (the server knows no such player in the zone that it
+// names, or runs no such zone) goes, at a tap on its offer, to the player who tapped, once, and says so; one that waits
+// for a known player stays theirs through the taps of another, which hears it once, and goes to them at their login.
 TEST_F(PurchaseReading, APurchaseWhoseBuyerIsGoneGoesToWhoTapsItsOffer)
 {
-    const int64_t before = goldOf("tapper");
-    own("GPA.gone", "99999999@1");
-    apart([&] {
-        logIn("tapper", 1, "1");
-        EXPECT_TRUE(isOwned());
-        Config::controller->InAppPurchase(kOffer);
-        settle();
-        EXPECT_FALSE(isOwned());
-        EXPECT_THAT(views->take(), Contains("alert " + getLang("bridges.GooglePlayManager_4")));
-    });
-    const int64_t credited = goldOf("tapper");
-    EXPECT_GT(credited, before);
+    const std::string buyer = std::to_string(idOf("buyer"));
+    int64_t credited = goldOf("tapper");
+    for (const std::string& payload : {std::string("99999999@1"), buyer + "@2", buyer + "@9"}) {
+        SCOPED_TRACE(payload);
+        own("GPA.gone-" + payload, payload);
+        apart([&] {
+            logIn("tapper", 1, "1");
+            EXPECT_TRUE(isOwned());
+            Config::controller->InAppPurchase(kOffer);
+            settle();
+            EXPECT_FALSE(isOwned());
+            EXPECT_THAT(views->take(), Contains("alert " + getLang("bridges.GooglePlayManager_4")));
+        });
+        EXPECT_GT(goldOf("tapper"), credited);
+        credited = goldOf("tapper");
+    }
 
     const int64_t buyersBefore = goldOf("buyer");
     own("GPA.theirs", std::to_string(idOf("buyer")) + "@1");
