@@ -208,6 +208,9 @@ bool GooglePlayManager::isFirstTold(const std::string& json, const char* what)
         if (isFirst)
             said.push(what);
     });
+    // What was said outlasts a run that ends right after it, so that the next start does not say it again.
+    if (isFirst)
+        So::settle();
     return isFirst;
 }
 
@@ -222,7 +225,7 @@ void GooglePlayManager::onGaveUp(const std::string& method)
         isNews = isFirstTold(json, kToldGold) || isNews;
     // A purchase handed over that got no answer may be offered again.
     for (const std::string& json : std::exchange(handingOver_, {}))
-        amend(json, [](Value& receipt) { receipt.set("isOffered", false); });
+        offered_.erase(json);
     if (isNews)
         say(kGoldWillCome);
 }
@@ -293,10 +296,9 @@ void GooglePlayManager::takeUp(const std::string& productID, Take how)
     }
     if (how == Take::HandedOver)
         return; // it waits for its buyer's next login on this device
-    // A tap on its offer sends it once for the player who tapped: the server credits it to them only when its buyer
-    // is no player that it knows, and else keeps it for that buyer.
-    if (!waiting["isOffered"].toBool()) {
-        amend(json, [](Value& receipt) { receipt.set("isOffered", true); });
+    // A tap on its offer sends it once a run for the player who tapped: the server credits it to them only when no
+    // one can reach its buyer any more, and else keeps it for that buyer. A run may meet a server that knows better.
+    if (offered_.insert(json).second) {
         handingOver_.insert(json);
         deliver(waiting);
     } else if (isFirstTold(json, kToldAnother)) {
@@ -327,7 +329,7 @@ void GooglePlayManager::deliver(const Value& receipt)
             return;
         }
         if (isHandedOver && verdict == Verdict::NotYet)
-            amend(json, [](Value& waiting) { waiting.set("isOffered", false); }); // may be offered again
+            manager.offered_.erase(json); // may be offered again
         // A refusal keeps the receipt for its buyer: its box is shown once for the purchase, and the rest of the
         // reply is read as always.
         if (verdict == Verdict::ForAnother || verdict == Verdict::NotAReceipt) {
@@ -336,7 +338,7 @@ void GooglePlayManager::deliver(const Value& receipt)
             const bool isNews =
                 manager.isFirstTold(json, verdict == Verdict::ForAnother ? kToldAnother : kToldNotAReceipt);
             Parser::parse(isNews ? text : withoutMessages(records));
-            if (verdict == Verdict::NotAReceipt)
+            if (verdict == Verdict::NotAReceipt && !isHandedOver)
                 manager.setAsideRefused(receipt);
             return;
         }
@@ -366,9 +368,10 @@ void GooglePlayManager::consume(const Value& receipt)
     billing_->call("restore");
 }
 
-// Another's purchase waits at the store for its buyer, who can have it credited. One that the server takes for no
-// receipt would block its offer for good: it leaves the store, and its receipt waits on the device, sent again at each
-// login of its buyer, so that a server that erred or is mended still credits it. The device must hold it first.
+// Another's purchase waits at the store for its buyer, who can have it credited, or for a tap on its offer. One of the
+// player's own that the server takes for no receipt would block its offer for good: it leaves the store, and its
+// receipt waits on the device, sent again at each login of its buyer, so that a server that erred or is mended still
+// credits it. The device must hold it first.
 void GooglePlayManager::setAsideRefused(const Value& receipt)
 {
     if (waitingAs(receipt["json"].toText()).isMissing() || !So::settle())

@@ -54,6 +54,8 @@ private:
     std::set<std::string> told_;
     /// The receipts on their way for a player who tapped, not for the buyer whom they name.
     std::set<std::string> handingOver_;
+    /// The receipts sent in this run for a player who tapped: each is offered once a run.
+    std::set<std::string> offered_;
     /// Products to buy once a purchase of them that could not be read is consumed.
     std::set<std::string> toBuyAgain_;
 };
