@@ -247,6 +247,8 @@ TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
         ElementsAre(R"(purchase["gold","inapp","42@1"])", R"(getPurchaseDetails["gold"])",
             R"(getPurchaseDetails["gold"])", "restore[]", R"(consume["gold"])"));
     EXPECT_EQ(deliveries(), 2u);
+    store->dispatchStatus("CONSUME_SUCCESS", "gold");
+    settle();
 
     // An answer that comes once the store holds a newer purchase of the product leaves that one alone.
     store->calls.clear();

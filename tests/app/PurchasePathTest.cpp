@@ -482,7 +482,15 @@ private:
         }
         for (const std::string& offer : kOffers)
             EXPECT_EQ(ownedOrder(offer), "") << offer << " stays owned";
-        EXPECT_TRUE(So::getValue(kWaitingReceipts).isMissing()) << So::getValue(kWaitingReceipts).json();
+        // What a full disk kept the device from forgetting may wait still, for a buyer no one can reach; never an
+        // order that is not credited.
+        const Value credited =
+            Value::parse(runSql(database(), "SELECT json_group_array(id) FROM orders").toText()).value();
+        for (const Value& receipt : So::getValue(kWaitingReceipts).items()) {
+            const std::string order = purchase::orderOf(Value::parse(receipt["json"].toText()).value_or(Value()));
+            EXPECT_TRUE(std::ranges::any_of(credited.items(), [&](const Value& id) { return id.toText() == order; }))
+                << "waits, never credited: " << receipt.json();
+        }
         for (const std::string& offer : kOffers) {
             const size_t before = Ledger::read(ledger()).size();
             tap(offer, buyer);

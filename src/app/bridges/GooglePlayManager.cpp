@@ -36,6 +36,9 @@ constexpr const char* kHandedOver = "bridges.GooglePlayManager_4";
 constexpr const char* kToldGold = "gold";
 constexpr const char* kToldAnother = "another";
 constexpr const char* kToldNotAReceipt = "notAReceipt";
+constexpr const char* kToldHandedOver = "handedOver";
+/// In a waiting receipt: the server has credited its order, and its purchase is to be consumed.
+constexpr const char* kCredited = "isCredited";
 
 using purchase::Buyer;
 
@@ -192,8 +195,20 @@ void GooglePlayManager::initialize()
         billing_->call("initialize", Value::array({Settings::storePublicKey}));
     const Value waiting = waitingReceipts();
     for (const Value& receipt : waiting.items()) {
-        if (purchase::isFor(buyerOf(receipt), loggedIn()) && !sending_.contains(receipt["json"].toText()))
+        if (receipt[kCredited].toBool())
+            consume(receipt);
+        else if (purchase::isFor(buyerOf(receipt), loggedIn()) && !sending_.contains(receipt["json"].toText()))
             deliver(receipt);
+    }
+}
+
+void GooglePlayManager::dropConsumed(const std::string& productID)
+{
+    const Value waiting = waitingReceipts();
+    for (const Value& receipt : waiting.items()) {
+        const auto bought = Value::parse(receipt["json"].toText());
+        if (receipt[kCredited].toBool() && (*bought)["productId"].toText() == productID)
+            drop(receipt["json"].toText());
     }
 }
 
@@ -250,6 +265,7 @@ void GooglePlayManager::onStatus(const std::string& code, const std::string& dat
         for (const std::string& product : std::exchange(toConsume_, {}))
             billing_->call("consume", Value::array({product}));
     } else if (code == "CONSUME_SUCCESS") {
+        dropConsumed(data);
         if (toBuyAgain_.erase(data) > 0)
             purchase(data);
     } else if (code == "PURCHASE_ERROR") {
@@ -290,6 +306,10 @@ void GooglePlayManager::takeUp(const std::string& productID, Take how)
     }
     if (sending_.contains(json))
         return;
+    if (waiting[kCredited].toBool()) {
+        consume(waiting); // the store hands over again a purchase whose consume did not reach it
+        return;
+    }
     if (purchase::isFor(buyerOf(waiting), loggedIn())) {
         deliver(waiting);
         return;
@@ -319,12 +339,17 @@ void GooglePlayManager::deliver(const Value& receipt)
         const auto reply = Value::parse(text);
         const Value records = !reply ? Value::array() : reply->isArray() ? *reply : Value::array({*reply});
         const Verdict verdict = verdictOn(records, orderOf(json));
+        // The receipt waits, with what was said of it, until the store has let its purchase go: a consume that does
+        // not reach the store is made again at the next start, with nothing sent or said again.
         if (verdict == Verdict::Credited) {
-            const bool wasAnothers = !purchase::isFor(buyerOf(receipt), loggedIn());
-            drop(json);
-            manager.consume(receipt);
+            const bool isHandedOverNews =
+                !purchase::isFor(buyerOf(receipt), loggedIn()) && manager.isFirstTold(json, kToldHandedOver);
+            amend(json, [](Value& waiting) { waiting.set(kCredited, true); });
+            Value credited = receipt;
+            credited.set(kCredited, true);
+            manager.consume(credited);
             Parser::parse(text);
-            if (wasAnothers)
+            if (isHandedOverNews)
                 say(kHandedOver);
             return;
         }
@@ -362,8 +387,11 @@ void GooglePlayManager::consume(const Value& receipt)
     const std::string productID = bought ? (*bought)["productId"].toText() : "";
     // A receipt of an older purchase of the product must not consume a newer one that the server has not seen.
     const Value details = billing_->call("getPurchaseDetails", Value::array({productID}));
-    if (productID.empty() || details["_json"] != receipt["json"])
+    if (productID.empty() || details["_json"] != receipt["json"]) {
+        if (receipt[kCredited].toBool())
+            drop(receipt["json"].toText()); // the store has let it go
         return;
+    }
     toConsume_.push_back(productID);
     billing_->call("restore");
 }

@@ -38,6 +38,8 @@ private:
     bool isFirstTold(const std::string& json, const char* what);
     void deliver(const Value& receipt);
     void consume(const Value& receipt);
+    /// Drops the receipts of that product whose orders are credited: the store has let it go.
+    void dropConsumed(const std::string& productID);
     /// Consumes a purchase that the server takes for no receipt, once the device holds its receipt.
     void setAsideRefused(const Value& receipt);
     /// Consumes a purchase that cannot be read, so that its offer can be bought again: at once, after a tap.
