@@ -29,7 +29,7 @@ constexpr const char* kPurchaseNotMade = "bridges.GooglePlayManager_1";
 constexpr const char* kGoldWillCome = "bridges.GooglePlayManager_2";
 /// Said on a tap on an offer whose purchase on this device waits for another player.
 constexpr const char* kWaitsForAnother = "bridges.GooglePlayManager_3";
-/// Said when a purchase that waited for a player whom the server does not know went to the player who tapped.
+/// Said when a purchase that waited for a player whom no one can reach any more went to the player who tapped.
 constexpr const char* kHandedOver = "bridges.GooglePlayManager_4";
 
 // What a purchase tells its player, each at most once for a purchase; kept with its waiting receipt.
