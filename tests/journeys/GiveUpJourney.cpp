@@ -5,6 +5,7 @@
 #include "core/IOManager.h"
 #include "core/Service.h"
 #include "core/web/WebService.h"
+#include "display/TextField.h"
 #include "features/lobby/MenuBar.h"
 #include "platform/Loop.h"
 #include "server/model/Role.h"
@@ -103,6 +104,18 @@ TEST(GiveUpJourney, AGiveUpLeavesAScreenThatIsStillOnShowAndOnlyAnEmptyStageGets
     game.waitForScreen(Screen::HomeView);
     EXPECT_TRUE(game.isOn(Screen::Lobby));
     EXPECT_FALSE(isAnswered);
+}
+
+// Home fills its panel once its own ask for the player record is answered; given up, the money held shows all the same.
+TEST(GiveUpJourney, AHomeWhoseRecordIsGivenUpShowsTheMoneyHeld)
+{
+    GameDriver game;
+    replyWithBalance(765, 4321);
+    game.wire.loseReplyOnce("player_getInfo");
+    game.enterAs();
+    giveUp(game, Failure::ReplyLost);
+    EXPECT_EQ(game.node<TextField>("HomeView/child_31")->text(), "765");
+    EXPECT_EQ(game.node<TextField>("HomeView/child_32")->text(), "4321");
 }
 
 // Two delays that asked the same request hear of its give-up each, and the stage gets one way on.

@@ -64,6 +64,9 @@ void HomeView::showUI(const Ref<UI>& group)
     showBadges();
     addUserCenter();
     Config::controller->showFloatButton();
+    // The money held shows from the start, not only once home's own ask for the record is answered: that ask may be
+    // given up.
+    showMoney();
     Player::balanceChanged.connect(this, &HomeView::showMoney);
 }
 
