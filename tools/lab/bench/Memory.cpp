@@ -26,7 +26,7 @@ constexpr int kBattlesPerLap = 5;
 constexpr int kWarmUpLaps = 20;
 constexpr int kLaps = 60;
 constexpr int kQuickLaps = 30;
-constexpr int kLapsBetweenReports = 10;
+constexpr int kLapsBetweenReports = 1;
 
 // Each screen that opens without data, and back.
 void lap(GameDriver& game)
