@@ -20,6 +20,8 @@ constexpr std::array kDesktopDrivers = {std::string_view("x11"), std::string_vie
 // The class that a desktop tells the box from the game's window by, where the box opens the display itself.
 constexpr const char* kBoxClass = "vaq-box";
 constexpr const char* kClassVariable = "SDL_VIDEO_X11_WMCLASS";
+// How often the box looks for the player's answer: soon enough for a key, seldom enough to cost nothing.
+constexpr Uint32 kPollDelayMs = 10;
 
 bool isSet(const char* name)
 {
@@ -96,7 +98,13 @@ void waitForDismissal(SDL_Window* window, SDL_Surface* picture, const PixelArea&
 {
     const Uint32 id = SDL_GetWindowID(window);
     bool pressed = false; // on the button, which a release there then dismisses
-    for (SDL_Event event; SDL_WaitEvent(&event);) {
+    for (SDL_Event event;;) {
+        // Polled, not waited for: a wait has the library's other threads wake it with an event sent to the window,
+        // which may reach the window once it has gone, an error that would end the program after the player's answer.
+        if (!SDL_PollEvent(&event)) {
+            SDL_Delay(kPollDelayMs);
+            continue;
+        }
         switch (event.type) {
         case SDL_QUIT: return;
         case SDL_WINDOWEVENT:
