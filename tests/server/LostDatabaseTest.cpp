@@ -172,6 +172,9 @@ struct Stand {
 
 constexpr int kInTheLogsBase = 5; // accounts
 constexpr int kInTheVacuumedCopy = 7;
+// A dump holds what the killed server had moved into its file, which its last checkpoint before the kill decides.
+int dumpedAccounts = 0;
+constexpr int kAsDumped = -1;
 
 const Stand kStands[] = {
     {"nothing", [](const std::string&) {}, 0, "beside no database"},
@@ -193,9 +196,10 @@ const Stand kStands[] = {
     {"a copy made table by table by the shell's dump, which names no database",
         [](const std::string& file) {
             copyTableByTable(file + ".its", file + ".dumped");
+            dumpedAccounts = runSql(file + ".dumped", kCountAccounts).toInt();
             fs::rename(file + ".dumped", file);
         },
-        kInTheVacuumedCopy, "beside a database that names none, as a copy made table by table"},
+        kAsDumped, "beside a database that names none, as a copy made table by table"},
 };
 
 // A server killed with all that it committed since a checkpoint in the log, whose file is then taken away or
@@ -222,7 +226,7 @@ TEST(LostDatabase, AStartKeepsAsideALogBesideNoDatabaseOrOneThatItDoesNotFit)
         stand.make(file);
 
         const Start start = startOn(file);
-        EXPECT_EQ(start.accounts, stand.accounts) << start.log;
+        EXPECT_EQ(start.accounts, stand.accounts == kAsDumped ? dumpedAccounts : stand.accounts) << start.log;
         EXPECT_EQ(start.integrity, "ok") << start.log;
         const std::string aside = file + "-wal.kept-1";
         EXPECT_NE(start.log.find(fmt::format("a log {}, with", stand.said)), std::string::npos) << start.log;
