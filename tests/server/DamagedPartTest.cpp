@@ -340,7 +340,10 @@ TEST(DamagedPart, ALoginGoesOnWithoutWhatItCanAndNamesWhatItCannot)
         const char* part;
         bool isLoggedIn;
     } kParts[] = {{"waves", true}, {"role", false}};
-    for (const auto& [part, isLoggedIn] : kParts) {
+    for (const auto& each : kParts) {
+        // Named, not bound: clang does not let a lambda capture a binding.
+        const char* const part = each.part;
+        const bool isLoggedIn = each.isLoggedIn;
         SCOPED_TRACE(part);
         const ScratchFolder folder;
         Options options = serverOptions();
