@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/extensions/DesktopExtensions.h"
+#include "tests/support/Apart.h"
 #include "tests/support/BareClient.h"
 
 #include <csignal>
@@ -83,20 +84,6 @@ struct BridgesTest : Test, BareClient {
         settle();
     }
     size_t deliveries() const { return server.requestsOf("google_billin_pay").size(); }
-    /// Runs a start of the client of its own, on the same folders, in a child process: one that ends as `run` leaves
-    /// it, or is killed by it.
-    static int runApart(const std::function<void()>& run)
-    {
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            run();
-            endProcess(HasFailure() ? 1 : 0);
-        }
-        int status = -1;
-        waitpid(child, &status, 0);
-        return status;
-    }
     static std::string box(const char* key) { return "alert " + getLang(key); }
     /// A start that has nothing waiting to send: what an answered or set-aside purchase leaves.
     void expectNothingSentAtTheNextStart()

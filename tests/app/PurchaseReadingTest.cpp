@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/extensions/DesktopExtensions.h"
 #include "server/model/Role.h"
+#include "tests/support/Apart.h"
 #include "tests/support/BareClient.h"
 #include "tests/support/WirePlayer.h"
 
@@ -32,14 +33,7 @@ protected:
     /// A start of the client of its own, in a child process, on the same folders and the same server.
     static void apart(const std::function<void()>& run)
     {
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            run();
-            endProcess(HasFailure() ? 1 : 0);
-        }
-        int status = -1;
-        waitpid(child, &status, 0);
+        const int status = runApart(run);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
 
