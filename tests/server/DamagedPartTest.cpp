@@ -309,13 +309,8 @@ TEST(DamagedPart, ADamagedCountOfDeedsLeavesTheLoginBe)
 {
     constexpr int kLoggedIn = 110;
     const ScratchFolder folder;
-    Options options = serverOptions();
-    options.databaseFile = folder.path() + "/world.db";
-    int64_t id = 0;
-    {
-        World world(options);
-        id = WirePlayer(world, "somchai").id;
-    }
+    const Options options = serverOptionsIn(folder.path());
+    const int64_t id = playerMadeIn(options, "somchai");
     damage(options.databaseFile, id, "deeds");
     const std::string before = partsOf(options.databaseFile, id);
     World world(options);
@@ -346,13 +341,8 @@ TEST(DamagedPart, ALoginGoesOnWithoutWhatItCanAndNamesWhatItCannot)
         const bool isLoggedIn = each.isLoggedIn;
         SCOPED_TRACE(part);
         const ScratchFolder folder;
-        Options options = serverOptions();
-        options.databaseFile = folder.path() + "/world.db";
-        int64_t id = 0;
-        {
-            World world(options);
-            id = WirePlayer(world, "somchai").id;
-        }
+        const Options options = serverOptionsIn(folder.path());
+        const int64_t id = playerMadeIn(options, "somchai");
         damage(options.databaseFile, id, part);
         const auto stored = [&] {
             return Database(options.databaseFile)

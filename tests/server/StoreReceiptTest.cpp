@@ -54,16 +54,9 @@ std::string millis(Clock::duration duration)
 class StoreReceipts : public ::testing::Test {
 protected:
     StoreReceipts()
-        : server(optionsWithFile(folder))
+        : server(serverOptionsIn(folder.path()))
         , buyer(server, "buyer")
     {
-    }
-
-    static Options optionsWithFile(const ScratchFolder& folder)
-    {
-        Options options = serverOptions();
-        options.databaseFile = folder.path() + "/world.db";
-        return options;
     }
 
     Value buy(const std::string& orderId)
@@ -134,13 +127,8 @@ TEST_F(StoreReceipts, AnOrderIdLongerThanTheStoresIsABadReceiptAndEachOrderIsCre
 TEST(OldDatabase, OrdersCreditedBeforeStayCredited)
 {
     const ScratchFolder folder;
-    Options options = serverOptions();
-    options.databaseFile = folder.path() + "/world.db";
-    int64_t buyerId = 0;
-    {
-        World world(options);
-        buyerId = WirePlayer(world, "buyer").id;
-    }
+    const Options options = serverOptionsIn(folder.path());
+    const int64_t buyerId = playerMadeIn(options, "buyer");
     // The build before took an id of any length.
     const std::string oldLongId = orderId(3, kLongestOrderId + 50);
     runSql(options.databaseFile, "DROP TABLE orders");

@@ -18,6 +18,19 @@ server::Options serverOptions()
         .cheapHashes = true};
 }
 
+server::Options serverOptionsIn(const std::string& folder)
+{
+    server::Options options = serverOptions();
+    options.databaseFile = folder + "/world.db";
+    return options;
+}
+
+int64_t playerMadeIn(const server::Options& options, const std::string& account)
+{
+    server::World world(options);
+    return WirePlayer(world, account).id;
+}
+
 Value recordOf(const Value& reply, int code)
 {
     for (const Value& each : reply.isArray() ? reply.items() : Value::Items{reply}) {

@@ -12,6 +12,10 @@ constexpr const char* kPassword = "open-sesame";
 
 /// The built pack, the test's clock, a database in memory.
 server::Options serverOptions();
+/// The same, with the database as a file in `folder`, which each world made with them opens again.
+server::Options serverOptionsIn(const std::string& folder);
+/// Makes the account in a world on the options' file, which is closed again before this returns: the player's id.
+int64_t playerMadeIn(const server::Options& options, const std::string& account);
 
 /// The record with that code in a reply of one record or a list of them; missing when there is none.
 Value recordOf(const Value& reply, int code);
