@@ -376,11 +376,9 @@ bool Call::isPlayer(int64_t id) const
     return database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {id, zone_}).size() > 0;
 }
 
-bool Call::isPlayerOfZone(int64_t id, int zone) const
+bool Call::isPlayerOfAnyZone(int64_t id) const
 {
-    if (zone == 0)
-        return database_.query("SELECT id FROM accounts WHERE id = ?", {id}).size() > 0;
-    return database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {id, zone}).size() > 0;
+    return database_.query("SELECT id FROM accounts WHERE id = ?", {id}).size() > 0;
 }
 
 NameFault Call::roleNameClash(const std::string& name)
