@@ -6,6 +6,17 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 set(VAQ_COMMON_HEADERS <algorithm> <array> <cmath> <cstdint> <deque> <functional> <map> <memory> <optional>
     <set> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 
+# clang takes a precompiled header by its full path, in an argument that the compiler cache leaves as it is, and its
+# header holds that path too: no clone of the project could reuse another's objects. A clang build includes the same
+# headers in every file instead.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+    list(TRANSFORM VAQ_COMMON_HEADERS PREPEND "#include " OUTPUT_VARIABLE includes)
+    list(JOIN includes "\n" includes)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/common_headers.h CONTENT "${includes}\n")
+    add_compile_options(-include ${PROJECT_BINARY_DIR}/common_headers.h)
+endif()
+
 # One precompiled header for each optimisation level.
 foreach(kind ENGINE GAME)
     add_library(vaq_pch_${kind} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Timer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace vaq::test {

@@ -6,6 +6,9 @@
 #include "tools/pack/Expression.h"
 #include "tools/pack/Sound.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 namespace vaq::pack {
 namespace {
 
