@@ -175,7 +175,8 @@ Value getFighterInfo(Call& call)
     info.set("canBet", canBetOn(call, tournament, fighter) ? 1 : 0);
     info.set("coinBet", kCoinStake);
     info.set("cashBet", kGoldStake);
-    return info;
+    // Read by code: a list, so that a bet of the round before, paid on the way, carries the balance after it.
+    return Value::array({info});
 }
 
 Value betPlayer(Call& call)

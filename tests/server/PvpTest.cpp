@@ -6,6 +6,7 @@
 #include "tests/support/WirePlayer.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vaq::test {
 namespace {
@@ -250,6 +251,49 @@ TEST_F(TournamentServer, ABetPaysWhenThePlayerComesBackOnlyInALaterRound)
     EXPECT_GT(coins, 0);
     EXPECT_LE(coins, 40'000) << "paid once";
     EXPECT_EQ(recordOf(entry, 203)["coin"].toInt64(), coins) << "the entry that paid tells the balance";
+}
+
+// Whichever request meets a later round first pays the bet of the round before, and its reply tells the balance after
+// it, so that the client's coins are the server's: a reply read as one object could not.
+TEST_F(TournamentServer, EveryRequestThatPaysABetTellsTheBalance)
+{
+    const int64_t firstRound = roundStart_;
+    int64_t winner = 0;
+    int64_t laterFighter = 0;
+    {
+        World scouted(serverOptions());
+        WirePlayer scout(scouted, "scout");
+        at(Tournament::kWinnerKnown + Tournament::kSecond);
+        winner = recordOf(scout.send("battle_getBattleInfo", {1}), 3402)["battleInfo"]["7"]["playerId"].toInt64();
+        nextRound();
+        at(Tournament::kStart + Tournament::kSecond);
+        laterFighter = recordOf(scout.send("battle_getBattleInfo", {1}), 3402)["battleInfo"]["1"]["playerId"].toInt64();
+    }
+    ASSERT_NE(winner, 0);
+    ASSERT_NE(laterFighter, 0);
+    const std::pair<const char*, std::vector<Value>> requests[] = {
+        {"battle_getWinnerInfo", {}},
+        {"battle_getBattleInfo", {1}},
+        {"battle_getFighterInfo", {laterFighter}},
+    };
+    for (const auto& [method, arguments] : requests) {
+        SCOPED_TRACE(method);
+        roundStart_ = firstRound;
+        at(Tournament::kStart + Tournament::kSecond);
+        World world(serverOptions());
+        WirePlayer player(world, "bettor");
+        player.edit([](Call& call) { Role(call).pay(Currency::Coin, Role(call).amount(Currency::Coin), 0); });
+        player.edit([](Call& call) { Role(call).give(Currency::Coin, 10'000); });
+        ASSERT_GT(recordOf(player.send("battle_betPlayer", {winner, 0}), 3404).size(), 0);
+
+        nextRound();
+        at(Tournament::kStart + Tournament::kSecond);
+        const Value reply = player.send(method, arguments);
+        int64_t coins = 0;
+        player.edit([&](Call& call) { coins = Role(call).amount(Currency::Coin); });
+        EXPECT_GT(coins, 0) << "the bet paid";
+        EXPECT_EQ(recordOf(reply, 203)["coin"].toInt64(), coins) << reply.toText();
+    }
 }
 
 TEST_F(TournamentServer, AnUnwatchedRoundStillCrownsItsChampion)
