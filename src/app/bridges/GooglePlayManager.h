@@ -1,7 +1,8 @@
 // Buys the premium currency in the store: purchase, then the receipt goes to the game server, which alone credits it,
 // and once the server has said that it is credited the purchase is consumed (restore, consume). A receipt stays on the
-// device, and the purchase in the store, until then; each purchase names its buyer, and goes only to that player and
-// zone.
+// device, and the purchase in the store, until then (one that the server takes for no receipt leaves the store, so that
+// its offer can be bought again, and waits on the device); each purchase names its buyer, and goes only to that player
+// and zone.
 #pragma once
 
 #include "platform/ExtensionContext.h"
@@ -37,6 +38,10 @@ private:
     bool isFirstTold(const std::string& json, const char* what);
     void deliver(const Value& receipt);
     void consume(const Value& receipt);
+    /// Drops the receipts of that product whose orders are credited: the store has let it go.
+    void dropConsumed(const std::string& productID);
+    /// Consumes a purchase that the server takes for no receipt, once the device holds its receipt.
+    void setAsideRefused(const Value& receipt);
     /// Consumes a purchase that cannot be read, so that its offer can be bought again: at once, after a tap.
     void setAside(const std::string& productID, bool buysAgain);
 
@@ -51,6 +56,8 @@ private:
     std::set<std::string> told_;
     /// The receipts on their way for a player who tapped, not for the buyer whom they name.
     std::set<std::string> handingOver_;
+    /// The receipts sent in this run for a player who tapped: each is offered once a run.
+    std::set<std::string> offered_;
     /// Products to buy once a purchase of them that could not be read is consumed.
     std::set<std::string> toBuyAgain_;
 };
