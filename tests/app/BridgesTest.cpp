@@ -458,6 +458,44 @@ TEST_F(BridgesTest, AnUnconsumedPurchaseGoesOnlyToItsBuyer)
     expectDeliveredAtTheNextStartOnly();
 }
 
+// A box about a purchase is shown only once the device has noted it: a run that cannot write the note says nothing of
+// the refusal, and the next run that can says it once, as does no run after it.
+TEST_F(BridgesTest, ABoxThatTheDeviceCannotNoteWaitsUntilItCan)
+{
+    answer = forAnother;
+    const auto refusals = [](const std::vector<std::string>& shown) {
+        return std::ranges::count_if(shown, [](const std::string& call) { return call.starts_with("alert ใบเสร็จนี้"); });
+    };
+    const int crashed = runApart([&] {
+        std::filesystem::create_directories(
+            fmt::format("{}/com.lumacore.vaq.json.{}.new", Files::folders().storage, ::getpid()));
+        initMsgListeners(); // the server's boxes
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        controller->InAppPurchase("gold_60");
+        settle();
+        const auto shown = views->take();
+        EXPECT_EQ(deliveries(), 1u);
+        EXPECT_THAT(shown, Contains(box("bridges.GooglePlayManager_0")));
+        EXPECT_EQ(refusals(shown), 0);
+        if (!HasFailure())
+            std::raise(SIGKILL);
+    });
+    EXPECT_TRUE(WIFSIGNALED(crashed)) << crashed;
+    for (const int expected : {1, 0}) {
+        EXPECT_EQ(runApart([&] {
+            initMsgListeners();
+            start();
+            logIn(kPlayer, "1");
+            EXPECT_EQ(deliveries(), 1u);
+            EXPECT_EQ(refusals(views->take()), expected);
+        }),
+            0);
+    }
+    answer = credited;
+    expectDeliveredAtTheNextStartOnly();
+}
+
 // Only the server's word that this order is credited consumes its purchase: every other answer but a refusal as no
 // receipt keeps it to be sent again, each box of its cause is shown once for the purchase, and a refusal is never said
 // beside "the gold will come".

@@ -50,7 +50,7 @@ constexpr int kSequencesAShard = 6; // the sanitizers make each run about seven 
 constexpr int kSequencesAShard = 40;
 #endif
 /// Sequences that once failed, played every time.
-const std::vector<uint64_t> kFiledSeeds = {};
+const std::vector<uint64_t> kFiledSeeds = {604433718109};
 
 struct Buyer {
     std::string account;
@@ -301,6 +301,8 @@ private:
         for (;;) {
             settle();
             const auto shown = views->take();
+            for (const std::string& call : shown)
+                tell("  shows " + call);
             noteBoxes(shown, causes);
             expectNothingLeftTheStoreUncredited();
             if (std::ranges::find(shown, "addTopPopUp RetryPanel") == shown.end())

@@ -127,12 +127,13 @@ void drop(const std::string& json)
         So::forget(kWaitingReceipts);
 }
 
-/// Changes the waiting receipt of that purchase, where one waits.
+/// Changes the waiting receipt of that purchase (of its order), where one waits.
 void amend(const std::string& json, const std::function<void(Value&)>& change)
 {
+    const std::string order = orderOf(json);
     Value waiting = waitingReceipts();
     for (Value& receipt : waiting.editItems()) {
-        if (receipt["json"].toText() == json)
+        if (orderOf(receipt["json"].toText()) == order)
             change(receipt);
     }
     if (waiting.size() > 0)
@@ -212,21 +213,31 @@ void GooglePlayManager::dropConsumed(const std::string& productID)
     }
 }
 
+// A box is shown only once its note is kept with the purchase's waiting receipt, on the device: a run that ends right
+// after it, or a device that could not write the note, never says it again. Where the note cannot be written, the box
+// waits for a later occasion, when it may be.
 bool GooglePlayManager::isFirstTold(const std::string& json, const char* what)
 {
-    if (!told_.insert(json + '\n' + what).second)
+    const std::string note = orderOf(json) + '\n' + what;
+    if (told_.contains(note))
         return false;
-    bool isFirst = true;
+    const auto isWhat = [&](const Value& one) { return one.toText() == what; };
+    bool isWaiting = false;
+    bool isNew = false;
     amend(json, [&](Value& receipt) {
+        isWaiting = true;
         Value& said = receipt.edit("told");
-        isFirst = !std::ranges::any_of(said.items(), [&](const Value& one) { return one.toText() == what; });
-        if (isFirst)
+        isNew = !std::ranges::any_of(said.items(), isWhat);
+        if (isNew)
             said.push(what);
     });
-    // What was said outlasts a run that ends right after it, so that the next start does not say it again.
-    if (isFirst)
-        So::settle();
-    return isFirst;
+    if (isWaiting && isNew && !So::settle()) {
+        amend(json, [&](Value& receipt) { std::erase_if(receipt.edit("told").editItems(), isWhat); });
+        return false;
+    }
+    if (isWaiting)
+        told_.insert(note);
+    return isWaiting && isNew;
 }
 
 void GooglePlayManager::onGaveUp(const std::string& method)

@@ -34,7 +34,8 @@ private:
     /// How the store handed over a purchase: bought at a tap, owned already at a tap, or owned at the start.
     enum class Take { JustBought, Tapped, HandedOver };
     void takeUp(const std::string& productID, Take how);
-    /// True the first time that the player is told `what` about that purchase.
+    /// True the first time that the player is to be told `what` about that purchase, once its waiting receipt keeps
+    /// on the device that it was.
     bool isFirstTold(const std::string& json, const char* what);
     void deliver(const Value& receipt);
     void consume(const Value& receipt);
@@ -52,7 +53,7 @@ private:
     std::set<std::string> sending_;
     /// Products whose purchase the player asked for, until the store answers.
     std::set<std::string> asked_;
-    /// What the player has been told about each purchase in this run, beside what its waiting receipt keeps.
+    /// What the player has been told of each purchase (its order and what), as its waiting receipt keeps it.
     std::set<std::string> told_;
     /// The receipts on their way for a player who tapped, not for the buyer whom they name.
     std::set<std::string> handingOver_;
