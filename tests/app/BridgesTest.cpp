@@ -509,6 +509,8 @@ TEST_F(BridgesTest, EveryOtherAnswerKeepsThePurchaseAndIsSaidOnce)
     } cases[] = {
         {"another's", R"([{{"msg":2207,"orderId":"{}"}},{{"msg":2,"showtext":"another's"}}])", "alert another's"},
         {"credited, of another order", R"([{{"msg":2205,"orderId":"X{}"}}])", goldWillCome},
+        {"another's, of another order", R"([{{"msg":2207,"orderId":"X{}"}},{{"msg":2,"showtext":"another's"}}])",
+            goldWillCome},
         {"credited, of no order", R"([{{"msg":2205}}])", goldWillCome},
         {"a server error", R"({{"msg":-1}})", goldWillCome},
     };

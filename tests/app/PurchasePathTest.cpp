@@ -50,7 +50,7 @@ constexpr int kSequencesAShard = 6; // the sanitizers make each run about seven 
 constexpr int kSequencesAShard = 40;
 #endif
 /// Sequences that once failed, played every time.
-const std::vector<uint64_t> kFiledSeeds = {604433718109};
+const std::vector<uint64_t> kFiledSeeds = {604433718109, 593165281855};
 
 struct Buyer {
     std::string account;

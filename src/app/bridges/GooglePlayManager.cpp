@@ -378,11 +378,16 @@ void GooglePlayManager::deliver(const Value& receipt)
                 manager.setAsideRefused(receipt);
             return;
         }
-        // The player hears that the gold will come, in place of a box that says the server failed.
+        // The player hears that the gold will come, in place of a box that says the server failed; the box of a
+        // refusal of another order would be read as about this purchase, and is left out.
         const bool isServerError = std::ranges::any_of(
             records.items(), [](const Value& record) { return record["msg"].toInt() == Msg::kServerError; });
+        const bool refusesAnother = std::ranges::any_of(records.items(), [](const Value& record) {
+            const int code = record["msg"].toInt();
+            return code == purchase::kForAnotherBuyer || code == purchase::kNotAReceipt;
+        });
         if (!isServerError)
-            Parser::parse(text);
+            Parser::parse(refusesAnother ? withoutMessages(records) : text);
         if (manager.isFirstTold(json, kToldGold))
             say(kGoldWillCome);
     };
