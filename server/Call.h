@@ -130,8 +130,8 @@ public:
     void asPlayer(int64_t otherId, const std::function<void()>& work);
     /// Whether the id is that of a player of this zone.
     bool isPlayer(int64_t id) const;
-    /// Whether the id is that of a player of any zone.
-    bool isPlayerOfAnyZone(int64_t id) const;
+    /// Whether the id is that of a player of that zone, or of any zone for 0.
+    bool isPlayerOfZone(int64_t id, int zone) const;
     /// Whether another role of this zone goes by `name` (`Taken`) or a name that looks like it (`LooksTaken`): found at
     /// once in the index of names, however many players there are. A role that could not be read when the index was
     /// built is not in it.

@@ -376,9 +376,11 @@ bool Call::isPlayer(int64_t id) const
     return database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {id, zone_}).size() > 0;
 }
 
-bool Call::isPlayerOfAnyZone(int64_t id) const
+bool Call::isPlayerOfZone(int64_t id, int zone) const
 {
-    return database_.query("SELECT id FROM accounts WHERE id = ?", {id}).size() > 0;
+    if (zone == 0)
+        return database_.query("SELECT id FROM accounts WHERE id = ?", {id}).size() > 0;
+    return database_.query("SELECT id FROM accounts WHERE id = ? AND zone = ?", {id, zone}).size() > 0;
 }
 
 NameFault Call::roleNameClash(const std::string& name)

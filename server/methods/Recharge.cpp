@@ -15,15 +15,10 @@ constexpr int kPrizeCollected = 1602;
 constexpr int kNothingToCollect = 1603;
 constexpr int kOffers = 2201;
 constexpr int kFirstRecharge = 2203;
-/// `orderId`: the order is credited, now or before; the client may consume its purchase.
-constexpr int kOrderCredited = 2205;
-/// `orderId`: what was sent is no receipt that could ever be credited.
-constexpr int kNotAReceipt = 2206;
-/// `orderId`: the receipt names another player or zone, which alone may have it credited.
-constexpr int kForAnotherBuyer = 2207;
+using purchase::kForAnotherBuyer;
+using purchase::kNotAReceipt;
+using purchase::kOrderCredited;
 constexpr const char* kTestStoreSignature = "test-store";
-// The store's order ids are a few dozen characters.
-constexpr size_t kLongestOrderId = 128;
 // Where the credited orders of a zone were kept before they had rows of their own.
 constexpr const char* kOldReceipts = "receipts";
 
@@ -67,7 +62,7 @@ Value takeReceipt(Call& call)
 {
     const auto bought = purchase::boughtIn(call.text("receipt"));
     const Value receipt = bought.value_or(Value());
-    const std::string orderId = receipt["orderId"].toText();
+    const std::string orderId = purchase::orderOf(receipt);
     const auto& offers = call.tables.rows("recharge_offer");
     const auto offer =
         std::ranges::find(offers, receipt["productId"], [](const Value& row) { return row["product_id"]; });
@@ -77,10 +72,11 @@ Value takeReceipt(Call& call)
     };
     if (!bought || call.text("signature") != kTestStoreSignature || orderId.empty() || offer == offers.end())
         throw badReceipt();
-    // A payload that cannot be read, or one that names no player of this server, is one of an older client: the
-    // purchase goes to the player who sends it.
+    // A payload that cannot be read is one of an older client; one that names no player of this server as it names
+    // them (an id of no account, a zone that the id does not play in or that this server does not run) names a buyer
+    // whom no device can reach any more. Either purchase goes to the player who sends it.
     auto buyer = purchase::buyerOf(receipt);
-    if (buyer && !call.isPlayerOfAnyZone(buyer->player))
+    if (buyer && !call.isPlayerOfZone(buyer->player, buyer->zone))
         buyer.reset();
     if (buyer && !purchase::isFor(*buyer, {call.playerId(), call.zone()})) {
         throw Refusal(Value::array({record(kForAnotherBuyer, {{"orderId", orderId}}),
@@ -92,7 +88,7 @@ Value takeReceipt(Call& call)
     // The client sends a receipt again until it has seen an answer; one credited before ids were bounded included.
     if (call.isCredited(orderId))
         return Value::array({balanceRecord(call), credited});
-    if (orderId.size() > kLongestOrderId)
+    if (!purchase::isStoresLength(orderId))
         throw badReceipt();
     call.creditOrder(orderId, call.playerId());
 

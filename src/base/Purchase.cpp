@@ -7,6 +7,8 @@ namespace {
 constexpr char kZoneMark = '@';
 constexpr char kEarlierZoneMark = ':';
 constexpr int kBought = 0;
+/// Sets an order keyed by its token apart from every order id.
+constexpr std::string_view kTokenMark = "token:";
 
 /// Plain digits only: no sign, no blank, nothing past the end, and a value that fits and is above 0.
 template <typename Number>
@@ -50,6 +52,21 @@ std::optional<Buyer> buyerOf(const Value& bought)
 bool isFor(const Buyer& named, const Buyer& sender)
 {
     return named.player == sender.player && (named.zone == 0 || sender.zone == 0 || named.zone == sender.zone);
+}
+
+std::string orderOf(const Value& bought)
+{
+    const std::string order = bought["orderId"].toText();
+    if (!order.empty())
+        return order;
+    const std::string token = bought["purchaseToken"].toText();
+    return token.empty() ? "" : std::string(kTokenMark) + token;
+}
+
+bool isStoresLength(std::string_view order)
+{
+    return order.starts_with(kTokenMark) ? order.size() <= kTokenMark.size() + kLongestToken
+                                         : order.size() <= kLongestOrderId;
 }
 
 std::optional<Value> boughtIn(std::string_view json)

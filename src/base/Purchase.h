@@ -10,6 +10,18 @@
 
 namespace vaq::purchase {
 
+// The server's answers about a receipt, each with the `orderId` that `orderOf` reads in it.
+/// The order is credited, now or before: its purchase may be consumed.
+constexpr int kOrderCredited = 2205;
+/// What was sent is no store receipt: a bad signature, no order, an unknown product, a state other than bought.
+constexpr int kNotAReceipt = 2206;
+/// The receipt names another player or zone, which alone may have it credited.
+constexpr int kForAnotherBuyer = 2207;
+
+/// The store's order ids are a few dozen characters, its purchase tokens a few hundred.
+constexpr size_t kLongestOrderId = 128;
+constexpr size_t kLongestToken = 512;
+
 /// Who bought a purchase, as its payload names them.
 struct Buyer {
     int64_t player = 0;
@@ -32,6 +44,15 @@ std::optional<Buyer> buyerOf(const Value& bought);
 
 /// Whether a purchase that names `named` may be credited to `sender`.
 bool isFor(const Buyer& named, const Buyer& sender);
+
+/// What keys the order of a bought purchase on both sides: the order id in its purchase text, or, where the text
+/// holds none, its purchase token, which is signed with the text and the store's own for each purchase. An id beside
+/// the text is not signed, and is never read: one receipt sent with many ids would be credited many times. Empty when
+/// the text holds neither.
+std::string orderOf(const Value& bought);
+
+/// Whether an order key is no longer than the store's own are.
+bool isStoresLength(std::string_view order);
 
 /// The store's purchase text as an object; none when it is no purchase that was bought (no product, another state).
 std::optional<Value> boughtIn(std::string_view json);

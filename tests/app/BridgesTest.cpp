@@ -2,6 +2,7 @@
 #include "app/SDKControllerDazEdid.h"
 #include "app/bridges/GoogleConfig.h"
 #include "base/Faults.h"
+#include "base/Purchase.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
@@ -233,6 +234,8 @@ TEST_F(BridgesTest, APurchaseThatWasNotConsumedIsTakenUpAgain)
         ElementsAre(R"(purchase["gold","inapp","42@1"])", R"(getPurchaseDetails["gold"])",
             R"(getPurchaseDetails["gold"])", "restore[]", R"(consume["gold"])"));
     EXPECT_EQ(deliveries(), 2u);
+    store->dispatchStatus("CONSUME_SUCCESS", "gold");
+    settle();
 
     // An answer that comes once the store holds a newer purchase of the product leaves that one alone.
     store->calls.clear();
@@ -455,8 +458,47 @@ TEST_F(BridgesTest, AnUnconsumedPurchaseGoesOnlyToItsBuyer)
     expectDeliveredAtTheNextStartOnly();
 }
 
-// Only the server's word that this order is credited consumes its purchase: every other answer keeps it to be sent
-// again, each box of its cause is shown once for the purchase, and a refusal is never said beside "the gold will come".
+// A box about a purchase is shown only once the device has noted it: a run that cannot write the note says nothing of
+// the refusal, and the next run that can says it once, as does no run after it.
+TEST_F(BridgesTest, ABoxThatTheDeviceCannotNoteWaitsUntilItCan)
+{
+    answer = forAnother;
+    const auto refusals = [](const std::vector<std::string>& shown) {
+        return std::ranges::count_if(shown, [](const std::string& call) { return call.starts_with("alert ใบเสร็จนี้"); });
+    };
+    const int crashed = runApart([&] {
+        std::filesystem::create_directories(
+            fmt::format("{}/com.lumacore.vaq.json.{}.new", Files::folders().storage, ::getpid()));
+        initMsgListeners(); // the server's boxes
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        controller->InAppPurchase("gold_60");
+        settle();
+        const auto shown = views->take();
+        EXPECT_EQ(deliveries(), 1u);
+        EXPECT_THAT(shown, Contains(box("bridges.GooglePlayManager_0")));
+        EXPECT_EQ(refusals(shown), 0);
+        if (!HasFailure())
+            std::raise(SIGKILL);
+    });
+    EXPECT_TRUE(WIFSIGNALED(crashed)) << crashed;
+    for (const int expected : {1, 0}) {
+        EXPECT_EQ(runApart([&] {
+            initMsgListeners();
+            start();
+            logIn(kPlayer, "1");
+            EXPECT_EQ(deliveries(), 1u);
+            EXPECT_EQ(refusals(views->take()), expected);
+        }),
+            0);
+    }
+    answer = credited;
+    expectDeliveredAtTheNextStartOnly();
+}
+
+// Only the server's word that this order is credited consumes its purchase: every other answer but a refusal as no
+// receipt keeps it to be sent again, each box of its cause is shown once for the purchase, and a refusal is never said
+// beside "the gold will come".
 TEST_F(BridgesTest, EveryOtherAnswerKeepsThePurchaseAndIsSaidOnce)
 {
     const std::string goldWillCome = box("bridges.GooglePlayManager_2");
@@ -465,10 +507,10 @@ TEST_F(BridgesTest, EveryOtherAnswerKeepsThePurchaseAndIsSaidOnce)
         const char* reply; // {} stands for the receipt's order id
         std::string box;
     } cases[] = {
-        {"no receipt, said of a real one", R"([{{"msg":2206,"orderId":"{}"}},{{"msg":2,"showtext":"bad"}}])",
-            "alert bad"},
         {"another's", R"([{{"msg":2207,"orderId":"{}"}},{{"msg":2,"showtext":"another's"}}])", "alert another's"},
         {"credited, of another order", R"([{{"msg":2205,"orderId":"X{}"}}])", goldWillCome},
+        {"another's, of another order", R"([{{"msg":2207,"orderId":"X{}"}},{{"msg":2,"showtext":"another's"}}])",
+            goldWillCome},
         {"credited, of no order", R"([{{"msg":2205}}])", goldWillCome},
         {"a server error", R"({{"msg":-1}})", goldWillCome},
     };
@@ -499,6 +541,46 @@ TEST_F(BridgesTest, EveryOtherAnswerKeepsThePurchaseAndIsSaidOnce)
             0);
         expectNothingSentAtTheNextStart();
     }
+}
+
+// A purchase that the server takes for no receipt is said once and leaves the store, so that its offer can be bought
+// again; its receipt waits on the device and is sent at each login until the server credits it.
+TEST_F(BridgesTest, APurchaseRefusedAsNoReceiptFreesItsOfferAndWaitsOnTheDevice)
+{
+    answer = [](const std::string& receipt) {
+        return fmt::format(R"([{{"msg":2206,"orderId":"{}"}},{{"msg":2,"showtext":"bad"}}])",
+            Value::parse(receipt).value()["orderId"].toText());
+    };
+    const auto owned = [] {
+        return ExtensionContext::createExtensionContext(ExtensionIds::kBilling)
+            ->call("getPurchaseDetails", Value::array({"gold_60"}))["_json"]
+            .toText();
+    };
+    EXPECT_EQ(runApart([&] {
+        initMsgListeners(); // the server's boxes
+        const auto controller = start();
+        logIn(kPlayer, "1");
+        controller->InAppPurchase("gold_60");
+        settle();
+        const std::string refused = server.requestsOf("google_billin_pay").back().arguments[2];
+        EXPECT_EQ(owned(), "");
+        logIn(kPlayer, "1");
+        EXPECT_EQ(deliveries(), 2u);
+        EXPECT_EQ(server.requestsOf("google_billin_pay").back().arguments[2], refused);
+        EXPECT_THAT(views->take(), ElementsAre("alert bad"));
+
+        answer = credited;
+        controller->InAppPurchase("gold_60");
+        settle();
+        EXPECT_EQ(deliveries(), 3u);
+        EXPECT_NE(server.requestsOf("google_billin_pay").back().arguments[2], refused);
+        EXPECT_EQ(owned(), "");
+        logIn(kPlayer, "1");
+        EXPECT_EQ(deliveries(), 4u);
+        EXPECT_EQ(server.requestsOf("google_billin_pay").back().arguments[2], refused);
+    }),
+        0);
+    expectNothingSentAtTheNextStart();
 }
 
 // What the store or the device holds of a purchase that is no receipt is set aside once: it is not sent again, and its
@@ -568,14 +650,15 @@ TEST_F(BridgesTest, ATapOnAnOfferWhosePurchaseCannotBeReadBuysIt)
     EXPECT_EQ(deliveries(), 0u);
 }
 
-// A purchase whose order id the store's details hold only beside its purchase text is a receipt: it is sent, never
-// consumed before its order is credited, and never bought again by itself.
+// A purchase whose order id the store's details hold only beside its purchase text is a receipt of its token: it is
+// sent, never consumed before the server says that the order of its token is credited, and never bought again by
+// itself.
 TEST_F(BridgesTest, APurchaseWhoseOrderIdIsOnlyInTheDetailsIsSentAndKept)
 {
     const auto store = puppet(ExtensionIds::kBilling);
+    const std::string json = R"({"productId":"gold","purchaseState":0,"purchaseToken":"tok-1"})";
     store->answers.set("getPurchaseDetails",
-        Value::object({{"_json", R"({"productId":"gold","purchaseState":0})"}, {"_signature", "test-store"},
-            {"_orderId", "GPA.beside"}}));
+        Value::object({{"_json", json}, {"_signature", "test-store"}, {"_orderId", "GPA.beside"}}));
     const auto controller = start();
     logIn(kPlayer, "1");
     store->dispatchStatus("INIT_SUCCESS");
@@ -596,6 +679,15 @@ TEST_F(BridgesTest, APurchaseWhoseOrderIdIsOnlyInTheDetailsIsSentAndKept)
     store->dispatchStatus("RESTORE_SUCCESS");
     settle();
     EXPECT_EQ(deliveries(), 2u);
+    EXPECT_THAT(store->calls, Each(Not(StartsWith("consume")))) << "consumed on the word about an unsigned id";
+
+    answer = [&](const std::string&) {
+        return fmt::format(R"([{{"msg":2205,"orderId":"{}"}}])", purchase::orderOf(*Value::parse(json)));
+    };
+    logIn(kPlayer, "1");
+    store->dispatchStatus("RESTORE_SUCCESS");
+    settle();
+    EXPECT_EQ(deliveries(), 3u);
     EXPECT_THAT(store->calls, Contains(R"(consume["gold"])"));
 }
 

@@ -9,6 +9,7 @@
 #include "app/MsgListeners.h"
 #include "app/SDKControllerDazEdid.h"
 #include "base/Faults.h"
+#include "base/Purchase.h"
 #include "base/Text.h"
 #include "core/Config.h"
 #include "core/Global.h"
@@ -49,7 +50,7 @@ constexpr int kSequencesAShard = 6; // the sanitizers make each run about seven 
 constexpr int kSequencesAShard = 40;
 #endif
 /// Sequences that once failed, played every time.
-const std::vector<uint64_t> kFiledSeeds = {};
+const std::vector<uint64_t> kFiledSeeds = {604433718109, 593165281855};
 
 struct Buyer {
     std::string account;
@@ -57,14 +58,19 @@ struct Buyer {
 };
 /// The buyer of a purchase of an older client: whoever sends it first.
 constexpr const char* kAnyone = "*";
+/// The buyer of a purchase that names one whom no one can reach: whoever taps its offer.
+constexpr const char* kWhoTaps = "?";
 
 /// How each start's zone list names the server's zones 1 and 2.
 const std::vector<std::vector<std::string>> kZoneLists = {{"1", "2"}, {"2", "1"}, {"7", "3"}, {"1:a", "๒"}};
-/// Payloads of purchases that the store holds from older clients; "{}" stands for a player's id. Those that cannot be
-/// read go to whoever sends them first; the earlier form "player:zone" names its player, whatever its zone says.
-const std::vector<std::pair<std::string, bool>> kOddPayloads = {{"", false}, {"abc", false}, {"0:1", false},
-    {"+{}:1", false}, {std::string(5'000, '9') + ":1", false}, {"{}:1:x", true}, {"{}:หนึ่ง", true}, {"{}: 1", true},
-    {"{}:๑", true}, {"{}:7", true}};
+/// Payloads of purchases that the store holds from older clients, or for a buyer who is gone; "{}" stands for a
+/// player's id. Those that cannot be read go to whoever sends them first; the earlier form "player:zone" names its
+/// player, whatever its zone says; one whose zone the server does not run goes to whoever taps its offer.
+enum class Names { Anyone, ThePlayer, NoOneReachable };
+const std::vector<std::pair<std::string, Names>> kOddPayloads = {{"", Names::Anyone}, {"abc", Names::Anyone},
+    {"0:1", Names::Anyone}, {"+{}:1", Names::Anyone}, {std::string(5'000, '9') + ":1", Names::Anyone},
+    {"{}:1:x", Names::ThePlayer}, {"{}:หนึ่ง", Names::ThePlayer}, {"{}: 1", Names::ThePlayer}, {"{}:๑", Names::ThePlayer},
+    {"{}:7", Names::ThePlayer}, {"{}@9", Names::NoOneReachable}};
 
 // Each cause of a box, told at most once a purchase.
 const std::map<std::string, std::string> kBoxCauses = {{"bridges.GooglePlayManager_2", "gold will come"},
@@ -157,8 +163,10 @@ private:
     std::string database() const { return folder_ + "/server.db"; }
     /// The receipts sent by another than their buyer, other than at a tap, one a line.
     std::string strays() const { return folder_ + "/strays"; }
-    /// The boxes by cause, one a line.
+    /// The boxes by cause, one a line: the cause, and the purchases that it may be about.
     std::string boxes() const { return folder_ + "/boxes"; }
+    /// The orders that a forged answer called no receipt, one a line.
+    std::string refused() const { return folder_ + "/refused"; }
     std::string storeFile() const { return Files::folders().storage + "/desktop-services.json"; }
 
     /// Between two starts, the store holds a purchase of an older client, of an offer that it does not hold.
@@ -169,24 +177,30 @@ private:
         if (store["owned." + offer].isObject())
             return;
         const Buyer named{kAccounts[random() % kAccounts.size()], 1 + static_cast<int>(random() % kZones)};
-        const auto& [pattern, namesPlayer] = kOddPayloads[random() % kOddPayloads.size()];
+        const auto& [pattern, names] = kOddPayloads[random() % kOddPayloads.size()];
         std::string payload = pattern;
         if (contains(pattern, "{}")) {
             const auto world = openWorld();
             payload =
                 replaceAll(pattern, "{}", std::to_string(WirePlayer(*world, named.account, kPassword, named.zone).id));
         }
-        const std::string order = "GPA.older-" + std::to_string(random());
-        const std::string json =
-            Value::object({{"orderId", order}, {"productId", offer}, {"purchaseState", 0}, {"payload", payload}})
-                .json();
+        const std::string besideOrder = "GPA.older-" + std::to_string(random());
+        Value bought = Value::object({{"productId", offer}, {"purchaseState", 0},
+            {"purchaseToken", "token-" + std::to_string(random())}, {"payload", payload}});
+        // Some texts hold their order id only beside them, in the details.
+        if (random() % 3 != 0)
+            bought.set("orderId", besideOrder);
+        const std::string json = bought.json();
         store.set("owned." + offer,
-            Value::object({{"_json", json}, {"_signature", "test-store"}, {"_orderId", order}, {"_payload", payload},
-                {"_purchaseState", 0}}));
+            Value::object({{"_json", json}, {"_signature", "test-store"}, {"_orderId", besideOrder},
+                {"_payload", payload}, {"_purchaseState", 0}}));
         std::filesystem::create_directories(Files::folders().storage);
         Files::replace(storeFile(), store.json());
-        const Buyer buyer = namesPlayer ? named : Buyer{kAnyone, 0};
-        Files::append(ledger(), fmt::format("{} {} {} {}\n", order, buyer.account, buyer.zone, offer));
+        const Buyer buyer = names == Names::ThePlayer ? named
+            : names == Names::Anyone                  ? Buyer{kAnyone, 0}
+                                                      : Buyer{kWhoTaps, 0};
+        Files::append(
+            ledger(), fmt::format("{} {} {} {}\n", purchase::orderOf(bought), buyer.account, buyer.zone, offer));
         tell(fmt::format("the store holds {} of an older client, with the payload {}", offer, payload.substr(0, 20)));
     }
 
@@ -245,7 +259,8 @@ private:
         if (request.method != "google_billin_pay")
             return;
         const auto bought = Value::parse(request.arguments[2]).value_or(Value());
-        const std::string order = bought["orderId"].toText();
+        const std::string order = purchase::orderOf(bought);
+        concerned_.insert(order);
         const auto charges = Ledger::read(ledger());
         const auto charge = charges.find(order);
         if (!isTapping_ && charge != charges.end() && charge->second.account != kAnyone
@@ -254,6 +269,8 @@ private:
                 strays(), fmt::format("{} sent by {} in zone {}\n", order, loggedIn_.account, loggedIn_.zone));
         }
         const Fault fault = isDown_ ? Fault::ServerError : std::exchange(forged_, Fault::None);
+        if (fault == Fault::NotAReceipt)
+            Files::append(refused(), order + "\n");
         const bool isForged = fault == Fault::ServerError || fault >= Fault::CreditedOtherOrder;
         if (isForged && std::exchange(actsFirst_, false) && !isDown_)
             world_->answer(request.query, loggedIn_.zone);
@@ -275,40 +292,44 @@ private:
             server.loseReplyOnce(request.method);
     }
 
-    /// Settles, answering each retry panel: at random with the retry or the cancel, or always the retry.
+    /// Settles, answering each retry panel: at random with the retry or the cancel, or always the retry. Each box
+    /// shown on the way is about one of the purchases that were sent or tapped in this run so far, whose answers may
+    /// come late.
     void settleAnswering(std::mt19937_64* random)
     {
+        std::vector<std::string> causes;
         for (;;) {
             settle();
             const auto shown = views->take();
-            noteBoxes(shown);
+            for (const std::string& call : shown)
+                tell("  shows " + call);
+            noteBoxes(shown, causes);
             expectNothingLeftTheStoreUncredited();
             if (std::ranges::find(shown, "addTopPopUp RetryPanel") == shown.end())
-                return;
+                break;
             const auto choice = views->lastData.get<RetryChoice>();
             if (random && (*random)() % 2 == 0)
                 choice.cancelRetry();
             else
                 choice.retry();
         }
+        const std::string about = join(std::vector(concerned_.begin(), concerned_.end()), ",");
+        for (const std::string& cause : causes)
+            Files::append(boxes(), cause + "\t" + about + "\n");
     }
 
-    /// Notes the boxes of each cause; a refusal as another's is never shown beside the word that the gold will come.
-    void noteBoxes(const std::vector<std::string>& shown)
+    /// Notes the cause of each box; a refusal as another's is never shown beside the word that the gold will come.
+    static void noteBoxes(const std::vector<std::string>& shown, std::vector<std::string>& causes)
     {
-        std::set<std::string> causes;
         for (const std::string& call : shown) {
             for (const auto& [key, cause] : kBoxCauses) {
                 if (call == "alert " + getLang(key))
-                    causes.insert(cause);
+                    causes.push_back(cause);
             }
             if (call.starts_with(kAnothersBox))
-                causes.insert("another's");
+                causes.emplace_back("another's");
             if (call.starts_with(kNotAReceiptBox))
-                causes.insert("no receipt");
-            for (const std::string& cause : causes)
-                Files::append(boxes(), cause + "\n");
-            causes.clear();
+                causes.emplace_back("no receipt");
         }
         const bool isAnothers = std::ranges::any_of(shown, [](const std::string& call) {
             return call.starts_with(kAnothersBox) || call == "alert " + getLang("bridges.GooglePlayManager_3");
@@ -317,37 +338,46 @@ private:
             << "told that the gold will come beside a refusal as another's";
     }
 
+    /// The order of the purchase of that offer that the store holds; empty when it holds none.
+    static std::string ownedOrder(const std::string& offer)
+    {
+        const auto bought = Value::parse(ExtensionContext::createExtensionContext(ExtensionIds::kBilling)
+                                             ->call("getPurchaseDetails", Value::array({offer}))["_json"]
+                                             .toText());
+        return bought ? purchase::orderOf(*bought) : "";
+    }
+
     /// The store gives up a purchase only once its order is credited.
     void expectNothingLeftTheStoreUncredited()
     {
-        const auto store = ExtensionContext::createExtensionContext(ExtensionIds::kBilling);
         std::set<std::string> owned;
-        for (const std::string& offer : kOffers) {
-            const auto bought =
-                Value::parse(store->call("getPurchaseDetails", Value::array({offer}))["_json"].toText());
-            if (bought)
-                owned.insert((*bought)["orderId"].toText());
-        }
+        for (const std::string& offer : kOffers)
+            owned.insert(ownedOrder(offer));
         const Value credited = std::filesystem::exists(database())
             ? Value::parse(runSql(database(), "SELECT json_group_array(id) FROM orders").toText()).value()
             : Value::array();
+        // A purchase that the server took for no receipt may leave the store once the device holds its receipt.
+        std::set<std::string> waiting;
+        for (const Value& receipt : So::getValue(kWaitingReceipts).items()) {
+            if (const auto bought = Value::parse(receipt["json"].toText()))
+                waiting.insert(purchase::orderOf(*bought));
+        }
+        const auto refusedOrders = split(Files::readPath(refused()).value_or(""), "\n");
         for (const auto& charged : Ledger::read(ledger())) {
             const std::string& order = charged.first;
             const bool isCredited =
                 std::ranges::any_of(credited.items(), [&](const Value& id) { return id.toText() == order; });
-            EXPECT_TRUE(isCredited || owned.contains(order)) << "consumed, never credited: " << order;
+            const bool isHeldRefused = waiting.contains(order) && std::ranges::count(refusedOrders, order) > 0;
+            EXPECT_TRUE(isCredited || owned.contains(order) || isHeldRefused) << "consumed, never credited: " << order;
         }
     }
 
     /// Writes down a purchase of the offer that the store holds and the ledger does not know yet.
     void noteCharge(const std::string& offer, const Buyer& buyer)
     {
-        const Value details = ExtensionContext::createExtensionContext(ExtensionIds::kBilling)
-                                  ->call("getPurchaseDetails", Value::array({offer}));
-        const auto bought = Value::parse(details["_json"].toText());
-        if (!bought)
+        const std::string order = ownedOrder(offer);
+        if (order.empty())
             return;
-        const std::string order = (*bought)["orderId"].toText();
         if (!Ledger::read(ledger()).contains(order))
             Files::append(ledger(), fmt::format("{} {} {} {}\n", order, buyer.account, buyer.zone, offer));
     }
@@ -407,6 +437,7 @@ private:
                 tell(fmt::format("tap {} with {}{}", offer, kFaultNames[static_cast<int>(fault)],
                     end ? std::string(", killed ") + kEndNames[static_cast<int>(*end)] : ""));
                 isTapping_ = true;
+                concerned_.insert(ownedOrder(offer));
                 Config::controller->InAppPurchase(offer);
                 noteCharge(offer, buyer);
                 if (end == End::AfterRecord)
@@ -440,22 +471,43 @@ private:
             for (const std::string& account : kAccounts)
                 logIn(*world, {account, zone});
         }
-        const auto store = ExtensionContext::createExtensionContext(ExtensionIds::kBilling);
-        for (const std::string& offer : kOffers)
-            EXPECT_EQ(store->call("getPurchaseDetails", Value::array({offer}))["_json"].toText(), "")
-                << offer << " stays owned";
-        EXPECT_TRUE(So::getValue(kWaitingReceipts).isMissing()) << So::getValue(kWaitingReceipts).json();
+        // A purchase whose buyer no one can reach goes to who taps its offer.
         const Buyer buyer{kAccounts[0], 1};
         logIn(*world, buyer);
+        const auto charges = Ledger::read(ledger());
+        for (const std::string& offer : kOffers) {
+            const auto charge = charges.find(ownedOrder(offer));
+            if (charge != charges.end() && charge->second.account == kWhoTaps) {
+                tap(offer, buyer);
+                EXPECT_EQ(ownedOrder(offer), "") << offer << " is not handed over";
+            }
+        }
+        for (const std::string& offer : kOffers)
+            EXPECT_EQ(ownedOrder(offer), "") << offer << " stays owned";
+        // What a full disk kept the device from forgetting may wait still, for a buyer no one can reach; never an
+        // order that is not credited.
+        const Value credited =
+            Value::parse(runSql(database(), "SELECT json_group_array(id) FROM orders").toText()).value();
+        for (const Value& receipt : So::getValue(kWaitingReceipts).items()) {
+            const std::string order = purchase::orderOf(Value::parse(receipt["json"].toText()).value_or(Value()));
+            EXPECT_TRUE(std::ranges::any_of(credited.items(), [&](const Value& id) { return id.toText() == order; }))
+                << "waits, never credited: " << receipt.json();
+        }
         for (const std::string& offer : kOffers) {
             const size_t before = Ledger::read(ledger()).size();
-            isTapping_ = true;
-            Config::controller->InAppPurchase(offer);
-            noteCharge(offer, buyer);
-            settleAnswering(nullptr);
-            isTapping_ = false;
+            tap(offer, buyer);
             EXPECT_EQ(Ledger::read(ledger()).size(), before + 1) << offer << " cannot be bought";
         }
+    }
+
+    void tap(const std::string& offer, const Buyer& buyer)
+    {
+        isTapping_ = true;
+        concerned_.insert(ownedOrder(offer));
+        Config::controller->InAppPurchase(offer);
+        noteCharge(offer, buyer);
+        settleAnswering(nullptr);
+        isTapping_ = false;
     }
 
     /// Each credited order was charged, once, to its buyer; when `isSettled`, each charged order is credited.
@@ -478,7 +530,7 @@ private:
                 ADD_FAILURE() << "credited, never charged: " << order.json();
                 continue;
             }
-            if (charge->second.account != kAnyone) {
+            if (charge->second.account != kAnyone && charge->second.account != kWhoTaps) {
                 EXPECT_EQ(std::pair(order[2].toText(), order[1].toInt()),
                     std::pair(charge->second.account, charge->second.zone))
                     << "credited to another: " << id;
@@ -500,19 +552,46 @@ private:
         }
     }
 
-    /// No receipt went to another than its buyer but at a tap, and each cause of a box was told at most once a
-    /// purchase.
+    /// No receipt went to another than its buyer but at a tap, and each box can be told about a purchase of its own
+    /// among those that it may be about: at most one of each cause for each purchase.
     void expectSentAndToldAsOwed()
     {
         EXPECT_EQ(Files::readPath(strays()).value_or(""), "") << "sent by another than the buyer, at no tap";
-        const size_t purchases = Ledger::read(ledger()).size();
-        std::map<std::string, size_t> told;
-        for (const std::string& cause : split(Files::readPath(boxes()).value_or(""), "\n")) {
-            if (!cause.empty())
-                ++told[cause];
+        std::map<std::string, std::vector<std::vector<std::string>>> told; // by cause, what each box may be about
+        for (const std::string& line : split(Files::readPath(boxes()).value_or(""), "\n")) {
+            const auto fields = split(line, "\t");
+            if (fields.size() == 2)
+                told[fields[0]].push_back(fields[1].empty() ? std::vector<std::string>{} : split(fields[1], ","));
         }
-        for (const auto& [cause, count] : told)
-            EXPECT_LE(count, purchases) << "boxes of the cause " << cause;
+        for (const auto& [cause, boxes] : told)
+            EXPECT_TRUE(isEachAboutAPurchaseOfItsOwn(boxes))
+                << boxes.size() << " boxes of the cause " << cause << ", about:\n"
+                << Files::readPath(this->boxes()).value_or("");
+    }
+
+    /// Whether each box can be given a purchase of its own among those that it may be about (a matching, found by
+    /// augmenting paths).
+    static bool isEachAboutAPurchaseOfItsOwn(const std::vector<std::vector<std::string>>& boxes)
+    {
+        std::map<std::string, size_t> boxAbout;
+        const std::function<bool(size_t, std::set<std::string>&)> place = [&](size_t box, std::set<std::string>& seen) {
+            for (const std::string& order : boxes[box]) {
+                if (!seen.insert(order).second)
+                    continue;
+                const auto taken = boxAbout.find(order);
+                if (taken == boxAbout.end() || place(taken->second, seen)) {
+                    boxAbout[order] = box;
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (size_t box = 0; box < boxes.size(); ++box) {
+            std::set<std::string> seen;
+            if (!place(box, seen))
+                return false;
+        }
+        return true;
     }
 
     std::string folder_;
@@ -523,6 +602,8 @@ private:
     /// The server fails every receipt of the run.
     bool isDown_ = false;
     Fault forged_ = Fault::None;
+    /// The purchases sent or tapped in this run: what its boxes may be about.
+    std::set<std::string> concerned_;
     bool actsFirst_ = false;
     server::World* world_ = nullptr;
 };

@@ -65,9 +65,14 @@ protected:
     /// The store holds a purchase of the offer, made with that payload.
     void own(const std::string& order, const std::string& payload)
     {
-        const std::string json =
-            Value::object({{"orderId", order}, {"productId", kOffer}, {"purchaseState", 0}, {"payload", payload}})
-                .json();
+        own(Value::object({{"orderId", order}, {"productId", kOffer}, {"purchaseState", 0}, {"payload", payload}}),
+            order, payload);
+    }
+
+    /// The store holds that purchase text, with `order` as the order id of its details.
+    void own(const Value& bought, const std::string& order, const std::string& payload)
+    {
+        const std::string json = bought.json();
         std::filesystem::create_directories(Files::folders().storage);
         Files::replace(Files::folders().storage + "/desktop-services.json",
             Value::object({{std::string("owned.") + kOffer,
@@ -137,6 +142,18 @@ TEST(PurchasePayload, IsReadAsItIsWritten)
         EXPECT_EQ(purchase::buyerIn(payload), buyer) << payload.substr(0, 40);
 }
 
+// The order is keyed by what is signed in the purchase text: its id, else its token, which no order id can stand for.
+TEST(PurchaseOrder, IsKeyedByTheSignedIdElseTheToken)
+{
+    const auto orderOf = [](const char* json) { return purchase::orderOf(*Value::parse(json)); };
+    EXPECT_EQ(orderOf(R"({"orderId":"GPA.1","purchaseToken":"t"})"), "GPA.1");
+    EXPECT_EQ(orderOf(R"({"orderId":"","purchaseToken":"t"})"), orderOf(R"({"purchaseToken":"t"})"));
+    EXPECT_NE(orderOf(R"({"purchaseToken":"t"})"), "");
+    EXPECT_NE(orderOf(R"({"purchaseToken":"GPA.1"})"), "GPA.1");
+    EXPECT_NE(orderOf(R"({"purchaseToken":"t"})"), orderOf(R"({"purchaseToken":"u"})"));
+    EXPECT_EQ(orderOf(R"({"productId":"gold_100"})"), "");
+}
+
 // Sent at the buyer's login, credited once to them, and consumed; the same for each payload that the client reads
 // as no other player's.
 TEST_F(PurchaseReading, AnOddPayloadIsCreditedToItsSenderOnce)
@@ -157,6 +174,29 @@ TEST_F(PurchaseReading, AnOddPayloadIsCreditedToItsSenderOnce)
         apart([&] { logIn("buyer", 1, "1"); });
         EXPECT_EQ(goldOf("buyer"), after);
     }
+}
+
+// A purchase text that holds no order id, whose details hold one beside it, is credited once, by its token: sent
+// again beside another id, it is not credited again.
+TEST_F(PurchaseReading, APurchaseWhoseOrderIdIsOnlyBesideItsTextIsCreditedOnce)
+{
+    const std::string payload = purchase::payloadOf({idOf("buyer"), 1});
+    const Value bought = Value::object(
+        {{"productId", kOffer}, {"purchaseState", 0}, {"purchaseToken", "tok-beside"}, {"payload", payload}});
+    const int64_t before = goldOf("buyer");
+    int64_t credited = before;
+    for (const char* order : {"GPA.beside-1", "GPA.beside-2"}) {
+        SCOPED_TRACE(order);
+        own(bought, order, payload);
+        apart([&] {
+            logIn("buyer", 1, "1");
+            EXPECT_FALSE(isOwned());
+        });
+        if (credited == before)
+            credited = goldOf("buyer");
+    }
+    EXPECT_GT(credited, before);
+    EXPECT_EQ(goldOf("buyer"), credited);
 }
 
 // The zone list calls zone 1 "7" at the purchase, whose reply is lost, and "3" at the next start: the buyer gets it
@@ -183,23 +223,27 @@ TEST_F(PurchaseReading, AZoneListThatNamesZonesOtherwiseStillCreditsTheBuyerOnce
     EXPECT_EQ(goldOf("other", 2), othersBefore);
 }
 
-// A purchase that waits for a player whom the server does not know goes, at a tap on its offer, to the player who
-// tapped, once, and says so; one that waits for a known player stays theirs through the taps of another, which hears
-// it once, and goes to them at their login.
+// A purchase that waits for a player whom no device can reach (the server knows no such player in the zone that it
+// names, or runs no such zone) goes, at a tap on its offer, to the player who tapped, once, and says so; one that waits
+// for a known player stays theirs through the taps of another, which hears it once, and goes to them at their login.
 TEST_F(PurchaseReading, APurchaseWhoseBuyerIsGoneGoesToWhoTapsItsOffer)
 {
-    const int64_t before = goldOf("tapper");
-    own("GPA.gone", "99999999@1");
-    apart([&] {
-        logIn("tapper", 1, "1");
-        EXPECT_TRUE(isOwned());
-        Config::controller->InAppPurchase(kOffer);
-        settle();
-        EXPECT_FALSE(isOwned());
-        EXPECT_THAT(views->take(), Contains("alert " + getLang("bridges.GooglePlayManager_4")));
-    });
-    const int64_t credited = goldOf("tapper");
-    EXPECT_GT(credited, before);
+    const std::string buyer = std::to_string(idOf("buyer"));
+    int64_t credited = goldOf("tapper");
+    for (const std::string& payload : {std::string("99999999@1"), buyer + "@2", buyer + "@9"}) {
+        SCOPED_TRACE(payload);
+        own("GPA.gone-" + payload, payload);
+        apart([&] {
+            logIn("tapper", 1, "1");
+            EXPECT_TRUE(isOwned());
+            Config::controller->InAppPurchase(kOffer);
+            settle();
+            EXPECT_FALSE(isOwned());
+            EXPECT_THAT(views->take(), Contains("alert " + getLang("bridges.GooglePlayManager_4")));
+        });
+        EXPECT_GT(goldOf("tapper"), credited);
+        credited = goldOf("tapper");
+    }
 
     const int64_t buyersBefore = goldOf("buyer");
     own("GPA.theirs", std::to_string(idOf("buyer")) + "@1");

@@ -63,8 +63,8 @@ TEST_F(ShopServer, AReceiptIsCreditedOnceAndOnlyWithTheStoresSignature)
 }
 
 // An order is credited once over all zones, and one whose receipt names its buyer only to that player in that zone; a
-// receipt whose payload cannot be read, or names no player of the server, is one of an older client: it is credited
-// to the first who sends it.
+// receipt whose payload cannot be read is one of an older client, and one that names no player of the server as it
+// names them has a buyer whom no one can reach: it is credited to the first who sends it.
 TEST_F(ShopServer, AnOrderIsCreditedOnceOverAllZonesAndOnlyToItsBuyer)
 {
     constexpr int kCredited = 2205;
@@ -89,7 +89,9 @@ TEST_F(ShopServer, AnOrderIsCreditedOnceOverAllZonesAndOnlyToItsBuyer)
         {player, receipt("OLD", ""), kCredited, kOfferGold}, {inZone2, receipt("OLD", ""), kCredited, 0},
         {other, receipt("OLD", ""), kCredited, 0}, {other, receipt("NEW", forShopper), kForAnotherBuyer, 0},
         {inZone2, receipt("NEW", forShopper), kForAnotherBuyer, 0},
-        {player, receipt("NEW", shopper + "@2"), kForAnotherBuyer, 0},
+        // No device can reach a buyer named in a zone that the id plays not in, or that the server does not run.
+        {player, receipt("GONE", shopper + "@2"), kCredited, kOfferGold},
+        {other, receipt("GONE2", shopper + "@9"), kCredited, kOfferGold},
         {other, receipt("NEW", shopper + ":1"), kForAnotherBuyer, 0},
         // The earlier form named the zone as the zone list did, which is no number of the server's.
         {player, receipt("NEW", shopper + ":2"), kCredited, kOfferGold},

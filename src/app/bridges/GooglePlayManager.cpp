@@ -29,18 +29,16 @@ constexpr const char* kPurchaseNotMade = "bridges.GooglePlayManager_1";
 constexpr const char* kGoldWillCome = "bridges.GooglePlayManager_2";
 /// Said on a tap on an offer whose purchase on this device waits for another player.
 constexpr const char* kWaitsForAnother = "bridges.GooglePlayManager_3";
-/// Said when a purchase that waited for a player whom the server does not know went to the player who tapped.
+/// Said when a purchase that waited for a player whom no one can reach any more went to the player who tapped.
 constexpr const char* kHandedOver = "bridges.GooglePlayManager_4";
-
-// The server's answers about a receipt, each with its `orderId`.
-constexpr int kOrderCredited = 2205; ///< now or before
-constexpr int kNotAReceipt = 2206;
-constexpr int kForAnotherBuyer = 2207;
 
 // What a purchase tells its player, each at most once for a purchase; kept with its waiting receipt.
 constexpr const char* kToldGold = "gold";
 constexpr const char* kToldAnother = "another";
 constexpr const char* kToldNotAReceipt = "notAReceipt";
+constexpr const char* kToldHandedOver = "handedOver";
+/// In a waiting receipt: the server has credited its order, and its purchase is to be consumed.
+constexpr const char* kCredited = "isCredited";
 
 using purchase::Buyer;
 
@@ -49,20 +47,11 @@ Buyer loggedIn()
     return {Global::playerID, Global::zone};
 }
 
-/// The order id: in the store's purchase text, else in the store's details of it; empty when it is no receipt.
-std::string orderOf(const std::string& json, const Value& details = {})
+/// The order as the server keys it; empty when it is no receipt.
+std::string orderOf(const std::string& json)
 {
     const auto bought = purchase::boughtIn(json);
-    if (!bought)
-        return "";
-    const std::string order = (*bought)["orderId"].toText();
-    return order.empty() ? details["_orderId"].toText() : order;
-}
-
-std::string orderOfWaiting(const Value& receipt)
-{
-    const std::string order = receipt["order"].toText();
-    return order.empty() ? orderOf(receipt["json"].toText()) : order;
+    return bought ? purchase::orderOf(*bought) : "";
 }
 
 /// The buyer that the purchase names, else the player that its receipt waits for (the zone is left open by a receipt
@@ -76,7 +65,7 @@ Buyer buyerOf(const Value& receipt)
 
 bool isReadable(const Value& receipt)
 {
-    return receipt.isObject() && !orderOfWaiting(receipt).empty() && receipt["player"].toInt64() > 0;
+    return receipt.isObject() && !orderOf(receipt["json"].toText()).empty() && receipt["player"].toInt64() > 0;
 }
 
 void say(const char* key)
@@ -138,12 +127,13 @@ void drop(const std::string& json)
         So::forget(kWaitingReceipts);
 }
 
-/// Changes the waiting receipt of that purchase, where one waits.
+/// Changes the waiting receipt of that purchase (of its order), where one waits.
 void amend(const std::string& json, const std::function<void(Value&)>& change)
 {
+    const std::string order = orderOf(json);
     Value waiting = waitingReceipts();
     for (Value& receipt : waiting.editItems()) {
-        if (receipt["json"].toText() == json)
+        if (orderOf(receipt["json"].toText()) == order)
             change(receipt);
     }
     if (waiting.size() > 0)
@@ -154,20 +144,18 @@ enum class Verdict { Credited, NotAReceipt, ForAnother, NotYet };
 
 /// Only the server's word that this order is credited, now or before, lets its purchase go; a server error, a
 /// refusal, an answer about another order or a closed session leave it to be sent again.
-Verdict verdictOn(const Value& records, const std::string& order, const std::string& orderInJson)
+Verdict verdictOn(const Value& records, const std::string& order)
 {
     Verdict verdict = Verdict::NotYet;
     for (const Value& record : records.items()) {
-        const std::string about = record["orderId"].toText();
-        const int code = record["msg"].toInt();
-        if (code == kOrderCredited && !order.empty() && about == order)
-            return Verdict::Credited;
-        // The server reads the order id in the purchase text alone.
-        if (about != order && about != orderInJson)
+        if (order.empty() || record["orderId"].toText() != order)
             continue;
-        if (code == kForAnotherBuyer)
+        const int code = record["msg"].toInt();
+        if (code == purchase::kOrderCredited)
+            return Verdict::Credited;
+        if (code == purchase::kForAnotherBuyer)
             verdict = Verdict::ForAnother;
-        else if (code == kNotAReceipt && verdict == Verdict::NotYet)
+        else if (code == purchase::kNotAReceipt && verdict == Verdict::NotYet)
             verdict = Verdict::NotAReceipt;
     }
     return verdict;
@@ -208,23 +196,48 @@ void GooglePlayManager::initialize()
         billing_->call("initialize", Value::array({Settings::storePublicKey}));
     const Value waiting = waitingReceipts();
     for (const Value& receipt : waiting.items()) {
-        if (purchase::isFor(buyerOf(receipt), loggedIn()) && !sending_.contains(receipt["json"].toText()))
+        if (receipt[kCredited].toBool())
+            consume(receipt);
+        else if (purchase::isFor(buyerOf(receipt), loggedIn()) && !sending_.contains(receipt["json"].toText()))
             deliver(receipt);
     }
 }
 
+void GooglePlayManager::dropConsumed(const std::string& productID)
+{
+    const Value waiting = waitingReceipts();
+    for (const Value& receipt : waiting.items()) {
+        const auto bought = Value::parse(receipt["json"].toText());
+        if (receipt[kCredited].toBool() && (*bought)["productId"].toText() == productID)
+            drop(receipt["json"].toText());
+    }
+}
+
+// A box is shown only once its note is kept with the purchase's waiting receipt, on the device: a run that ends right
+// after it, or a device that could not write the note, never says it again. Where the note cannot be written, the box
+// waits for a later occasion, when it may be.
 bool GooglePlayManager::isFirstTold(const std::string& json, const char* what)
 {
-    if (!told_.insert(json + '\n' + what).second)
+    const std::string note = orderOf(json) + '\n' + what;
+    if (told_.contains(note))
         return false;
-    bool isFirst = true;
+    const auto isWhat = [&](const Value& one) { return one.toText() == what; };
+    bool isWaiting = false;
+    bool isNew = false;
     amend(json, [&](Value& receipt) {
+        isWaiting = true;
         Value& said = receipt.edit("told");
-        isFirst = !std::ranges::any_of(said.items(), [&](const Value& one) { return one.toText() == what; });
-        if (isFirst)
+        isNew = !std::ranges::any_of(said.items(), isWhat);
+        if (isNew)
             said.push(what);
     });
-    return isFirst;
+    if (isWaiting && isNew && !So::settle()) {
+        amend(json, [&](Value& receipt) { std::erase_if(receipt.edit("told").editItems(), isWhat); });
+        return false;
+    }
+    if (isWaiting)
+        told_.insert(note);
+    return isWaiting && isNew;
 }
 
 void GooglePlayManager::onGaveUp(const std::string& method)
@@ -238,7 +251,7 @@ void GooglePlayManager::onGaveUp(const std::string& method)
         isNews = isFirstTold(json, kToldGold) || isNews;
     // A purchase handed over that got no answer may be offered again.
     for (const std::string& json : std::exchange(handingOver_, {}))
-        amend(json, [](Value& receipt) { receipt.set("isOffered", false); });
+        offered_.erase(json);
     if (isNews)
         say(kGoldWillCome);
 }
@@ -263,6 +276,7 @@ void GooglePlayManager::onStatus(const std::string& code, const std::string& dat
         for (const std::string& product : std::exchange(toConsume_, {}))
             billing_->call("consume", Value::array({product}));
     } else if (code == "CONSUME_SUCCESS") {
+        dropConsumed(data);
         if (toBuyAgain_.erase(data) > 0)
             purchase(data);
     } else if (code == "PURCHASE_ERROR") {
@@ -284,7 +298,7 @@ void GooglePlayManager::takeUp(const std::string& productID, Take how)
 {
     const Value details = billing_->call("getPurchaseDetails", Value::array({productID}));
     const std::string json = details["_json"].toText();
-    const std::string order = orderOf(json, details);
+    const std::string order = orderOf(json);
     if (order.empty()) {
         // No receipt at all, it would block its offer for good. One that was just bought is not bought again by
         // itself: the player may tap again.
@@ -297,22 +311,25 @@ void GooglePlayManager::takeUp(const std::string& productID, Take how)
         // A purchase of an older client goes to the player who holds it now.
         const Buyer holder = loggedIn();
         waiting = Value::object({{"player", holder.player}, {"serverZone", holder.zone}, {"json", json},
-            {"signature", details["_signature"].toText()}, {"order", order}});
+            {"signature", details["_signature"].toText()}});
         if (!keep(waiting))
             say(kReceiptNotKept);
     }
     if (sending_.contains(json))
         return;
+    if (waiting[kCredited].toBool()) {
+        consume(waiting); // the store hands over again a purchase whose consume did not reach it
+        return;
+    }
     if (purchase::isFor(buyerOf(waiting), loggedIn())) {
         deliver(waiting);
         return;
     }
     if (how == Take::HandedOver)
         return; // it waits for its buyer's next login on this device
-    // A tap on its offer sends it once for the player who tapped: the server credits it to them only when its buyer
-    // is no player that it knows, and else keeps it for that buyer.
-    if (!waiting["isOffered"].toBool()) {
-        amend(json, [](Value& receipt) { receipt.set("isOffered", true); });
+    // A tap on its offer sends it once a run for the player who tapped: the server credits it to them only when no
+    // one can reach its buyer any more, and else keeps it for that buyer. A run may meet a server that knows better.
+    if (offered_.insert(json).second) {
         handingOver_.insert(json);
         deliver(waiting);
     } else if (isFirstTold(json, kToldAnother)) {
@@ -332,21 +349,24 @@ void GooglePlayManager::deliver(const Value& receipt)
         const bool isHandedOver = manager.handingOver_.erase(json) > 0;
         const auto reply = Value::parse(text);
         const Value records = !reply ? Value::array() : reply->isArray() ? *reply : Value::array({*reply});
-        const auto bought = purchase::boughtIn(json);
-        const Verdict verdict =
-            verdictOn(records, orderOfWaiting(receipt), bought ? (*bought)["orderId"].toText() : "");
+        const Verdict verdict = verdictOn(records, orderOf(json));
+        // The receipt waits, with what was said of it, until the store has let its purchase go: a consume that does
+        // not reach the store is made again at the next start, with nothing sent or said again.
         if (verdict == Verdict::Credited) {
-            const bool wasAnothers = !purchase::isFor(buyerOf(receipt), loggedIn());
-            drop(json);
-            manager.consume(receipt);
+            const bool isHandedOverNews =
+                !purchase::isFor(buyerOf(receipt), loggedIn()) && manager.isFirstTold(json, kToldHandedOver);
+            amend(json, [](Value& waiting) { waiting.set(kCredited, true); });
+            Value credited = receipt;
+            credited.set(kCredited, true);
+            manager.consume(credited);
             Parser::parse(text);
-            if (wasAnothers)
+            if (isHandedOverNews)
                 say(kHandedOver);
             return;
         }
         if (isHandedOver && verdict == Verdict::NotYet)
-            amend(json, [](Value& waiting) { waiting.set("isOffered", false); }); // may be offered again
-        // A refusal keeps the purchase for its buyer: its box is shown once for the purchase, and the rest of the
+            manager.offered_.erase(json); // may be offered again
+        // A refusal keeps the receipt for its buyer: its box is shown once for the purchase, and the rest of the
         // reply is read as always.
         if (verdict == Verdict::ForAnother || verdict == Verdict::NotAReceipt) {
             Debug::Trace("the server refuses a receipt ("
@@ -354,13 +374,20 @@ void GooglePlayManager::deliver(const Value& receipt)
             const bool isNews =
                 manager.isFirstTold(json, verdict == Verdict::ForAnother ? kToldAnother : kToldNotAReceipt);
             Parser::parse(isNews ? text : withoutMessages(records));
+            if (verdict == Verdict::NotAReceipt && !isHandedOver)
+                manager.setAsideRefused(receipt);
             return;
         }
-        // The player hears that the gold will come, in place of a box that says the server failed.
+        // The player hears that the gold will come, in place of a box that says the server failed; the box of a
+        // refusal of another order would be read as about this purchase, and is left out.
         const bool isServerError = std::ranges::any_of(
             records.items(), [](const Value& record) { return record["msg"].toInt() == Msg::kServerError; });
+        const bool refusesAnother = std::ranges::any_of(records.items(), [](const Value& record) {
+            const int code = record["msg"].toInt();
+            return code == purchase::kForAnotherBuyer || code == purchase::kNotAReceipt;
+        });
         if (!isServerError)
-            Parser::parse(text);
+            Parser::parse(refusesAnother ? withoutMessages(records) : text);
         if (manager.isFirstTold(json, kToldGold))
             say(kGoldWillCome);
     };
@@ -376,10 +403,24 @@ void GooglePlayManager::consume(const Value& receipt)
     const std::string productID = bought ? (*bought)["productId"].toText() : "";
     // A receipt of an older purchase of the product must not consume a newer one that the server has not seen.
     const Value details = billing_->call("getPurchaseDetails", Value::array({productID}));
-    if (productID.empty() || details["_json"] != receipt["json"])
+    if (productID.empty() || details["_json"] != receipt["json"]) {
+        if (receipt[kCredited].toBool())
+            drop(receipt["json"].toText()); // the store has let it go
         return;
+    }
     toConsume_.push_back(productID);
     billing_->call("restore");
+}
+
+// Another's purchase waits at the store for its buyer, who can have it credited, or for a tap on its offer. One of the
+// player's own that the server takes for no receipt would block its offer for good: it leaves the store, and its
+// receipt waits on the device, sent again at each login of its buyer, so that a server that erred or is mended still
+// credits it. The device must hold it first.
+void GooglePlayManager::setAsideRefused(const Value& receipt)
+{
+    if (waitingAs(receipt["json"].toText()).isMissing() || !So::settle())
+        return;
+    consume(receipt);
 }
 
 void GooglePlayManager::setAside(const std::string& productID, bool buysAgain)

@@ -131,7 +131,7 @@ private:
             return dispatchStatus("PURCHASE_ALREADY_OWNED", product);
         const std::string order = "TEST." + randomDigits(20);
         Value receipt = Value::object({{"orderId", order}, {"packageName", Application::kId}, {"productId", product},
-            {"purchaseTime", Clock::epoch()}, {"purchaseState", 0}});
+            {"purchaseTime", Clock::epoch()}, {"purchaseState", 0}, {"purchaseToken", randomDigits(40)}});
         if (!payload.empty())
             receipt.set("payload", payload);
         deviceStore().set(ownedKey(product),
@@ -152,8 +152,13 @@ private:
         const Value details = deviceStore().get(ownedKey(product));
         if (!details.isObject())
             return dispatchStatus("CONSUME_ERROR", "not owned: " + product);
-        consumed_.set(product, details);
         deviceStore().erase(ownedKey(product));
+        // As a real store's, a consume that it reports outlasts a run that ends right after.
+        if (!deviceStore().settle()) {
+            deviceStore().set(ownedKey(product), details);
+            return dispatchStatus("CONSUME_ERROR", "could not be recorded: " + product);
+        }
+        consumed_.set(product, details);
         dispatchStatus("CONSUME_SUCCESS", product);
     }
 
