@@ -116,6 +116,8 @@ public:
     /// The same for a part of the caller's own, for what a request goes on without, as a login without its count
     /// of the day's deeds. What `work` read first is forgotten; a damage of any other part goes on failing it.
     bool unlessOwnDamaged(const std::string& part, const std::function<void()>& work);
+    /// The same for any part of the zone or of the caller's own: for a badge that the request shows beside its own.
+    bool unlessOwnOrZoneDamaged(const std::function<void()>& work);
     int zone() const { return zone_; }
     /// Writes the line to the log unless this request has written it: for what each request meets again.
     void logOnce(const std::string& line);

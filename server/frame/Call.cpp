@@ -259,6 +259,12 @@ bool Call::unlessOwnDamaged(const std::string& part, const std::function<void()>
         [&](const DamagedPart& damage) { return damage.owner == playerId_ && damage.part == part; }, work);
 }
 
+bool Call::unlessOwnOrZoneDamaged(const std::function<void()>& work)
+{
+    return unlessDamagedPart(
+        [this](const DamagedPart& damage) { return damage.owner == -zone_ || damage.owner == playerId_; }, work);
+}
+
 bool Call::unlessDamagedPart(
     const std::function<bool(const DamagedPart&)>& isLeftOut, const std::function<void()>& work)
 {

@@ -125,10 +125,11 @@ bool Database::putInPlace()
     return isPut;
 }
 
-// By the library's backup, page by page from what the connection reads, which holds the log too; synced as it ends.
-// Under a name of its own while it is written, so that a start tells a copy that a kill left half written. Nothing
-// reads it under that name, so it is written with no journal and synced once, at its end: the journal's files and
-// syncs at each step would only lengthen the time in which a kill finds no whole copy.
+// By the library's backup, page by page from what the connection reads, which holds the log too. Under a name of its
+// own while it is written, so that a start tells a copy that a kill left half written. Nothing reads it under that
+// name, so it is written with no journal. A kill loses nothing that is written, only what has no name yet: so the
+// copy takes its name as soon as it is whole, and is synced after, for a loss of power, which a start meets by
+// checking a kept copy whole.
 std::optional<std::string> Database::writeOut(sqlite3* connection, const std::string& path)
 {
     std::string copy = path + kWritingCopy + kUnique;
@@ -145,20 +146,21 @@ std::optional<std::string> Database::writeOut(sqlite3* connection, const std::st
         }
         fault = sqlite3_errmsg(out);
         isWritten = sqlite3_close(out) == SQLITE_OK && isWritten;
-        if (isWritten && fsync(descriptor) != 0) {
-            isWritten = false;
+        const std::string kept = path + kKeptCopy + copy.substr(copy.size() - std::strlen(kUnique));
+        const bool isNamed = isWritten && link(copy.c_str(), kept.c_str()) == 0;
+        if (isWritten && !isNamed)
             fault = std::strerror(errno);
+        unlink(copy.c_str());
+        const bool isSynced = isNamed && fsync(descriptor) == 0;
+        if (isNamed && !isSynced) {
+            fault = std::strerror(errno);
+            unlink(kept.c_str());
         }
         close(descriptor);
-        const std::string kept = path + kKeptCopy + copy.substr(copy.size() - std::strlen(kUnique));
-        if (isWritten && link(copy.c_str(), kept.c_str()) == 0) {
-            unlink(copy.c_str());
+        if (isSynced) {
             isWriteOutFailing_ = false;
             return kept;
         }
-        if (isWritten)
-            fault = std::strerror(errno);
-        unlink(copy.c_str());
     }
     if (!isWriteOutFailing_)
         writeLog("{} was deleted or replaced while open, and what was committed cannot be written out beside it: {}; "

@@ -13,6 +13,7 @@ namespace vaq::server {
 namespace {
 namespace fs = std::filesystem;
 constexpr const char* kCountAccounts = "SELECT count(*) FROM accounts";
+constexpr const char* kCheckWhole = "PRAGMA quick_check";
 // The library's own files beside a database that is being written.
 constexpr std::string_view kLibraryFiles[] = {"-wal", "-shm", "-journal"};
 
@@ -22,12 +23,26 @@ std::optional<int64_t> accountsIn(const std::string& path)
         path, kCountAccounts, [](sqlite3_stmt* statement) { return sqlite3_column_int64(statement, 0); });
 }
 
+// A copy takes its name once it is written, and is synced after: a loss of power between the two may leave it short.
+bool isWhole(const std::string& path)
+{
+    return firstRowInFileAlone(path, kCheckWhole, [](sqlite3_stmt* statement) {
+        return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+    }).value_or(false);
+}
+
 void sayCopy(const std::string& copy, const std::string& path, const std::optional<Header>& file)
 {
     const std::optional<Header> header = headerOfFile(copy);
     const std::optional<int64_t> accounts = header ? accountsIn(copy) : std::nullopt;
     if (!accounts) {
         writeLog("{}: a copy of {} kept aside, which cannot be read as a database", copy, path);
+        return;
+    }
+    if (!isWhole(copy)) {
+        writeLog("{}: a copy of {} kept aside, which is not whole, as the disk lost power before it was safe on it: it "
+                 "is not to be taken back",
+            copy, path);
         return;
     }
     const std::string commits = file && header->database == file->database && header->database != 0

@@ -125,10 +125,11 @@ World::~World()
 
 std::string World::answer(std::string_view query, int zone)
 {
-    const Method* method = nullptr;
+    int64_t asker = 0; // the player whose parts the request reads as its own, once it is known
     try {
         const Request request(query);
-        method = request.method;
+        if (request.method->access == Method::Access::Session)
+            asker = toInt64(toNumber(request.fields[1]));
         for (int check = 1;; ++check) {
             // Hashing a password is slow, so it is done before the lock; the request checks that it still holds.
             const std::optional<PasswordCheck> password = checkPassword(request, zone);
@@ -149,9 +150,10 @@ std::string World::answer(std::string_view query, int zone)
     } catch (const DamagedPart& damage) {
         if (!damage.isSaid)
             writeLog("{}: {}", percentEncode(query.substr(0, query.find('~')), "="), damage.what());
-        // A login reads only its own player's parts, and what it cannot go on without fails it: trying again would
-        // not help, so the player is told what is wrong.
-        if (method != nullptr && method->access == Method::Access::Open && damage.owner > 0)
+        // A part of the asker's own fails the request until it is mended: trying again would not help, so the player
+        // is told what is wrong. A login reads only its own player's parts. Another player's part is no fault of the
+        // asker's, who can do nothing about it.
+        if (damage.owner > 0 && (asker == 0 || damage.owner == asker))
             return Value::array({record(Msg::kPartDamaged, {{Msg::kDamagedPart, damage.part}})}).json();
         return record(kServerError).json();
     } catch (const std::exception& error) {

@@ -19,13 +19,14 @@ constexpr int kGuides = 1702;
 
 constexpr int kNewsKept = 5;
 constexpr const char* kNews = "news";
+constexpr const char* kProps = "props";
+constexpr const char* kHeroes = "heroes";
+constexpr const char* kLineUp = "lineUp";
 constexpr int kHundredths = 100;
 
 Value playerInfo(Call& call)
 {
     const Role role(call);
-    const Heroes heroes(call);
-    const Bag bag(call);
     const RoleBuild build(call.tables, role.level(), Equipment(call).wornIds());
     Value info = Value::object({
         {"playerId", call.playerId()},
@@ -54,19 +55,26 @@ Value playerInfo(Call& call)
         {"recoverEpTime", Role::period(Meter::Energy)},
         {"recoverHornTime", Role::period(Meter::Horns)},
         {"daily", dailyRefills(call)},
-        {"fightPosition", heroes.slotOf(Heroes::kPlayer)},
         {"championRoom", role.practiceRooms()},
-        {"maxProtection", bag.maxProtections()},
-        {"nowProtection", bag.freeProtections()},
         {"superSnatchInfo", ""},
         {"marker", Value::object({{"achievCount", 0}, {"mailCount", 0}, {"jobCount", 0}, {"activCount", "0"}})},
     });
-    const ElementPoints points = elementPoints(call.tables, heroes.all());
-    for (size_t element = 0; element < points.size(); ++element)
-        info.set(kElementFields[element], points[element] * kHundredths);
-    // A badge that needs a damaged part of the zone is left out.
+    // The home screen asks for this record each time it shows: a damaged bag, hero list or line-up leaves out only
+    // what needs it, which the client then keeps as it held it, and the screen that needs the part names it.
+    call.unlessOwnDamaged(kHeroes, [&] {
+        const Heroes heroes(call);
+        call.unlessOwnDamaged(kLineUp, [&] { info.set("fightPosition", heroes.slotOf(Heroes::kPlayer)); });
+        const ElementPoints points = elementPoints(call.tables, heroes.all());
+        for (size_t element = 0; element < points.size(); ++element)
+            info.set(kElementFields[element], points[element] * kHundredths);
+    });
+    call.unlessOwnDamaged(kProps, [&] {
+        const Bag bag(call);
+        info.set("maxProtection", bag.maxProtections()).set("nowProtection", bag.freeProtections());
+    });
+    // A badge that needs a damaged part of the zone or of the player's is left out.
     for (const auto& badge : OnPlayerInfo::all())
-        call.unlessZoneDamaged([&] { badge(call, info); });
+        call.unlessOwnOrZoneDamaged([&] { badge(call, info); });
     return info;
 }
 

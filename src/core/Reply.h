@@ -15,8 +15,8 @@ struct Msg {
     static constexpr int kServerError = -1;
     static constexpr int kBadRequest = -2;
     static constexpr int kRefused = -3;
-    /// A login that needs a part of its player's state that the server cannot read, in `kDamagedPart`: the part is
-    /// kept as it is, for its keeper to mend.
+    /// A request, a login too, that needs a part of its own player's state that the server cannot read, in
+    /// `kDamagedPart`: the part is kept as it is, for its keeper to mend.
     static constexpr int kPartDamaged = -4;
     static constexpr const char* kDamagedPart = "part";
     static constexpr int kServerClosed = 1;

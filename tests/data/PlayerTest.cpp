@@ -91,6 +91,22 @@ TEST_F(PlayerState, ARefreshFillsTheRecordAndPassesOnNewsAndPaidOrders)
         std::tuple(33, -1, 5'000'000'000, 2, 3, "boy_1.png"));
 }
 
+// A server that cannot read the player's bag or heroes just now leaves out what needs them: what was held stays.
+TEST_F(PlayerState, WhatTheRecordLeavesOutIsKeptAsItWasHeld)
+{
+    player.fromJSON(Value::parse(R"({"fightPosition": 2, "metalPoint": 150, "earthPoint": 0, "maxProtection": 3,
+        "nowProtection": 1})")
+                        .value());
+    player.fromJSON(Value::parse(R"({"level": 4})").value());
+    EXPECT_EQ(std::tuple(player.fightPosition, player.metalPoint, player.earthPoint, player.maxProtection,
+                  player.nowProtection),
+        std::tuple(2, 150.0, 0.0, 3, 1));
+    player.fromJSON(
+        Value::parse(R"({"fightPosition": 1, "metalPoint": 0, "maxProtection": 4, "nowProtection": 4})").value());
+    EXPECT_EQ(std::tuple(player.fightPosition, player.metalPoint, player.maxProtection, player.nowProtection),
+        std::tuple(1, 0.0, 4, 4));
+}
+
 TEST_F(PlayerState, AsksForTheRecordJoinTheRefreshThatWaitsToBeSent)
 {
     std::string levels = R"({"rolelevel": [{"id": 100001, "level": 1})";

@@ -65,8 +65,8 @@ TEST(DamagedPart, NoRequestThatMeetsItWritesOverItOrAnyOtherPart)
     const Value named = Value::array({record(Msg::kPartDamaged, {{Msg::kDamagedPart, kDamaged}})});
     const std::tuple<const char*, std::function<Value()>, const Value&> requests[] = {
         {"its login", [&] { return WirePlayer(world, "somchai").loginReply; }, named},
-        {"a read", [&] { return player.send("player_getInfo", {0}); }, refused},
-        {"a change", [&] { return player.send("guide_rigidRecord", {1001}); }, refused},
+        {"a read", [&] { return player.send("player_getInfo", {0}); }, named},
+        {"a change", [&] { return player.send("guide_rigidRecord", {1001}); }, named},
         {"another's look at it", [&] { return other.send("player_getInfoById", {id}); }, refused},
     };
     testing::internal::CaptureStderr();
@@ -300,6 +300,81 @@ TEST(DamagedPart, IsSaidOnceUntilItChangesOrIsMended)
         store(stored.isMissing() ? std::nullopt : std::optional(whole));
         EXPECT_EQ(linesOfPolls(), 1U) << "mended";
         EXPECT_EQ(linesOfPolls(), 0U) << "read as ever";
+    }
+}
+
+struct OwnRequest {
+    const char* part;
+    const char* method;
+    std::vector<Value> arguments;
+};
+
+// Reads and changes, each of which needs the part.
+const OwnRequest kOwnRequests[] = {
+    {"props", "prop_getAll", {}},
+    {"props", "prop_sell", {202000, 1}},
+    {"heroes", "champion_getAll", {}},
+    {"heroes", "champion_levelUpStair", {600001}},
+    {"mail", "mail_getList", {}},
+    {"mail", "mail_recordReaded", {1}},
+    {"lineUp", "champion_getActives", {}},
+    {"deeds", "achievement_getAllDaily", {}},
+    {"role", "player_getInfo", {0}},
+    {"role", "guide_rigidRecord", {1001}},
+};
+
+// A request of the player's own that cannot go on without a part of the player's is answered as such a login is,
+// with the part named, since asking again would not help; another player's look at it is that player's fault no
+// more than the asker's, and stays a failure. The part is kept as it is and said once.
+TEST(DamagedPart, ARequestOfItsOwnPlayerNamesWhatItCannotGoOnWithout)
+{
+    constexpr int kAsks = 3;
+    for (const OwnRequest& request : kOwnRequests) {
+        SCOPED_TRACE(fmt::format("{} with its {} damaged", request.method, request.part));
+        const ScratchFolder folder;
+        const Options options = serverOptionsIn(folder.path());
+        World world(options);
+        WirePlayer player(world, "somchai");
+        WirePlayer other(world, "malee");
+        damage(options.databaseFile, player.id, request.part);
+        const std::string before = partsOf(options.databaseFile, player.id);
+        const Value named = Value::array({record(Msg::kPartDamaged, {{Msg::kDamagedPart, request.part}})});
+        testing::internal::CaptureStderr();
+        for (int ask = 0; ask < kAsks; ++ask)
+            EXPECT_EQ(player.send(request.method, request.arguments).json(), named.json()) << ask;
+        if (std::string_view(request.part) == "role") {
+            EXPECT_EQ(other.send("player_getInfoById", {player.id}).json(), record(kServerError).json());
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(linesWith(log, fmt::format("\"{}\" of player {}", request.part, player.id)), 1U) << log;
+        EXPECT_EQ(partsOf(options.databaseFile, player.id), before);
+    }
+}
+
+// The home screen asks for the player record each time it shows: a damaged bag, hero list or line-up leaves out only
+// what needs it.
+TEST(DamagedPart, ThePlayerRecordGoesOnWithoutWhatNeedsAPartOfTheBagOrTheHeroes)
+{
+    const std::pair<const char*, std::vector<std::string>> kLeftOut[] = {
+        {"props", {"maxProtection", "nowProtection"}},
+        {"heroes", {"fightPosition", "metalPoint", "earthPoint"}},
+        {"lineUp", {"fightPosition"}},
+    };
+    for (const auto& [part, fields] : kLeftOut) {
+        SCOPED_TRACE(part);
+        const ScratchFolder folder;
+        const Options options = serverOptionsIn(folder.path());
+        World world(options);
+        WirePlayer player(world, "somchai");
+        const Value whole = recordOf(player.send("player_getInfo", {0}), Msg::kPlayerInfo)["info"];
+        damage(options.databaseFile, player.id, part);
+        const Value reply = player.send("player_getInfo", {0});
+        const Value info = recordOf(reply, Msg::kPlayerInfo)["info"];
+        for (const std::string& field : fields) {
+            EXPECT_TRUE(whole.has(field)) << field;
+            EXPECT_FALSE(info.has(field)) << field << ": " << reply.json();
+        }
+        EXPECT_EQ(info["coin"].json(), whole["coin"].json()) << reply.json();
     }
 }
 

@@ -51,7 +51,9 @@ void Player::fromJSON(const Value& info)
     coin = info["coin"].toInt64();
     cash = info["cash"].toInt64();
     recruitCard = info["recruitCard"].toInt();
-    fightPosition = info["fightPosition"].toInt();
+    // Left out, as the element points below, by a server that cannot read the player's heroes just now.
+    if (info.has("fightPosition"))
+        fightPosition = info["fightPosition"].toInt();
     championRoom = toInt(parseInt(info["championRoom"].toText()));
     fiveElem = info["fiveElem"].toInt();
     quality = info["quality"].toInt();
@@ -72,14 +74,17 @@ void Player::fromJSON(const Value& info)
     recoverEpTime = info["recoverEpTime"].toInt64();
     recoverHornTime = info["recoverHornTime"].toInt64();
 
-    metalPoint = info["metalPoint"].numberOr();
-    woodPoint = info["woodPoint"].numberOr();
-    waterPoint = info["waterPoint"].numberOr();
-    firePoint = info["firePoint"].numberOr();
-    earthPoint = info["earthPoint"].numberOr();
+    metalPoint = info["metalPoint"].numberOr(metalPoint);
+    woodPoint = info["woodPoint"].numberOr(woodPoint);
+    waterPoint = info["waterPoint"].numberOr(waterPoint);
+    firePoint = info["firePoint"].numberOr(firePoint);
+    earthPoint = info["earthPoint"].numberOr(earthPoint);
 
-    maxProtection = info["maxProtection"].toInt();
-    nowProtection = info["nowProtection"].toInt();
+    // Left out by a server that cannot read the bag just now.
+    if (info.has("maxProtection")) {
+        maxProtection = info["maxProtection"].toInt();
+        nowProtection = info["nowProtection"].toInt();
+    }
     starInfo = info["superSnatchInfo"].toText();
 
     if (const Value& marker = info["marker"]; !marker.isNull()) {
