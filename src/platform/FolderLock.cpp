@@ -31,8 +31,11 @@ FolderLock::Result unlockable(int error)
 FolderLock::Result FolderLock::holdForLife(const std::string& folder)
 {
     const std::string path = folder + "/" + kFileName;
-    // Close-on-exec, so that nothing the client starts holds it on.
-    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Close-on-exec, so that nothing the client starts holds it on. Not through a link, which someone else may have
+    // put there: the id written below would replace what the file it points to holds, or make one where it points.
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (file < 0 && errno == ELOOP)
+        return {.outcome = Outcome::Unlockable, .reason = path + " is a symbolic link, which is not followed"};
     if (file < 0)
         return unlockable(errno);
     if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
