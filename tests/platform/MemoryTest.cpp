@@ -1,6 +1,7 @@
 #include "platform/Memory.h"
 #include "tests/support/Patience.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -204,6 +205,45 @@ TEST_F(MemoryTest, AForkedProcessAllocatesWhileItsParentKeepsItsBlock)
     ASSERT_TRUE(found.isSetAside) << "no block was set aside";
     EXPECT_TRUE(found.childAllocates);
     EXPECT_EQ(found.aside, 1);
+}
+
+// The driver asks from any thread: a block goes to one request only, and each goes back once.
+TEST_F(MemoryTest, ThreadsThatAskAtOnceEachHaveABlockOfTheirOwn)
+{
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 60;
+    std::atomic<int> shared{0};
+    std::atomic<int> setAside{0};
+    // Each thread plays its rounds, and goes on until some request has taken a block set aside.
+    const auto until = std::chrono::steady_clock::now() + kHangPatience;
+    const auto goesOn = [&](int round) {
+        return round < kRounds || (setAside == 0 && std::chrono::steady_clock::now() < until);
+    };
+    std::vector<std::thread> threads;
+    for (int at = 0; at < kThreads; ++at) {
+        threads.emplace_back([&, mark = static_cast<unsigned char>(at + 1)] {
+            for (int round = 0; goesOn(round); ++round) {
+                Memory::setAside(kPicture);
+                void* block = Memory::takeSetAside(64, kDriverAsks);
+                setAside += block != nullptr;
+                if (!block && posix_memalign(&block, 64, kDriverAsks) != 0)
+                    continue;
+                auto* bytes = static_cast<unsigned char*>(block);
+                std::memset(bytes, mark, kDriverAsks);
+                std::this_thread::yield();
+                for (std::size_t byte = 0; byte < kDriverAsks; byte += 4096)
+                    if (bytes[byte] != mark) {
+                        ++shared;
+                        break;
+                    }
+                std::free(block);
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(shared, 0) << "blocks written by two threads at once";
+    EXPECT_GT(setAside, 0) << "no request took a block set aside";
 }
 
 } // namespace
