@@ -12,6 +12,8 @@
 namespace vaq {
 namespace {
 constexpr mode_t kOwnerOnly = 0600;
+// The part before the one being written.
+constexpr const char* kPartSuffix = ".1";
 } // namespace
 
 LogFile::LogFile(std::string path, size_t partBytes)
@@ -47,7 +49,12 @@ void LogFile::keepRunBefore()
                                       "aside ({}): there is no log",
                             path_, std::strerror(errno));
     } else if (S_ISREG(found.st_mode)) {
-        std::rename(path_.c_str(), (path_ + std::string(kPreviousSuffix)).c_str());
+        const std::string previous = path_ + std::string(kPreviousSuffix);
+        std::rename(path_.c_str(), previous.c_str());
+        // The run before's earlier part goes with it, before this run turns over onto it; none is left from a run
+        // before that.
+        if (std::rename((path_ + kPartSuffix).c_str(), (previous + kPartSuffix).c_str()) != 0)
+            ::unlink((previous + kPartSuffix).c_str());
     }
 }
 
@@ -73,7 +80,7 @@ void LogFile::write(std::string_view lines)
         return;
     if (size_ > 0 && size_ + lines.size() > partBytes_) {
         ::close(file_);
-        std::rename(path_.c_str(), (path_ + ".1").c_str());
+        std::rename(path_.c_str(), (path_ + kPartSuffix).c_str());
         open(true);
         if (file_ < 0)
             return;

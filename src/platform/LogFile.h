@@ -1,7 +1,8 @@
 // A log that reaches the disk line by line, so that whatever ends the program, a crash too, its last lines are in the
 // file. It stays within a bound by turning over: at the size of a part the file becomes "<path>.1", in place of the
-// part before, and starts again. The log of the run before is kept as "<path>.previous", so that the lines of a run
-// that crashed outlive the start that follows it. It is never written through a symbolic link.
+// part before, and starts again. The log of the run before is kept as "<path>.previous" (its part before as
+// "<path>.previous.1"), so that the lines of a run that crashed outlive the start that follows it. It is never written
+// through a symbolic link.
 #pragma once
 
 #include <string>

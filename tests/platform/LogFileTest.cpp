@@ -40,6 +40,34 @@ TEST(LogFile, EachLineIsOnDiskAtOnceAndTheFileTurnsOverAtItsBound)
     EXPECT_EQ(Files::readPath(path + ".previous"), "an earlier run\n");
 }
 
+// A run that crashed after it turned over has its lines in two parts: both outlive the next start and its turn-over.
+TEST(LogFile, TheRunBeforeKeepsBothItsPartsThroughTheNextRunsTurnOver)
+{
+    const ScratchFolder folder;
+    const std::string path = folder.path() + "/run.log";
+    constexpr size_t kPart = 20;
+    Files::replace(path + ".previous.1", "two runs before\n");
+    {
+        LogFile crashed(path, kPart);
+        crashed.write("crashed, early\n");
+        crashed.write("crashed, late\n");
+    }
+    {
+        LogFile next(path, kPart);
+        next.write("next, early\n");
+        next.write("next, late\n");
+    }
+    EXPECT_EQ(Files::readPath(path + ".previous.1"), "crashed, early\n");
+    EXPECT_EQ(Files::readPath(path + ".previous"), "crashed, late\n");
+    EXPECT_EQ(Files::readPath(path + ".1"), "next, early\n");
+
+    std::filesystem::remove(path + ".1");
+    Files::replace(path, "a run that never turned over\n");
+    LogFile after(path, kPart);
+    EXPECT_EQ(Files::readPath(path + ".previous"), "a run that never turned over\n");
+    EXPECT_FALSE(Files::readPath(path + ".previous.1")) << "no part of an older run passes for the run before's";
+}
+
 // Whatever stands where the log goes is never written through: a link is set aside as it is, and said.
 TEST(LogFile, ALinkInTheLogsPlaceIsSetAsideAndWhatItPointsToIsLeftAlone)
 {
