@@ -1,5 +1,6 @@
 // The kit, the cells, and the boxes and overlays that every feature shares.
 #include "core/IOManager.h"
+#include "core/Lang.h"
 #include "data/handover/IconData.h"
 #include "data/manager/ManagerHero.h"
 #include "data/player/Player.h"
@@ -89,6 +90,10 @@ const TourStop kBoxes("Boxes", {Screen::RetryPanel}, [](Tour& tour) {
     };
     views.alert("ต้องการใช้ทอง 50 เพื่อเติมแรงกายให้เต็มหรือไม่? วันนี้ยังเติมได้อีก 3 ครั้ง", true);
     shoot("Alert", "child_1");
+    // The longest of the server's boxes, for a part of the player's that the server cannot read.
+    views.alert(getLang("message.ErrorListener_PartDamaged", "props"));
+    tour.shot("AlertLong");
+    tour.tap("Alert/child_1");
     views.dropAlert("ผ่านด่านอย่างสมบูรณ์ ได้รับ", "cash.png", "ทอง", 20, "รับได้เพียงครั้งเดียว");
     shoot("DropAlert", "child_1");
     views.alertEx("เปิดร้านค้า", "ร้านค้าเปิดต้อนรับแล้ว! ไปรับสมัครจอมยุทธ์คนใหม่มาร่วมทางกันเถอะ");
