@@ -5,8 +5,8 @@
 namespace vaq::server {
 namespace {
 
-// The balance comes along: the hall asks for the list after every purchase and prize, and some pages' replies
-// carry no balance of their own.
+// The balance comes along: the hall asks for the list after every purchase and prize, and some pages apply what
+// their own replies changed themselves rather than take the balance that those tell.
 Value getList(Call& call)
 {
     return Value::array({eventListRecord(call), balanceRecord(call)});

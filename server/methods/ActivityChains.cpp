@@ -195,7 +195,7 @@ Value fastComplete(Call& call, const Chain& which)
     if (role.amount(Currency::Cash) < price)
         return answer(kLacking);
     role.pay(Currency::Cash, price);
-    // The client takes the price off its own gold, so no balance goes with this reply.
+    // The client takes the price off its own gold, and no balance that the frame adds to this reply.
     return rewarded(call, chain, chain.current()["showIncome"].toText());
 }
 

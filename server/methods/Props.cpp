@@ -1,5 +1,5 @@
 // Using and selling the props of the bag. Reports the deeds "usedProp" and "soldProp".
-// The bag applies a use's reward itself, so these replies carry no balance.
+// The bag applies a use's reward itself, and no balance that the frame adds to these replies.
 #include "base/Text.h"
 #include "server/Call.h"
 #include "server/model/Deeds.h"

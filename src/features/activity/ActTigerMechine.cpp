@@ -3,11 +3,13 @@
 #include "base/Durations.h"
 #include "base/Text.h"
 #include "core/Config.h"
+#include "core/Global.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
 #include "data/IncomeManager.h"
 #include "data/handover/IconData.h"
+#include "data/player/Player.h"
 #include "display/Tween.h"
 #include "features/activity/ActivityView.h"
 #include "features/activity/TigerMechineAnimation.h"
@@ -217,6 +219,7 @@ void ActTigerMechine::onSpin(const std::string& text)
     reward_ = IncomeManager::getIncomeArray(reply["income"].toText());
     switch (reply["state"].toInt()) {
     case kSpun: {
+        Global::player->takeBalance(reply); // the spin's price
         ActivityView::instance()->refreshHeadTag();
         Config::controller->onEventSuccess(isCash_ ? kCashEvent : kCoinEvent, true);
         if (isCash_)

@@ -158,6 +158,8 @@ void SecondKillItem::onBought(const std::string& reply)
     if (state == kBought) {
         const std::string income = answer["income"].toText();
         IncomeManager::sendIncome(income);
+        // The price is off only in the balance told: it ends what the income left as the server's.
+        Global::player->takeBalance(answer);
         Global::viewManager->dropAlertEx(message, dropsOf(income), {}, itemText(1));
         Config::controller->onEventSuccess(eventId_, true);
         Config::controller->onGaBuy("90001", "secondKill", 1);

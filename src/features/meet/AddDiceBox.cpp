@@ -1,18 +1,17 @@
 #include "features/meet/AddDiceBox.h"
 
+#include "core/Global.h"
 #include "core/Lang.h"
 #include "core/Parser.h"
+#include "core/Reply.h"
 #include "core/Service.h"
+#include "data/player/Player.h"
 #include "features/meet/MeetManager.h"
 #include "features/quickBuy/QuickBuyManager.h"
 #include "ui/widgets/Buttons.h"
 
 namespace vaq {
 namespace {
-constexpr int kBought = 1906;
-constexpr int kNotEnoughGold = 205;
-constexpr int kNoGold = 1903;
-
 constexpr std::pair<const char*, const char*> kOffers[] = {{"child_23", "child_7"}, {"child_24", "child_8"},
     {"child_25", "child_9"}, {"child_26", "child_10"}, {"child_27", "child_11"}, {"child_28", "child_12"},
     {"child_30", "child_13"}, {"child_31", "child_14"}};
@@ -45,10 +44,11 @@ void AddDiceBox::buy(int offer)
         [callback = callback_](const std::string& text) {
             const Value reply = Parser::parse(text);
             const int code = reply["msg"].toInt();
-            if (code == kNotEnoughGold || code == kNoGold)
+            if (code == Msg::kNotEnoughGold || ShopMsg::lacksGold(code))
                 return QuickBuyManager::quickBuy(QuickBuyManager::SHOP_TYPE_CHIP);
-            if (code != kBought)
+            if (code != ShopMsg::kOfferBought)
                 return;
+            Global::player->takeBalance(reply); // the dice's price
             MeetManager::action = reply["info"]["dice"].toInt();
             MeetManager::superAction = reply["info"]["reddice"].toInt();
             Global::viewManager->floatTip(getLang("functions.meet.AddDiceBox_0"));

@@ -4,6 +4,7 @@
 #include "core/Lang.h"
 #include "core/Parser.h"
 #include "core/Service.h"
+#include "data/player/Player.h"
 
 namespace vaq {
 namespace {
@@ -17,7 +18,10 @@ void offer(const std::string& question, Screen popUp)
 void buyOne(int itemId, const std::function<void(int)>& callback)
 {
     const auto onReply = [callback](const std::string& reply) {
-        const int code = Parser::parse(reply)["msg"].toInt();
+        const Value record = Parser::parse(reply);
+        const int code = record["msg"].toInt();
+        if (code == ShopMsg::kItemBought)
+            Global::player->takeBalance(record); // the item's price
         if (code == ShopMsg::kNoGold || code == Msg::kNotEnoughGold)
             QuickBuyManager::quickBuy(QuickBuyManager::SHOP_TYPE_CHIP);
         else if (code != ShopMsg::kItemBought)
