@@ -21,7 +21,7 @@ template <class T>
 class Ref;
 
 /// The class's name without its namespace, for messages.
-std::string className(const std::type_info& type);
+const std::string& className(const std::type_info& type);
 
 namespace detail {
 [[noreturn]] void throwNull(const std::type_info& pointerType);

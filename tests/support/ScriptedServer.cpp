@@ -8,6 +8,7 @@
 #include <chrono>
 #include <ctime>
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -129,10 +130,17 @@ std::vector<ScriptedServer::Request> ScriptedServer::requestsOf(const std::strin
 
 void ScriptedServer::poll()
 {
+    // Most turns have nothing to serve. A look at the listener costs less than a refused accept, and their clocks
+    // would cost more than both.
+    pollfd listening{.fd = listener_, .events = POLLIN, .revents = 0};
+    const bool isCalled = ::poll(&listening, 1, 0) > 0;
+    if (connections_.empty() && !isCalled)
+        return;
+    for (int accepted;
+         isCalled && (accepted = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
+        connections_.push_back({accepted});
     const auto start = std::chrono::steady_clock::now();
     const double startCpu = threadCpuMs();
-    for (int accepted; (accepted = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
-        connections_.push_back({accepted});
     for (Connection& connection : connections_) {
         read(connection);
         if (connection.state == Connection::Writing)
