@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Secrets.h"
 #include "platform/TraceOutput.h"
+#include "server/model/Role.h"
 #include "tests/support/Driver.h"
 #include "tests/support/Folders.h"
 #include "tests/support/ScriptedServer.h"
@@ -147,18 +148,30 @@ TEST_F(CoreJourney, APurchaseArrivesOnceEvenWhenItsFirstDeliveryFails)
 {
     logIn();
     wire.dropOnce("google_billin_pay");
+    int delivered = 0;
+    int64_t before = 0;
+    world.edit(kVeteran, [&](server::Call& call) { before = server::Role(call).amount(server::Currency::Cash); });
+    // The test store's product is none of the local server's: each delivery that is not dropped is credited here,
+    // and the reply tells the balance as the server's does.
     wire.received.connect([&](const ScriptedServer::Request& request) {
-        if (request.method != "google_billin_pay")
+        if (request.method != "google_billin_pay" || ++delivered == 1)
             return;
+        Value balance;
+        world.edit(kVeteran, [&](server::Call& call) {
+            server::Role role(call);
+            role.give(server::Currency::Cash, 60);
+            balance = Value::object({{"msg", 203}, {"coin", role.amount(server::Currency::Coin)},
+                {"cash", role.amount(server::Currency::Cash)}});
+        });
         const Value bought = Value::parse(request.arguments[2]).value_or(Value());
-        wire.reply(request.method,
-            R"([{"msg":203,"coin":1,"cash":60},{"msg":2205,"orderId":)" + bought["orderId"].json() + "}]");
+        const Value credited = Value::object({{"msg", 2205}, {"orderId", bought["orderId"]}});
+        wire.reply(request.method, Value::array({balance, credited}).json());
     });
     Config::controller->InAppPurchase("gold_60");
     answerRetryPanel(false);
 
     logIn();
-    EXPECT_EQ(Global::player->cash, 60);
+    EXPECT_EQ(Global::player->cash, before + 60);
     logIn();
     EXPECT_EQ(wire.requestsOf("google_billin_pay").size(), 2u); // the dropped one and the answered one
 }

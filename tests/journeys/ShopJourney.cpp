@@ -342,6 +342,24 @@ TEST_F(ShopJourney, ARefillShortOfGoldLeadsToRechargeAndVipPrizes)
     expectMoney(1180, 65000);
 }
 
+// A recharge that reaches a VIP level moves the bar of the pop-up where it was made at once, and the VIP screen that
+// the bar leads to says the same as the prizes that it offers.
+TEST_F(ShopJourney, ARechargeMovesTheVipBarOnShow)
+{
+    enterWith(0, 0);
+    popUp(Screen::Recharge);
+    EXPECT_EQ(textAt("Recharge/txt_progress"), "0/100");
+    tap("gold_1100/child_8");
+    confirm("1230");
+    settle();
+    EXPECT_EQ(textAt("Recharge/txt_level"), "VIP2");
+    EXPECT_EQ(textAt("Recharge/txt_progress"), "1100/1800");
+    tap("Recharge/btn_go");
+    waitForScreen(Screen::VipView);
+    EXPECT_EQ(textAt("VipView/txt_level"), "VIP2");
+    EXPECT_EQ(textAt("VipView/txt_progress"), "1100/1800");
+}
+
 // Gold bought in the recharge pop-up shows on the screen beneath it as soon as the purchase is confirmed, with no
 // other tab or show of that screen in between.
 TEST_F(ShopJourney, GoldBoughtOverTheShopShowsThereOnceThePopUpCloses)

@@ -12,6 +12,7 @@
 #include "core/Service.h"
 #include "core/So.h"
 #include "core/ViewManager.h"
+#include "data/manager/ManagerPlayer.h"
 #include "platform/extensions/DesktopExtensions.h"
 
 #include <functional>
@@ -360,6 +361,9 @@ void GooglePlayManager::deliver(const Value& receipt)
             credited.set(kCredited, true);
             manager.consume(credited);
             Parser::parse(text);
+            // The reply tells the gold; the VIP level and the total recharged, which it may have moved, come with
+            // the player record.
+            ManagerPlayer::refreshPlayerData();
             if (isHandedOverNews)
                 say(kHandedOver);
             return;

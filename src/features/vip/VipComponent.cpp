@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Lang.h"
 #include "data/DataManager.h"
+#include "data/manager/ManagerPlayer.h"
 #include "data/player/Player.h"
 #include "ui/widgets/Buttons.h"
 
@@ -26,6 +27,7 @@ VipComponent::VipComponent(const Ref<UI>& view, Callback callback, bool isButton
     onTouchEnd(button, this, [this] { call(callback_); });
     if (isButtonAnim_)
         buildPulse(button);
+    ManagerPlayer::refreshed.connect(this, &VipComponent::fill);
 }
 
 void VipComponent::buildPulse(const Ref<Node>& button)
@@ -46,6 +48,13 @@ void VipComponent::buildPulse(const Ref<Node>& button)
 
 void VipComponent::show()
 {
+    fill();
+    if (isButtonAnim_)
+        pulse_.replay();
+}
+
+void VipComponent::fill()
+{
     const int level = Global::player->vipLev;
     const int recharged = Global::player->cashHistory;
     const auto levels = DataManager::vipTable.values();
@@ -65,9 +74,6 @@ void VipComponent::show()
     }
     view_->child("img_progress")->setWidth((view_->child("child_9")->width() - kFillInset) * fraction);
     view_->text("txt_progress")->setText(progress);
-
-    if (isButtonAnim_)
-        pulse_.replay();
 }
 
 } // namespace vaq

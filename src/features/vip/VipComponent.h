@@ -11,10 +11,12 @@ class VipComponent : public Object {
 public:
     VipComponent(const Ref<UI>& view, Callback callback, bool isButtonAnim = true);
 
-    /// Fills the bar from the player record; call it at every showing.
+    /// Fills the bar from the player record and restarts the pulse; call it at every showing. Each refresh of the
+    /// record fills it again, so that a recharge moves it while it is on show.
     void show();
 
 private:
+    void fill();
     void buildPulse(const Ref<Node>& button);
 
     Ref<UI> view_;
