@@ -190,6 +190,8 @@ public:
             balanceWatch_.check(step_);
             if (game_.wire.requests().size() - requestsBefore > kMostRequestsAStep)
                 game_.fail("an endless series of requests");
+            if (step_ % kStepsBetweenChecks == 0)
+                balanceWatch_.forgetAgreed();
             if (!fault_.empty())
                 game_.fail(fault_);
             if (step_ % kStepsBetweenMemoryLines == 0 && step_ < plan_.touches)
@@ -224,12 +226,16 @@ public:
         game_.advance(kQuietHomeMs);
         std::this_thread::sleep_for(2 * Memory::kSetAsideLifetime);
         game_.settle();
+        // The test server's record of every request grows with the run, and is not the game's.
+        const size_t requests = game_.wire.requests().size();
+        const double withRequests = bench::heapInUseMb();
+        game_.wire.forgetRequests();
         const bench::HeapParts heap = bench::heapParts();
         fmt::print(stderr,
             "monkey: at home after {} touches {:.2f} MB of heap in use ({:.2f} in the arena, {:.2f} mapped apart), "
-            "{:.1f} MB resident, {} nodes\n",
+            "{:.1f} MB resident, {} nodes; {:.2f} MB more with the record of {} requests\n",
             plan_.touches, heap.arenaMb + heap.mappedMb, heap.arenaMb, heap.mappedMb, bench::residentMb(),
-            Node::liveCount());
+            Node::liveCount(), withRequests - heap.arenaMb - heap.mappedMb, requests);
     }
 
     /// The line that names a loop that was caught; empty while there is none.
