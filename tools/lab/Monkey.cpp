@@ -8,6 +8,7 @@
 #include "core/Service.h"
 #include "display/Stage.h"
 #include "display/TextInput.h"
+#include "display/Texture.h"
 #include "features/lobby/MenuBar.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -233,9 +234,9 @@ public:
         const bench::HeapParts heap = bench::heapParts();
         fmt::print(stderr,
             "monkey: at home after {} touches {:.2f} MB of heap in use ({:.2f} in the arena, {:.2f} mapped apart), "
-            "{:.1f} MB resident, {} nodes; {:.2f} MB more with the record of {} requests\n",
+            "{:.1f} MB resident, {} nodes, {} pictures; {:.2f} MB more with the record of {} requests\n",
             plan_.touches, heap.arenaMb + heap.mappedMb, heap.arenaMb, heap.mappedMb, bench::residentMb(),
-            Node::liveCount(), withRequests - heap.arenaMb - heap.mappedMb, requests);
+            Node::liveCount(), Texture::livePages(), withRequests - heap.arenaMb - heap.mappedMb, requests);
     }
 
     /// The line that names a loop that was caught; empty while there is none.
