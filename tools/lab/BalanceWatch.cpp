@@ -43,6 +43,14 @@ void BalanceWatch::check(int step)
     }
 }
 
+void BalanceWatch::forgetAgreed()
+{
+    if (isExcused_ || agreedAt_ != game_.wire.requests().size())
+        return;
+    game_.wire.forgetRequests();
+    agreedAt_ = 0;
+}
+
 std::string BalanceWatch::balanceFault() const
 {
     const Value role = game_.storedOnServer("role");

@@ -19,6 +19,9 @@ public:
     void excuse() { isExcused_ = true; }
     /// Fails the run, naming the step, the screens on show and the requests since the two last agreed.
     void check(int step);
+    /// Lets the test server forget the requests that it has recorded, once the two agree after the last of them:
+    /// over a long run the record would grow without end.
+    void forgetAgreed();
 
 private:
     std::string balanceFault() const;

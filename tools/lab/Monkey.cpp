@@ -8,9 +8,11 @@
 #include "core/Service.h"
 #include "display/Stage.h"
 #include "display/TextInput.h"
+#include "display/Texture.h"
 #include "features/lobby/MenuBar.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/Memory.h"
 #include "server/model/Events.h"
 #include "server/model/Items.h"
 #include "server/model/Role.h"
@@ -22,6 +24,7 @@
 #include "ui/boxes/Loading.h"
 
 #include <csignal>
+#include <thread>
 
 #ifdef VAQ_SANITIZE
 #include <sanitizer/common_interface_defs.h>
@@ -37,6 +40,10 @@ constexpr int kLongestBusy = 300; // steps
 constexpr size_t kMostRequestsAStep = 100;
 constexpr int kLongestAtTheDoor = 200; // steps on the entry screens before the monkey logs in by itself
 constexpr int kMostNodes = 200'000;
+// Going home at the end: tries at closing what is open, and the quiet after it, long enough for a tween or a timed
+// box to end and for the pictures of the home screen to arrive.
+constexpr int kMostTriesHome = 20;
+constexpr int64_t kQuietHomeMs = 10'000;
 // How often a hostile monkey that came in by the door gives up a failed request, beside its random taps: a give-up
 // is where a player can be left without a screen.
 constexpr double kGiveUpPercent = 40;
@@ -184,6 +191,8 @@ public:
             balanceWatch_.check(step_);
             if (game_.wire.requests().size() - requestsBefore > kMostRequestsAStep)
                 game_.fail("an endless series of requests");
+            if (step_ % kStepsBetweenChecks == 0)
+                balanceWatch_.forgetAgreed();
             if (!fault_.empty())
                 game_.fail(fault_);
             if (step_ % kStepsBetweenMemoryLines == 0 && step_ < plan_.touches)
@@ -196,6 +205,38 @@ public:
     {
         fmt::print(stderr, "monkey: after {} touches {:.2f} MB of heap in use, {:.1f} MB resident\n",
             std::min(step_, plan_.touches), bench::heapInUseMb(), bench::residentMb());
+    }
+
+    // Runs of different lengths end where a player ends a session, so that what they keep compares with the same
+    // screens open: every box and pop-up closed, the home screen shown, its frames drawn (by a run that draws none
+    // too) and the memory set aside for the driver gone back.
+    void goHome()
+    {
+        game_.drawsFrames = true;
+        calmly([this] {
+            for (int tries = 0; tries < kMostTriesHome && !isHome(); ++tries) {
+                closeEverything();
+                if (Global::viewManager->currentViewClass() != Screen::HomeView)
+                    Global::viewManager->show(Screen::HomeView);
+                game_.advance(kQuietHomeMs);
+            }
+        });
+        if (!isHome())
+            game_.fail("the home screen, with nothing over it");
+        game_.picture();
+        game_.advance(kQuietHomeMs);
+        std::this_thread::sleep_for(2 * Memory::kSetAsideLifetime);
+        game_.settle();
+        // The test server's record of every request grows with the run, and is not the game's.
+        const size_t requests = game_.wire.requests().size();
+        const double withRequests = bench::heapInUseMb();
+        game_.wire.forgetRequests();
+        const bench::HeapParts heap = bench::heapParts();
+        fmt::print(stderr,
+            "monkey: at home after {} touches {:.2f} MB of heap in use ({:.2f} in the arena, {:.2f} mapped apart), "
+            "{:.1f} MB resident, {} nodes, {} pictures; {:.2f} MB more with the record of {} requests\n",
+            plan_.touches, heap.arenaMb + heap.mappedMb, heap.arenaMb, heap.mappedMb, bench::residentMb(),
+            Node::liveCount(), Texture::livePages(), withRequests - heap.arenaMb - heap.mappedMb, requests);
     }
 
     /// The line that names a loop that was caught; empty while there is none.
@@ -229,6 +270,30 @@ private:
     const T& anyOf(const T (&choices)[N])
     {
         return choices[chance_.below(N)];
+    }
+
+    static Ref<Node> shownOutsideTheLobby(Screen screen)
+    {
+        const auto view = Global::viewManager->instanceOf(screen);
+        const Sprite* places[] = {
+            Global::scene.get(), Global::helpContainer.get(), Global::talkContainer.get(), Global::topContainer.get()};
+        return view && screen != Screen::Lobby && std::ranges::count(places, view->parent()) != 0 ? view : nullptr;
+    }
+
+    static void closeEverything()
+    {
+        Global::alertContainer->removeChildren();
+        for (const Screen screen : screensInTable()) {
+            if (shownOutsideTheLobby(screen))
+                Global::viewManager->removePopUp(screen);
+        }
+    }
+
+    bool isHome() const
+    {
+        const auto isOver = [](Screen screen) { return shownOutsideTheLobby(screen) != nullptr; };
+        return game_.isOn(Screen::HomeView) && Global::alertContainer->numChildren() == 0
+            && std::ranges::none_of(screensInTable(), isOver) && Loading::Instance().showCount() == 0;
     }
 
     void failOnLoop() const
@@ -460,6 +525,7 @@ int runMonkey(const MonkeyPlan& plan)
     try {
         monkey.play();
         monkey.printMemory();
+        monkey.goHome();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         // The loop's stalled requests may have failed the run in another way first.

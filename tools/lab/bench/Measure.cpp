@@ -79,8 +79,15 @@ double residentMb()
 
 double heapInUseMb()
 {
+    const HeapParts parts = heapParts();
+    return parts.arenaMb + parts.mappedMb;
+}
+
+HeapParts heapParts()
+{
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kKbPerMb / kKbPerMb;
+    const auto mb = [](size_t bytes) { return static_cast<double>(bytes) / kKbPerMb / kKbPerMb; };
+    return {.arenaMb = mb(heap.uordblks), .mappedMb = mb(heap.hblkhd)};
 }
 
 double peakMb()

@@ -21,6 +21,12 @@ double residentMb();
 double peakMb();
 // What the heap has handed out and not had back: unlike resident memory, blocks that were freed do not count.
 double heapInUseMb();
+// The same in its two parts: blocks in the heap's arenas, and the large ones mapped each on its own.
+struct HeapParts {
+    double arenaMb = 0;
+    double mappedMb = 0;
+};
+HeapParts heapParts();
 
 // Runs `work` in a forked child, which writes its figures to `report`; answers them once it has ended.
 Figures inChild(const std::function<void(Figures& report)>& work);
