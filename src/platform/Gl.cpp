@@ -268,12 +268,6 @@ void Gl::draw(int firstVertex, int vertexCount, const State& state)
     glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
 }
 
-void Gl::flush()
-{
-    device();
-    glFlush();
-}
-
 void Gl::finish()
 {
     device();

@@ -52,8 +52,6 @@ public:
     // Triangles, kept until the next call.
     static void setVertices(std::span<const Vertex> vertices);
     static void draw(int firstVertex, int vertexCount, const State& state);
-    // Sends the frame's drawing on without waiting for it, as showing it does.
-    static void flush();
     // Returns when everything has really been drawn.
     static void finish();
     // The frame just drawn.

@@ -240,7 +240,7 @@ void Window::present()
     if (shown)
         SDL_GL_SwapWindow(window);
     else if (context)
-        Gl::flush();
+        Gl::finish();
 }
 
 void Window::requireGl()

@@ -38,8 +38,8 @@ public:
 
     // Waits up to `timeoutMs` for input and hands on all that there is.
     static void pump(WindowListener& listener, int timeoutMs);
-    // Shows the frame just drawn. Headless, it sends the frame's drawing on, as a swap does, so that the renderer
-    // lets go of what the frame used.
+    // Shows the frame just drawn. Headless, it waits until the frame is drawn, as a swap does: a renderer whose frames
+    // are only sent on falls behind them, and holds what each of them used, some 100 MB in a few minutes of play.
     static void present();
     // Makes sure that Gl can draw, headless too.
     static void requireGl();

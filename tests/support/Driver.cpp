@@ -104,7 +104,7 @@ void Driver::drawIfDue()
     if (!drawsFrames || Clock::now() < nextDraw_)
         return;
     if (Stage::needsDrawing() || Tween::anyMoving())
-        nextDraw_ = Clock::now() + Window::refreshMs();
+        nextDraw_ = Clock::now() + std::max<std::int64_t>(Window::refreshMs(), leastMsBetweenFrames);
     if (Stage::needsDrawing()) {
         stage().render();
         Window::present();

@@ -25,6 +25,9 @@ public:
     // On, a frame is drawn wherever the game's main loop draws one: after a change, at most once a refresh. Off, only
     // a picture draws, and what a frame alone does (bringing pages on, letting go of those that have arrived) waits.
     bool drawsFrames = false;
+    // Frames come at most this often when it is more than the display's refresh: a long run on the software
+    // renderer draws through the same paths at a lower rate.
+    std::int64_t leastMsBetweenFrames = 0;
 
     // Runs what is posted and lets real I/O finish; the clock stands still.
     void settle();

@@ -158,6 +158,7 @@ public:
     {
         game_.tapIntervalMs = 0;
         game_.drawsFrames = plan.drawsFrames;
+        game_.leastMsBetweenFrames = plan.frameMs;
         lastSteps().clear();
         if (hasOtherBuildSettings(plan.seed)) {
             Config::enableSoftGuide = true;
@@ -197,6 +198,10 @@ public:
                 game_.fail(fault_);
             if (step_ % kStepsBetweenMemoryLines == 0 && step_ < plan_.touches)
                 printMemory();
+            if (step_ == plan_.homeAt && step_ < plan_.touches) {
+                goHome();
+                game_.drawsFrames = plan_.drawsFrames;
+            }
         }
     }
 
@@ -235,12 +240,16 @@ public:
         const size_t requests = game_.wire.requests().size();
         const double withRequests = bench::heapInUseMb();
         game_.wire.forgetRequests();
+        // A run that plays on after it keeps the money's watch in step with the record just forgotten.
+        balanceWatch_.check(step_);
         const bench::HeapParts heap = bench::heapParts();
         fmt::print(stderr,
             "monkey: at home after {} touches {:.2f} MB of heap in use ({:.2f} in the arena, {:.2f} mapped apart), "
-            "{:.1f} MB resident, {} nodes, {} pictures; {:.2f} MB more with the record of {} requests\n",
-            plan_.touches, heap.arenaMb + heap.mappedMb, heap.arenaMb, heap.mappedMb, bench::residentMb(),
-            Node::liveCount(), Texture::livePages(), withRequests - heap.arenaMb - heap.mappedMb, requests);
+            "{:.1f} MB resident ({:.1f} anonymous), {} nodes, {} pictures; {:.2f} MB more with the record of {} "
+            "requests\n",
+            std::min(step_, plan_.touches), heap.arenaMb + heap.mappedMb, heap.arenaMb, heap.mappedMb,
+            bench::residentMb(), bench::residentParts().anonymousMb, Node::liveCount(), Texture::livePages(),
+            withRequests - heap.arenaMb - heap.mappedMb, requests);
     }
 
     /// The line that names a loop that was caught; empty while there is none.

@@ -14,6 +14,11 @@ struct MonkeyPlan {
     bool isHostile = false;
     /// Frames are drawn as the game draws them, not only for a picture of each screen.
     bool drawsFrames = false;
+    /// With frames drawn, the least time between two of them; 0 is the display's refresh.
+    int frameMs = 0;
+    /// The run goes home after this many touches too, tells its memory there and plays on: what the rest of a
+    /// longer run keeps, measured in one process. 0 is none.
+    int homeAt = 0;
 };
 
 /// The process's exit code.

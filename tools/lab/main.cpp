@@ -90,9 +90,17 @@ int monkey(std::vector<std::string> words)
     const std::optional<int> touches = takeWhole(words, "--touches");
     const bool isHostile = std::erase(words, "--hostile") > 0;
     const bool drawsFrames = std::erase(words, "--frames") > 0;
-    if (!seed || !touches || *touches < 1 || !words.empty())
-        throw std::runtime_error("monkey takes --seed N --touches N [--hostile] [--frames]");
-    const MonkeyPlan plan{.seed = *seed, .touches = *touches, .isHostile = isHostile, .drawsFrames = drawsFrames};
+    const std::optional<int> frameMs = takeWhole(words, "--frame-ms");
+    const std::optional<int> homeAt = takeWhole(words, "--home-at");
+    if (!seed || !touches || *touches < 1 || !words.empty() || frameMs.value_or(0) < 0 || homeAt.value_or(0) < 0)
+        throw std::runtime_error(
+            "monkey takes --seed N --touches N [--hostile] [--frames [--frame-ms MS]] [--home-at TOUCHES]");
+    const MonkeyPlan plan{.seed = *seed,
+        .touches = *touches,
+        .isHostile = isHostile,
+        .drawsFrames = drawsFrames || frameMs.has_value(),
+        .frameMs = frameMs.value_or(0),
+        .homeAt = homeAt.value_or(0)};
     startManualClock();
     return runMonkey(plan);
 }

@@ -90,6 +90,28 @@ HeapParts heapParts()
     return {.arenaMb = mb(heap.uordblks), .mappedMb = mb(heap.hblkhd)};
 }
 
+double heapFreeMb()
+{
+    return static_cast<double>(mallinfo2().fordblks) / kKbPerMb / kKbPerMb;
+}
+
+ResidentParts residentParts()
+{
+    ResidentParts parts;
+    if (FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        long kb = 0;
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::sscanf(line, "RssAnon: %ld", &kb) == 1)
+                parts.anonymousMb = static_cast<double>(kb) / kKbPerMb;
+            else if (std::sscanf(line, "RssFile: %ld", &kb) == 1)
+                parts.fileMb = static_cast<double>(kb) / kKbPerMb;
+        }
+        std::fclose(status);
+    }
+    return parts;
+}
+
 double peakMb()
 {
     rusage usage{};

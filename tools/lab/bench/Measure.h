@@ -27,6 +27,15 @@ struct HeapParts {
     double mappedMb = 0;
 };
 HeapParts heapParts();
+// The heap's chunks that are free but kept in its arenas, which resident memory counts once they have been touched.
+double heapFreeMb();
+
+// Resident memory by what backs it: the process's own pages, and pages of files that it maps (code, fonts, the pack).
+struct ResidentParts {
+    double anonymousMb = 0;
+    double fileMb = 0;
+};
+ResidentParts residentParts();
 
 // Runs `work` in a forked child, which writes its figures to `report`; answers them once it has ended.
 Figures inChild(const std::function<void(Figures& report)>& work);

@@ -89,8 +89,12 @@ void measureSoak(Figures& report, bool quick, int laps)
     const double warmHeap = heapInUseMb();
     const int warmPages = Texture::livePages();
     const auto tell = [](int done) {
-        fmt::print(stderr, "soak: after {} laps {:.2f} MB resident, {:.2f} MB of heap in use, {} pictures\n", done,
-            residentMb(), heapInUseMb(), Texture::livePages());
+        const ResidentParts resident = residentParts();
+        fmt::print(stderr,
+            "soak: after {} laps {:.2f} MB resident ({:.2f} anonymous, {:.2f} of files), {:.2f} MB of heap in use, "
+            "{:.2f} MB free in its arenas, {} pictures\n",
+            done, residentMb(), resident.anonymousMb, resident.fileMb, heapInUseMb(), heapFreeMb(),
+            Texture::livePages());
     };
     tell(kWarmUpLaps);
     if (laps == 0)
