@@ -1,5 +1,9 @@
+#include "display/Image.h"
+#include "display/Texture.h"
 #include "platform/Window.h"
 #include "tests/display/DisplayTest.h"
+
+#include <malloc.h>
 
 namespace vaq::test {
 namespace {
@@ -72,6 +76,42 @@ TEST_F(StageTest, ADriverDrawsFramesAsTheGameDoesOnlyWhenAskedTo)
         driver.step(kSteps);
         EXPECT_EQ(stage.framesDrawn() - before, drawing ? 1 : 0);
     }
+}
+
+// Headless, a frame is shown once it is drawn, as a swap shows it: the renderer keeps nothing of the frames before.
+// A frame that is only sent on leaves the renderer behind, holding some megabytes for each frame that it owes.
+TEST_F(StageTest, HeadlessFramesLeaveTheRendererHoldingNothingOfTheFramesBefore)
+{
+#ifdef VAQ_SANITIZE
+    GTEST_SKIP() << "the sanitizers' heap tells nothing of its use";
+#endif
+    constexpr int kPictures = 40;
+    constexpr int kImages = 200;
+    constexpr int kFrames = 100;
+    constexpr int kSide = 380;
+    constexpr double kMostGrowthMb = 8;
+    const auto heapMb = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024 / 1024;
+    };
+    std::vector<Ref<Texture>> pictures;
+    for (int picture = 0; picture < kPictures; ++picture)
+        pictures.push_back(Texture::fromColor(20 + picture, 20 + picture, 0x102030 * (picture % 7 + 1)));
+    std::vector<Ref<Node>> images;
+    for (int image = 0; image < kImages; ++image)
+        images.push_back(place<Image>(stage, {0, 0}, pictures[image % kPictures]));
+    double first = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        // Every image moves in every frame, so that no two frames draw alike.
+        for (int image = 0; image < kImages; ++image)
+            images[image]->setPosition({static_cast<double>((image * 7 + frame) % kSide),
+                static_cast<double>((image * 13 + frame * 3) % kSide)});
+        stage.render();
+        Window::present();
+        if (frame == 0)
+            first = heapMb();
+    }
+    EXPECT_LT(heapMb() - first, kMostGrowthMb);
 }
 
 } // namespace vaq::test
