@@ -1,4 +1,7 @@
 // The dice board by touch: the list, the dice, the walk, every kind of event, the wheel and the end of a board.
+#include "core/Parser.h"
+#include "core/Reply.h"
+#include "core/Service.h"
 #include "data/player/Player.h"
 #include "features/ernie/ErnieView.h"
 #include "features/lobby/MenuBar.h"
@@ -200,6 +203,53 @@ TEST(BoardJourney, StaminaAChoiceExperienceTheWheelAndATrap)
     game.waitFor("00:01:00");
     game.advance(61'000);
     EXPECT_FALSE(game.sees("00:00:00")) << "the trap has gone";
+}
+
+// The wheel's price comes off the client's gold when the prize shows. A balance that another screen's reply tells while
+// the wheel turns has it off already, and the prize box takes it off no second time.
+TEST(BoardJourney, ABalanceToldWhileTheWheelTurnsLeavesItsPriceTakenOnce)
+{
+    GameDriver game;
+    game.enterAs(kVeteran, &withDice);
+    enterBoard(game);
+    putPieceOn(game, kBeforeShrine);
+    throwRed(game, 1);
+    passTitleCard(game);
+    game.waitForScreen(Screen::ErnieView);
+    game.tapText("หมุนเลย!"); // the first draw is free
+    game.waitForScreen(Screen::ErnieBox);
+    game.waitUntilGone(Screen::ErnieAnimation);
+    game.tap("ErnieBox/child_6");
+    game.waitUntilGone(Screen::ErnieBox);
+
+    for (const bool told : {false, true}) {
+        SCOPED_TRACE(told ? "a balance told meanwhile" : "nothing told meanwhile");
+        game.tap("ErnieView/child_12"); // again, for a price
+        game.settle();
+        ASSERT_GT(viewOf<ErnieView>(Screen::ErnieView)->untakenPrice(), 0);
+        fprintf(stderr, "DEBUG before client %lld server %s box %d\n", (long long)int64_t{Global::player->cash},
+            game.storedOnServer("role")["cash"].json().c_str(), game.isOn(Screen::ErnieBox));
+        if (told) {
+            const Value role = game.storedOnServer("role");
+            game.wire.replyOnce("player_status",
+                Value::array({Value::object({{"msg", Msg::kBalance}, {"coin", role["coin"]}, {"cash", role["cash"]}})})
+                    .json());
+            bool answered = false;
+            // Read as every screen reads its reply, which hands the balance to the player.
+            Service::Instance().player_status([&answered](const std::string& text) {
+                Parser::parse(text);
+                answered = true;
+            });
+            game.waitUntil([&] { return answered; }, "the balance");
+            fprintf(stderr, "DEBUG client %lld server %s box %d\n", (long long)int64_t{Global::player->cash},
+                game.storedOnServer("role")["cash"].json().c_str(), game.isOn(Screen::ErnieBox));
+        }
+        game.waitForScreen(Screen::ErnieBox);
+        game.waitUntilGone(Screen::ErnieAnimation);
+        expectBalanceHeld(game);
+        game.tap("ErnieBox/child_6");
+        game.waitUntilGone(Screen::ErnieBox);
+    }
 }
 
 TEST(BoardJourney, LeavingInMidEventThenTheLastSquareAndBackToTheList)

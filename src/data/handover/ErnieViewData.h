@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 #include "core/Screen.h"
 
+#include <cstdint>
 #include <string>
 
 namespace vaq {
@@ -20,6 +21,7 @@ struct ErnieViewData : Object {
     int lotcount = 0; ///< 0 before the first draw
     int cost = 0; ///< the gold price of the next draw
     int paid = 0; ///< the price that was on show for the draw just made
+    int64_t cashWithPrice = 0; ///< the player's gold as that draw left it, with its price still in
     int canchoose = 0; ///< 1: the player picks the prize
     int isend = 0;
     int inType = 0; ///< 1: back from the prize box, so the wheel keeps its items

@@ -21,7 +21,11 @@ void ErnieBox::showUI(const Ref<UI>& group)
 void ErnieBox::show(const ViewData& data)
 {
     record_ = data.record<ErnieViewData>();
-    Global::player->cash = satSub(int64_t{Global::player->cash}, std::exchange(record_->paid, 0));
+    // The price comes off the gold as the draw left it. A balance that the server told since, while the wheel turned
+    // (another screen's reply), has it off already.
+    Player& player = *Global::player;
+    if (const int paid = std::exchange(record_->paid, 0); player.cash == record_->cashWithPrice)
+        player.cash = satSub(int64_t{player.cash}, int64_t{paid});
     prize_->clear();
     Global::viewManager->addPopUp(Screen::ErnieAnimation, then(&ErnieBox::revealPrize));
 }

@@ -164,6 +164,7 @@ void ErnieView::takeDraw(const Value& reply)
     player.takeBalance(reply);
     if (reply.has("nowCash"))
         player.cash = satAdd(int64_t{player.cash}, int64_t{record_->paid});
+    record_->cashWithPrice = player.cash;
     record_->got = reply["got"].toText();
     record_->lotcount = reply["lotcount"].toInt();
     record_->cost = reply["nextCost"].toInt();
