@@ -245,11 +245,11 @@ public:
         const bench::HeapParts heap = bench::heapParts();
         fmt::print(stderr,
             "monkey: at home after {} touches {:.2f} MB of heap in use ({:.2f} in the arena, {:.2f} mapped apart), "
-            "{:.1f} MB resident ({:.1f} anonymous), {} nodes, {} pictures; {:.2f} MB more with the record of {} "
-            "requests\n",
+            "{:.1f} MB resident ({:.1f} anonymous), {} nodes, {} pictures, {} screens reached; {:.2f} MB more with the "
+            "record of {} requests\n",
             std::min(step_, plan_.touches), heap.arenaMb + heap.mappedMb, heap.arenaMb, heap.mappedMb,
             bench::residentMb(), bench::residentParts().anonymousMb, Node::liveCount(), Texture::livePages(),
-            withRequests - heap.arenaMb - heap.mappedMb, requests);
+            reached_.size(), withRequests - heap.arenaMb - heap.mappedMb, requests);
     }
 
     /// The line that names a loop that was caught; empty while there is none.
