@@ -7,6 +7,7 @@
 #include "display/Texture.h"
 #include "platform/Files.h"
 #include "platform/Gl.h"
+#include "platform/Memory.h"
 #include "platform/Secrets.h"
 #include "tests/support/Battles.h"
 #include "tests/support/FaultWatch.h"
@@ -15,6 +16,7 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <thread>
 
 namespace vaq::test::bench {
 namespace {
@@ -27,6 +29,16 @@ constexpr int kWarmUpLaps = 20;
 constexpr int kLaps = 60;
 constexpr int kQuickLaps = 30;
 constexpr int kLapsBetweenReports = 1;
+constexpr std::chrono::milliseconds kSetAsidePoll{20};
+
+// A block set aside for a picture goes back within its lifetime when the driver takes none: a figure taken while one
+// waits counts it, 5 MB for a large page.
+void awaitSetAsideGone()
+{
+    const auto deadline = std::chrono::steady_clock::now() + 2 * Memory::kSetAsideLifetime;
+    while (Memory::setAsideCount() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(kSetAsidePoll);
+}
 
 // Each screen that opens without data, and back.
 void lap(GameDriver& game)
@@ -85,6 +97,7 @@ void measureSoak(Figures& report, bool quick, int laps)
     game.drawsFrames = true;
     game.enterAs();
     play(game, kWarmUpLaps);
+    awaitSetAsideGone();
     const double warm = residentMb();
     const double warmHeap = heapInUseMb();
     const int warmPages = Texture::livePages();
@@ -103,6 +116,7 @@ void measureSoak(Figures& report, bool quick, int laps)
         const int more = std::min(kLapsBetweenReports, laps - done);
         play(game, more);
         done += more;
+        awaitSetAsideGone();
         tell(done);
     }
     const double grown = residentMb() - warm;
