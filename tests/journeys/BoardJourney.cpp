@@ -227,8 +227,6 @@ TEST(BoardJourney, ABalanceToldWhileTheWheelTurnsLeavesItsPriceTakenOnce)
         game.tap("ErnieView/child_12"); // again, for a price
         game.settle();
         ASSERT_GT(viewOf<ErnieView>(Screen::ErnieView)->untakenPrice(), 0);
-        fprintf(stderr, "DEBUG before client %lld server %s box %d\n", (long long)int64_t{Global::player->cash},
-            game.storedOnServer("role")["cash"].json().c_str(), game.isOn(Screen::ErnieBox));
         if (told) {
             const Value role = game.storedOnServer("role");
             game.wire.replyOnce("player_status",
@@ -241,8 +239,6 @@ TEST(BoardJourney, ABalanceToldWhileTheWheelTurnsLeavesItsPriceTakenOnce)
                 answered = true;
             });
             game.waitUntil([&] { return answered; }, "the balance");
-            fprintf(stderr, "DEBUG client %lld server %s box %d\n", (long long)int64_t{Global::player->cash},
-                game.storedOnServer("role")["cash"].json().c_str(), game.isOn(Screen::ErnieBox));
         }
         game.waitForScreen(Screen::ErnieBox);
         game.waitUntilGone(Screen::ErnieAnimation);
